@@ -1,0 +1,2 @@
+// The stand-in game server, run alone.
+int main() { return 0; }
