@@ -1,0 +1,151 @@
+#include "base/settings_store.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "base/log.h"
+#include "base/text.h"
+
+namespace sixfold {
+namespace {
+SettingsStore* g_current = nullptr;
+constexpr const char* kFileName = "settings.json";
+}  // namespace
+
+std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& folder, std::string* error) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (!fs::is_directory(folder)) {
+    *error = "The data folder " + folder.string() + " cannot be created.";
+    return nullptr;
+  }
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
+  const int fd = ::open((folder / ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    *error = "The data folder " + folder.string() + " is not writable.";
+    return nullptr;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    *error = "Another game is already using the data folder " + folder.string() + ".";
+    return nullptr;
+  }
+  std::unique_ptr<SettingsStore> store(new SettingsStore());
+  store->m_folder = folder;
+  store->m_file = folder / kFileName;
+  store->m_lock_fd = fd;
+  if (const auto text = ReadFile(store->m_file)) {
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    bool ok = json.is_object();
+    if (ok) {
+      for (const auto& [key, value] : json.items()) {
+        if (!value.is_string()) {
+          ok = false;
+          break;
+        }
+        store->m_values[key] = value.get<std::string>();
+      }
+    }
+    if (!ok) {
+      store->m_values.clear();
+      const auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
+      const fs::path aside = folder / fmt::format("settings.damaged-{}.json", stamp);
+      fs::rename(store->m_file, aside, ec);
+      LogError("the stored settings could not be read; kept as {} and started afresh",
+               aside.filename().string());
+    }
+  }
+  return store;
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::InMemory() {
+  return std::unique_ptr<SettingsStore>(new SettingsStore());
+}
+
+SettingsStore& SettingsStore::Current() {
+  static std::unique_ptr<SettingsStore> fallback = InMemory();
+  return g_current ? *g_current : *fallback;
+}
+void SettingsStore::SetCurrent(SettingsStore* store) { g_current = store; }
+
+SettingsStore::~SettingsStore() {
+  if (g_current == this) g_current = nullptr;
+  if (m_lock_fd >= 0) ::close(m_lock_fd);
+}
+
+bool SettingsStore::Has(std::string_view key) const { return m_values.find(key) != m_values.end(); }
+
+std::optional<std::string> SettingsStore::Get(std::string_view key) const {
+  const auto it = m_values.find(key);
+  if (it == m_values.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
+  const auto it = m_values.find(key);
+  return it == m_values.end() ? std::string(fallback) : it->second;
+}
+
+int32_t SettingsStore::GetInt(std::string_view key, int32_t fallback) const {
+  const auto it = m_values.find(key);
+  if (it == m_values.end()) return fallback;
+  return ParseInt(it->second).value_or(fallback);
+}
+
+float SettingsStore::GetFloat(std::string_view key, float fallback) const {
+  const auto it = m_values.find(key);
+  if (it == m_values.end()) return fallback;
+  return ParseFloat(it->second).value_or(fallback);
+}
+
+void SettingsStore::Set(std::string_view key, std::string_view value) {
+  auto it = m_values.find(key);
+  if (it != m_values.end() && it->second == value) return;
+  if (it == m_values.end()) it = m_values.emplace(std::string(key), std::string()).first;
+  it->second = value;
+  m_dirty = true;
+}
+void SettingsStore::SetInt(std::string_view key, int32_t value) { Set(key, std::to_string(value)); }
+void SettingsStore::SetFloat(std::string_view key, float value) { Set(key, fmt::format("{}", value)); }
+
+void SettingsStore::Delete(std::string_view key) {
+  const auto it = m_values.find(key);
+  if (it == m_values.end()) return;
+  m_values.erase(it);
+  m_dirty = true;
+}
+
+void SettingsStore::DeleteAll() {
+  if (m_values.empty()) return;
+  m_values.clear();
+  m_dirty = true;
+}
+
+std::vector<std::string> SettingsStore::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : m_values) keys.push_back(key);
+  return keys;
+}
+
+std::string SettingsStore::Serialize() const {
+  nlohmann::json json = nlohmann::json::object();
+  for (const auto& [key, value] : m_values) json[key] = value;
+  return json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool SettingsStore::Flush(bool includeLazy) {
+  if (!m_dirty && !(includeLazy && m_lazy_dirty)) return true;
+  if (m_file.empty()) {
+    m_dirty = m_lazy_dirty = false;
+    return true;
+  }
+  if (!WriteFileAtomic(m_file, Serialize())) return false;
+  m_dirty = m_lazy_dirty = false;
+  return true;
+}
+
+}  // namespace sixfold
