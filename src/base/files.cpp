@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -84,6 +85,11 @@ fs::path ProgramFolder() {
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
   return ec ? fs::current_path() : self.parent_path();
+}
+
+fs::path AssetFolder() {
+  if (const char* env = std::getenv("SIXFOLD_ASSETS"); env && *env) return fs::path(env);
+  return ProgramFolder().parent_path() / "assets";
 }
 
 }  // namespace sixfold

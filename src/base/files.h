@@ -29,4 +29,7 @@ void SetIoFaultHook(IoFaultHook hook);
 // The folder of the running program.
 fs::path ProgramFolder();
 
+// The game's read-only data files: $SIXFOLD_ASSETS when set, else the assets folder beside the program's folder.
+fs::path AssetFolder();
+
 }  // namespace sixfold
