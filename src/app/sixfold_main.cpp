@@ -1,6 +1,4 @@
 // The game's entry point.
-#include <cstdio>
-int main() {
-  std::puts("sixfold");
-  return 0;
-}
+#include "app/game.h"
+
+int main(int argc, char** argv) { return sixfold::Game::Main(argc, argv); }

@@ -92,4 +92,16 @@ fs::path AssetFolder() {
   return ProgramFolder().parent_path() / "assets";
 }
 
+fs::path GeneratedFolder() {
+  if (const char* env = std::getenv("SIXFOLD_GENERATED"); env && *env) return fs::path(env);
+  return ProgramFolder().parent_path() / "generated";
+}
+
+fs::path FindAsset(const fs::path& relative) {
+  static const fs::path generated = GeneratedFolder(), assets = AssetFolder();
+  std::error_code ec;
+  if (fs::path g = generated / relative; fs::exists(g, ec)) return g;
+  return assets / relative;
+}
+
 }  // namespace sixfold

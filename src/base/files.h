@@ -29,7 +29,13 @@ void SetIoFaultHook(IoFaultHook hook);
 // The folder of the running program.
 fs::path ProgramFolder();
 
-// The game's read-only data files: $SIXFOLD_ASSETS when set, else the assets folder beside the program's folder.
+// The game's read-only data files: $SIXFOLD_ASSETS when set, else the assets folder beside the program's
+// folder.
 fs::path AssetFolder();
+// What the build made from the assets' sources: $SIXFOLD_GENERATED when set, else generated/ beside the
+// program's folder.
+fs::path GeneratedFolder();
+// A data file by its path below the assets: the generated one when it exists, else the source.
+fs::path FindAsset(const fs::path& relative);
 
 }  // namespace sixfold

@@ -1,0 +1,131 @@
+#include "app/game.h"
+
+#include <unistd.h>
+
+#include <iostream>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "engine/audio.h"
+#include "engine/device.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/random_source.h"
+#include "engine/text.h"
+#include "engine/time.h"
+#include "screens/scenes.h"
+#include "widgets/touch.h"
+#include "widgets/widget.h"
+
+namespace sixfold {
+namespace {
+
+// The device id: random, made on the first start and kept in the data folder.
+std::string DeviceId(const fs::path& folder) {
+  const fs::path file = folder / "device_id";
+  if (auto text = ReadFile(file); text && text->size() == 32) return *text;
+  Random random(uint32_t(std::random_device{}()));
+  std::string id;
+  for (int i = 0; i < 32; ++i) id += "0123456789abcdef"[random.Range(0, 16)];
+  WriteFileAtomic(file, id);
+  return id;
+}
+
+}  // namespace
+
+bool Game::Boot(const Options& options, bool headless, std::string* error) {
+  m_settings = SettingsStore::Open(options.dataDir, error);
+  if (!m_settings) return false;
+  SettingsStore::SetCurrent(m_settings.get());
+  DeviceFacts::platform = options.platform;
+  DeviceFacts::buildType = options.testBuild ? BuildType::Test : BuildType::Public;
+  DeviceFacts::systemLanguage = options.language;
+  DeviceFacts::deviceId = DeviceId(options.dataDir);
+  DeviceFacts::reachable = !options.offline;
+  if (options.seed) EngineRandom().Seed(options.seed);
+
+  HostConfig config;
+  config.headless = headless;
+  config.width = options.width, config.height = options.height;
+  m_host = Host::Open(config, error);
+  if (!m_host) return false;
+  InitFonts();
+  Audio::Init();
+
+  Engine& engine = Engine::Get();
+  auto touch = std::make_unique<GameObject>("TouchInput");
+  touch->KeepAcrossScenes();
+  engine.AdoptRoot(std::move(touch))->AddComponent<TouchInput>();
+  engine.OnEndOfFrame([this] { Save(false); });
+  RegisterScenes();
+  engine.LoadScene(options.scene.empty() ? "CiScene" : options.scene);
+  return true;
+}
+
+void Game::Save(bool includeLazy) {
+  if (!m_settings) return;
+  if (Time::realtime - m_last_lazy_save > 5) includeLazy = true;
+  if (includeLazy) m_last_lazy_save = Time::realtime;
+  m_settings->Flush(includeLazy);
+}
+
+bool Game::Frame(double virtualSeconds) {
+  if (!m_host->headless() && !m_host->PumpEvents()) return false;
+  if (!m_host->headless()) SetPaused(!m_host->Focused());
+  if (Paused()) {
+    Input::EndFrame();
+    m_host->WaitForNextFrame(true);
+    return true;
+  }
+  m_host->Tick(virtualSeconds);
+  Engine::Get().Frame();
+  Input::EndFrame();
+  return true;
+}
+
+void Game::Draw() {
+  m_host->Draw([](Renderer& r) { DrawWidgets(r); });
+}
+
+void Game::SetPaused(bool paused) {
+  Engine& engine = Engine::Get();
+  if (paused == engine.Paused()) return;
+  if (paused) {
+    engine.Pause();
+    Save(true);
+  } else {
+    engine.Resume();
+  }
+}
+
+bool Game::Paused() const { return Engine::Get().Paused(); }
+
+void Game::Shutdown() {
+  if (m_shut || !m_host) return;
+  m_shut = true;
+  Engine::Get().Quit();
+  Save(true);
+  Audio::Shutdown();
+}
+
+Game::~Game() { Shutdown(); }
+
+int Game::Main(int argc, char** argv) {
+  int code = 0;
+  const auto options = ParseOptions(argc, argv, code);
+  if (!options) return code;
+  Game game;
+  std::string error;
+  if (!game.Boot(*options, false, &error)) {
+    std::cerr << "sixfold: " << error << "\n";
+    return 1;
+  }
+  while (game.Frame()) {
+    if (!game.Paused()) game.Draw();
+    game.host().WaitForNextFrame(false);
+  }
+  game.Shutdown();
+  return 0;
+}
+
+}  // namespace sixfold

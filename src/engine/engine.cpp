@@ -1,0 +1,190 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "engine/time.h"
+
+namespace sixfold {
+
+Engine& Engine::Get() {
+  static Engine engine;
+  return engine;
+}
+
+void Engine::Guard(const char* what, const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    LogException("{} failed: {}", what, e.what());
+  } catch (...) {
+    LogException("{} failed", what);
+  }
+}
+
+GameObject* Engine::CreateRoot(std::string name) {
+  return AdoptRoot(std::make_unique<GameObject>(std::move(name)));
+}
+
+GameObject* Engine::AdoptRoot(std::unique_ptr<GameObject> object) {
+  GameObject* raw = object.get();
+  raw->m_parent = nullptr;
+  // Persistent roots come first, so that they run before the screens.
+  auto at = m_roots.end();
+  if (raw->m_persistent)
+    at = std::find_if(m_roots.begin(), m_roots.end(), [](const auto& r) { return !r->m_persistent; });
+  m_roots.insert(at, std::move(object));
+  if (raw->m_active) raw->ActivationChanged(true);
+  return raw;
+}
+
+std::unique_ptr<GameObject> Engine::DetachRoot(GameObject* object) {
+  for (auto it = m_roots.begin(); it != m_roots.end(); ++it) {
+    if (it->get() != object) continue;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    m_roots.erase(it);
+    return owned;
+  }
+  return nullptr;
+}
+
+bool Engine::IsRoot(const GameObject* object) const {
+  for (const auto& root : m_roots)
+    if (root.get() == object) return true;
+  return false;
+}
+
+GameObject* Engine::Find(std::string_view name) {
+  for (const auto& root : m_roots) {
+    if (!root->ActiveInHierarchy()) continue;
+    GameObject* found = root->FindDeep(name);
+    if (found && found->ActiveInHierarchy()) return found;
+  }
+  return nullptr;
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+  m_scenes[name] = std::move(builder);
+}
+void Engine::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
+  m_templates[path] = std::move(builder);
+}
+
+void Engine::LoadScene(const std::string& name) { m_pending_scene = name; }
+
+std::unique_ptr<GameObject> Engine::Instantiate(const std::string& path) {
+  const auto it = m_templates.find(path);
+  if (it == m_templates.end()) {
+    LogError("no template {}", path);
+    return nullptr;
+  }
+  return it->second();
+}
+
+GameObject* Engine::InstantiateUnder(const std::string& path, GameObject* parent) {
+  std::unique_ptr<GameObject> object = Instantiate(path);
+  if (!object) return nullptr;
+  return parent ? parent->AdoptChild(std::move(object)) : AdoptRoot(std::move(object));
+}
+
+void Engine::CollectLive(GameObject* object, std::vector<Weak<Component>>& out) {
+  if (!object->m_active) return;
+  for (const auto& c : object->m_components)
+    if (c->m_enabled) out.emplace_back(c.get());
+  for (const auto& child : object->m_children) CollectLive(child.get(), out);
+}
+
+void Engine::Frame() {
+  ++Time::frameCount;
+  std::vector<Weak<Component>> live;
+  live.reserve(512);
+  for (const auto& root : m_roots) CollectLive(root.get(), live);
+  for (auto& weak : live) {
+    Component* c = weak.Get();
+    if (!c || !c->ActiveAndEnabled()) continue;
+    if (!c->m_started) {
+      c->m_started = true;
+      Guard("Start", [c] { c->Start(); });
+      if (!weak.Get() || !c->ActiveAndEnabled()) continue;
+    }
+    Guard("Update", [c] { c->Update(); });
+  }
+  tasks::ResumeFrame();
+  for (auto& weak : live)
+    if (Component* c = weak.Get(); c && c->m_started && c->ActiveAndEnabled())
+      Guard("LateUpdate", [c] { c->LateUpdate(); });
+  tasks::ResumeEndOfFrame();
+
+  // The end of the frame: destruction, a scene load, then whatever waits for the end (saving).
+  while (!m_pending_destroy.empty()) {
+    std::vector<Weak<GameObject>> pending;
+    pending.swap(m_pending_destroy);
+    for (auto& weak : pending)
+      if (GameObject* o = weak.Get()) DestroyNow(o);
+  }
+  LoadPendingScene();
+  for (auto& action : m_end_of_frame) Guard("end of frame", action);
+}
+
+void Engine::QueueDestroy(GameObject* object) { m_pending_destroy.emplace_back(object); }
+
+void Engine::DestroyNow(GameObject* object) {
+  if (object->ActiveInHierarchy()) object->ActivationChanged(false);
+  std::vector<Component*> all;
+  object->GetComponentsInChildren<Component>(all, true);
+  for (Component* c : all) {
+    tasks::StopOwnedBy(c);
+    if (c->m_awoken) Guard("OnDestroy", [c] { c->OnDestroy(); });
+  }
+  std::unique_ptr<GameObject> owned = object->Detach();
+  owned.reset();
+}
+
+void Engine::LoadPendingScene() {
+  if (m_pending_scene.empty()) return;
+  const std::string name = std::exchange(m_pending_scene, {});
+  const auto it = m_scenes.find(name);
+  if (it == m_scenes.end()) {
+    LogError("no scene {}", name);
+    return;
+  }
+  std::vector<Weak<GameObject>> doomed;
+  for (const auto& root : m_roots)
+    if (!root->m_persistent) doomed.emplace_back(root.get());
+  for (auto& weak : doomed)
+    if (GameObject* o = weak.Get()) DestroyNow(o);
+  m_scene = name;
+  Guard("scene load", it->second);
+}
+
+void Engine::Pause() {
+  if (m_paused) return;
+  m_paused = true;
+  std::vector<Weak<Component>> live;
+  for (const auto& root : m_roots) CollectLive(root.get(), live);
+  for (auto& weak : live)
+    if (Component* c = weak.Get()) Guard("OnPause", [c] { c->OnPause(); });
+}
+
+void Engine::Resume() {
+  if (!m_paused) return;
+  m_paused = false;
+  std::vector<Weak<Component>> live;
+  for (const auto& root : m_roots) CollectLive(root.get(), live);
+  for (auto& weak : live)
+    if (Component* c = weak.Get()) Guard("OnResume", [c] { c->OnResume(); });
+}
+
+void Engine::Quit() {
+  std::vector<Weak<Component>> live;
+  for (const auto& root : m_roots) CollectLive(root.get(), live);
+  for (auto& weak : live)
+    if (Component* c = weak.Get()) Guard("OnQuit", [c] { c->OnQuit(); });
+  std::vector<Weak<GameObject>> all;
+  for (const auto& root : m_roots) all.emplace_back(root.get());
+  for (auto& weak : all)
+    if (GameObject* o = weak.Get()) DestroyNow(o);
+  for (auto& action : m_end_of_frame) Guard("end of frame", action);
+}
+
+}  // namespace sixfold

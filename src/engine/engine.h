@@ -1,0 +1,79 @@
+// The engine: the objects of the running scene, scenes and templates by name, and the fixed frame order
+// (persistent objects, then screens, then popups with the newest last). Main thread only.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/game_object.h"
+
+namespace sixfold {
+
+class Engine {
+ public:
+  static Engine& Get();
+
+  // --- objects
+  GameObject* CreateRoot(std::string name);
+  GameObject* AdoptRoot(std::unique_ptr<GameObject> object);
+  const std::vector<std::unique_ptr<GameObject>>& Roots() const { return m_roots; }
+  // The first active object of that name, searching every root in reading order.
+  GameObject* Find(std::string_view name);
+  template <typename T>
+  T* FindComponent() {
+    for (const auto& root : m_roots)
+      if (T* t = root->GetComponentInChildren<T>()) return t;
+    return nullptr;
+  }
+
+  // --- scenes and templates
+  using SceneBuilder = std::function<void()>;
+  using TemplateBuilder = std::function<std::unique_ptr<GameObject>()>;
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  void RegisterTemplate(const std::string& path, TemplateBuilder builder);
+  bool HasTemplate(const std::string& path) const { return m_templates.count(path) != 0; }
+  // Loads a scene at the end of this frame: every object that does not survive loads is destroyed first.
+  // Asking again in the same frame changes nothing; the newest request wins.
+  void LoadScene(const std::string& name);
+  const std::string& SceneName() const { return m_scene; }
+  // A new object from a template, inactive and outside the scene until the caller places it.
+  std::unique_ptr<GameObject> Instantiate(const std::string& path);
+  // A template's object placed under a parent (active unless the template says otherwise).
+  GameObject* InstantiateUnder(const std::string& path, GameObject* parent);
+
+  // --- the frame
+  void Frame();  // one frame; the host has set the clock and the input before
+  void Pause();
+  void Resume();
+  bool Paused() const { return m_paused; }
+  void Quit();
+  // Work that must run at the very end of the frame (saving settings, for one).
+  void OnEndOfFrame(std::function<void()> action) { m_end_of_frame.push_back(std::move(action)); }
+
+  // Engine internals.
+  void QueueDestroy(GameObject* object);
+  std::unique_ptr<GameObject> DetachRoot(GameObject* object);
+  bool IsRoot(const GameObject* object) const;
+  // Runs a callback, logging whatever it throws: an error in one handler must not stop the frame.
+  static void Guard(const char* what, const std::function<void()>& call);
+
+ private:
+  Engine() = default;
+  void CollectLive(GameObject* object, std::vector<Weak<Component>>& out);
+  void DestroyNow(GameObject* object);
+  void LoadPendingScene();
+
+  std::vector<std::unique_ptr<GameObject>> m_roots;
+  std::map<std::string, SceneBuilder> m_scenes;
+  std::map<std::string, TemplateBuilder> m_templates;
+  std::vector<Weak<GameObject>> m_pending_destroy;
+  std::vector<std::function<void()>> m_end_of_frame;
+  std::string m_scene;
+  std::string m_pending_scene;
+  bool m_paused = false;
+};
+
+}  // namespace sixfold

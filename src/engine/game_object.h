@@ -1,0 +1,181 @@
+// Scene objects and their components: named objects with ordered children, own and inherited active flags,
+// local and world transforms, and components called by the frame loop.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/handle.h"
+#include "engine/math.h"
+#include "engine/task.h"
+
+namespace sixfold {
+
+class GameObject;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject* gameObject() const { return m_object; }
+  bool enabled() const { return m_enabled; }
+  void SetEnabled(bool enabled);
+  // Enabled, and its object active in the hierarchy.
+  bool ActiveAndEnabled() const;
+
+  // Starts a task owned by this component: its first step runs now.
+  TaskRef StartTask(Task task);
+  void StopAllTasks();
+
+  // Called by the engine. Awake comes at the first activation of the object (at once when the component is
+  // added to an active object), Start before the first frame step; Pause and Resume strictly alternate.
+  virtual void Awake() {}
+  virtual void Start() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnPause() {}
+  virtual void OnResume() {}
+  virtual void OnQuit() {}
+  virtual void OnDestroy() {}
+  // A message by method name (SendMessage); answers whether the component has that method.
+  virtual bool OnMessage(std::string_view method, std::string_view argument) { return false; }
+  // Told when an ancestor changed, so that widgets find their panel again.
+  virtual void OnParentChanged() {}
+  // Screens, popups and managers name their class, so that tools can tell which are on screen.
+  virtual const char* ControllerName() const { return nullptr; }
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* m_object = nullptr;
+  bool m_enabled = true;
+  bool m_awoken = false;
+  bool m_started = false;
+  bool m_live = false;  // OnEnable has run without a matching OnDisable
+};
+
+class GameObject : public Object {
+ public:
+  explicit GameObject(std::string name = "GameObject");
+  ~GameObject() override;
+
+  // --- identity and tree
+  const std::string& name() const { return m_name; }
+  void SetName(std::string name) { m_name = std::move(name); }
+  GameObject* parent() const { return m_parent; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return m_children; }
+  size_t ChildCount() const { return m_children.size(); }
+  GameObject* Child(size_t index) const {
+    return index < m_children.size() ? m_children[index].get() : nullptr;
+  }
+  int SiblingIndex() const;
+  // Makes a new child; it is active unless the caller says otherwise.
+  GameObject* AddChild(std::string name);
+  GameObject* AdoptChild(std::unique_ptr<GameObject> child);
+  // Moves this object under another parent (none: the scene root), keeping its local or its world placement.
+  void SetParent(GameObject* parent, bool keepWorld = false);
+  // A child by name, or a path of names separated by "/".
+  GameObject* Find(std::string_view path) const;
+  // The first object of that name in the whole subtree, in reading order.
+  GameObject* FindDeep(std::string_view name);
+  GameObject* Root();
+  bool IsDescendantOf(const GameObject* ancestor) const;
+
+  // --- activity
+  bool activeSelf() const { return m_active; }
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active);
+  int layer = 0;
+
+  // --- transform (layout units inside the UI root, y up; z is depth toward the viewer's back)
+  Vec3 localPosition() const { return m_position; }
+  Vec3 localScale() const { return m_scale; }
+  float localRotation() const { return m_rotation; }  // degrees about z
+  void SetLocalPosition(Vec3 p) { m_position = p; }
+  void SetLocalPosition(float x, float y) { m_position = {x, y, m_position.z}; }
+  void SetLocalScale(Vec3 s) { m_scale = s; }
+  void SetLocalScale(float s) { m_scale = {s, s, 1}; }
+  void SetLocalRotation(float degrees) { m_rotation = degrees; }
+  Mat4 LocalMatrix() const;
+  Mat4 WorldMatrix() const;
+  Vec3 WorldPosition() const;
+  void SetWorldPosition(Vec3 world);
+  Vec3 WorldToLocal(Vec3 world) const;  // into this object's space
+  Vec3 LossyScale() const;
+
+  // --- components
+  template <typename T, typename... A>
+  T* AddComponent(A&&... args) {
+    auto component = std::make_unique<T>(std::forward<A>(args)...);
+    T* raw = component.get();
+    Attach(std::move(component));
+    return raw;
+  }
+  template <typename T>
+  T* GetComponent() const {
+    for (const auto& c : m_components)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <typename T>
+  T* GetComponentInChildren(bool includeInactive = false) {
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (const auto& child : m_children)
+      if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <typename T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) {
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    for (const auto& c : m_components)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (const auto& child : m_children) child->GetComponentsInChildren<T>(out, includeInactive);
+  }
+  template <typename T>
+  T* GetComponentInParent() {
+    for (GameObject* o = this; o; o = o->m_parent)
+      if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+
+  // Calls the method on every component that has it; answers whether any had it.
+  bool SendMessage(std::string_view method, std::string_view argument = {});
+
+  // Destruction waits for the end of the frame.
+  void Destroy();
+  bool Destroying() const { return m_destroying; }
+  // Survives scene loads (roots only).
+  void KeepAcrossScenes() { m_persistent = true; }
+  bool persistent() const { return m_persistent; }
+
+  // Engine internals.
+  void Attach(std::unique_ptr<Component> component);
+  void ActivationChanged(bool nowActive);
+  void NotifyParentChanged();
+  std::unique_ptr<GameObject> Detach();
+
+ private:
+  friend class Engine;
+  std::string m_name;
+  GameObject* m_parent = nullptr;
+  std::vector<std::unique_ptr<GameObject>> m_children;
+  std::vector<std::unique_ptr<Component>> m_components;
+  bool m_active = true;
+  bool m_destroying = false;
+  bool m_persistent = false;
+  Vec3 m_position{0, 0, 0};
+  Vec3 m_scale{1, 1, 1};
+  float m_rotation = 0;
+};
+
+}  // namespace sixfold
+
+// Declares a component to be the controller of a screen, popup or manager, under its class name.
+#define SIXFOLD_CONTROLLER(Class) \
+  const char* ControllerName() const override { return #Class; }

@@ -1,0 +1,166 @@
+#include "engine/host.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "base/log.h"
+#include "engine/input.h"
+#include "engine/screen.h"
+#include "engine/time.h"
+
+namespace sixfold {
+
+std::unique_ptr<Host> Host::Open(const HostConfig& config, std::string* error) {
+  if (config.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    *error = std::string("The window cannot be opened: ") + SDL_GetError();
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!config.headless && driver && std::string(driver) == "offscreen") {
+    *error = "No display was found (is DISPLAY set?). The game needs a window; playtest runs it without one.";
+    return nullptr;
+  }
+  std::unique_ptr<Host> host(new Host());
+  host->m_config = config;
+  int w = config.width, h = config.height;
+  if (w <= 0 || h <= 0) {
+    SDL_Rect usable{0, 0, 720, 1280};
+    if (!config.headless) SDL_GetDisplayUsableBounds(0, &usable);
+    h = config.headless ? 1280 : std::max(640, usable.h - 60);
+    w = h * 9 / 16;
+  }
+  const Uint32 flags =
+      SDL_WINDOW_OPENGL | (config.headless ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  host->m_window =
+      SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!host->m_window) {
+    *error = std::string("The window cannot be opened: ") + SDL_GetError();
+    return nullptr;
+  }
+  host->m_sdl_renderer = SDL_CreateRenderer(
+      host->m_window, -1, SDL_RENDERER_ACCELERATED | (config.headless ? 0 : SDL_RENDERER_PRESENTVSYNC));
+  if (!host->m_sdl_renderer) {
+    *error = std::string("Drawing cannot start: ") + SDL_GetError();
+    return nullptr;
+  }
+  host->m_renderer = std::make_unique<Renderer>(host->m_sdl_renderer);
+  int pw = w, ph = h;
+  SDL_GetRendererOutputSize(host->m_sdl_renderer, &pw, &ph);
+  Screen::windowWidth = pw, Screen::windowHeight = ph;
+  if (!config.headless) SDL_StartTextInput();
+  host->m_last_counter = SDL_GetPerformanceCounter();
+  return host;
+}
+
+Host::~Host() {
+  m_renderer.reset();
+  if (m_sdl_renderer) SDL_DestroyRenderer(m_sdl_renderer);
+  if (m_window) SDL_DestroyWindow(m_window);
+  SDL_Quit();
+}
+
+bool Host::PumpEvents() {
+  SDL_Event e;
+  const float scale = m_window ? [this] {
+    int ww, wh, pw, ph;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    SDL_GetRendererOutputSize(m_sdl_renderer, &pw, &ph);
+    return ww > 0 ? float(pw) / float(ww) : 1.f;
+  }()
+                               : 1.f;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: return false;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) Input::PointerDown(0, Vec2(e.button.x, e.button.y) * scale);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) Input::PointerUp(0, Vec2(e.button.x, e.button.y) * scale);
+        break;
+      case SDL_MOUSEMOTION: Input::PointerMove(0, Vec2(e.motion.x, e.motion.y) * scale); break;
+      case SDL_MOUSEWHEEL: Input::Wheel(float(e.wheel.y)); break;
+      case SDL_KEYUP:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Input::BackKey();
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_BACKSPACE) Input::Backspace();
+        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) Input::Enter();
+        break;
+      case SDL_TEXTINPUT: Input::TypeText(e.text.text); break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+            e.window.event == SDL_WINDOWEVENT_HIDDEN)
+          m_focused = false;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          m_focused = true;
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          int pw, ph;
+          SDL_GetRendererOutputSize(m_sdl_renderer, &pw, &ph);
+          Screen::windowWidth = pw, Screen::windowHeight = ph;
+        }
+        break;
+      default: break;
+    }
+  }
+  return true;
+}
+
+void Host::Tick(double virtualSeconds) {
+  double real;
+  if (m_config.headless) {
+    real = virtualSeconds;
+  } else {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    real = double(now - m_last_counter) / double(SDL_GetPerformanceFrequency());
+    m_last_counter = now;
+    real = std::min(real, 0.1);  // a long stall (a drag of the window) is not a leap of game time
+  }
+  Time::unscaledDeltaTime = float(real);
+  Time::deltaTime = float(real) * Time::timeScale;
+  Time::realtime += real;
+  Time::time += Time::deltaTime;
+}
+
+void Host::Draw(const std::function<void(Renderer&)>& paint) {
+  m_renderer->Clear(Color::Black());
+  paint(*m_renderer);
+  m_renderer->Present();
+}
+
+bool Host::SavePng(const std::string& path) {
+  std::vector<uint8_t> rgba;
+  int w, h;
+  if (!m_renderer->ReadPixels(rgba, w, h)) return false;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
+  if (!surface) return false;
+  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+void Host::WaitForNextFrame(bool sleeping) {
+  if (m_config.headless) return;
+  if (sleeping) {
+    SDL_WaitEventTimeout(nullptr, 100);
+    return;
+  }
+  // Vsync paces the frames where the driver offers it; otherwise sleep to about 60 a second.
+  const double elapsed =
+      double(SDL_GetPerformanceCounter() - m_last_counter) / double(SDL_GetPerformanceFrequency());
+  if (elapsed < 1.0 / 60.0) SDL_Delay(Uint32((1.0 / 60.0 - elapsed) * 1000));
+}
+
+void Host::Resize(int width, int height) {
+  if (m_window) SDL_SetWindowSize(m_window, width, height);
+  Screen::windowWidth = width, Screen::windowHeight = height;
+}
+
+}  // namespace sixfold

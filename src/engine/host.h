@@ -1,0 +1,55 @@
+// The host: the window (or an offscreen one), the event pump that feeds the input, the clock and the
+// drawing of a frame. A real window runs in real time; the headless host has a virtual clock and draws only
+// the frames that are looked at.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/renderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace sixfold {
+
+struct HostConfig {
+  bool headless = false;
+  int width = 0, height = 0;  // window pixels; 0 fits the desktop
+  std::string title = "Sixfold";
+};
+
+class Host {
+ public:
+  // Opens the window; on failure answers none and one clear line in error.
+  static std::unique_ptr<Host> Open(const HostConfig& config, std::string* error);
+  ~Host();
+
+  // Reads the window's events into the input; answers false once the window was closed.
+  bool PumpEvents();
+  bool Focused() const { return m_focused; }
+  // Advances the clock by one frame: real time in a window, 1/60 s in the headless host.
+  void Tick(double virtualSeconds = 1.0 / 60.0);
+  // Draws a frame with the given painter and shows it.
+  void Draw(const std::function<void(Renderer&)>& paint);
+  // Saves the last drawn frame as PNG.
+  bool SavePng(const std::string& path);
+  // Waits until the next frame is due (60 a second), or sleeps while paused or hidden.
+  void WaitForNextFrame(bool sleeping);
+  void Resize(int width, int height);
+  Renderer& renderer() { return *m_renderer; }
+  bool headless() const { return m_config.headless; }
+
+ private:
+  Host() = default;
+  HostConfig m_config;
+  SDL_Window* m_window = nullptr;
+  SDL_Renderer* m_sdl_renderer = nullptr;
+  std::unique_ptr<Renderer> m_renderer;
+  bool m_focused = true;
+  uint64_t m_last_counter = 0;
+  double m_frame_start = 0;
+};
+
+}  // namespace sixfold

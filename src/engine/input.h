@@ -1,0 +1,55 @@
+// Input of the frame: pointers (the mouse is the finger), the back key (Escape), typed text and the wheel.
+// The host feeds events before a frame; everything else reads them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace sixfold {
+
+struct Pointer {
+  int id = 0;
+  Vec2 position{0, 0};  // window pixels, top left
+  Vec2 pressPosition{0, 0};
+  bool down = false;
+  bool pressed = false;   // went down in this frame
+  bool released = false;  // went up in this frame
+};
+
+class Input {
+ public:
+  // --- fed by the host
+  static void PointerDown(int id, Vec2 position);
+  static void PointerMove(int id, Vec2 position);
+  static void PointerUp(int id, Vec2 position);
+  static void BackKey() { s_back_released = true; }
+  static void TypeText(const std::string& utf8) { s_text += utf8; }
+  static void Backspace() { ++s_backspaces; }
+  static void Enter() { s_enter = true; }
+  static void Wheel(float dy) { s_wheel += dy; }
+  static void EndFrame();
+
+  // --- read by the game
+  static const std::vector<Pointer>& Pointers() { return s_pointers; }
+  static const Pointer* Primary();
+  static Vec2 PointerPosition();  // the primary pointer, or its last place
+  static bool BackReleased() { return s_back_released; }
+  static const std::string& TypedText() { return s_text; }
+  static int Backspaces() { return s_backspaces; }
+  static bool EnterPressed() { return s_enter; }
+  static float WheelDelta() { return s_wheel; }
+
+ private:
+  static Pointer& Find(int id);
+  static inline std::vector<Pointer> s_pointers;
+  static inline Vec2 s_last_position{0, 0};
+  static inline bool s_back_released = false;
+  static inline std::string s_text;
+  static inline int s_backspaces = 0;
+  static inline bool s_enter = false;
+  static inline float s_wheel = 0;
+};
+
+}  // namespace sixfold

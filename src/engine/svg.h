@@ -1,0 +1,17 @@
+// Art: SVG files rasterised by librsvg at the pixel size they are drawn at, and cached.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/renderer.h"
+
+namespace sixfold {
+
+// The SVG's own size in its units, or none when the file cannot be read.
+std::optional<Vec2> SvgSize(const std::filesystem::path& path);
+// The picture at width x height pixels (cached by file and size); none when the file cannot be read.
+TexturePtr RasterizeSvg(const std::filesystem::path& path, int width, int height);
+void ClearSvgCache();
+
+}  // namespace sixfold

@@ -1,0 +1,42 @@
+// Text in all 16 scripts, shaped and laid out by Pango with the game's own fonts, rasterised at the real
+// pixel size. Mark-up: "[RRGGBB]" starts a colour, "[-]" ends it, "[s]" ... "[/s]" strikes through.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/renderer.h"
+
+namespace sixfold {
+
+struct TextStyle {
+  float size = 32;  // pixels
+  bool bold = true;
+  Color color = Color::White();
+  float outline = 0;  // pixels
+  Color outlineColor = Color::Black();
+  float wrapWidth = 0;  // pixels; 0 keeps one line
+  enum class Align { Left, Center, Right } align = Align::Center;
+  std::string language;  // "ko", "ja", "zh-cn", "ar"...: Han forms, Korean word breaks, Arabic line height
+  float lineSpacing = 1.0f;
+  bool operator==(const TextStyle&) const = default;
+};
+
+struct TextSize {
+  int width = 0, height = 0, lines = 0;
+  bool missingGlyphs = false;
+};
+
+struct TextImage {
+  TexturePtr texture;
+  TextSize size;
+};
+
+// Sets up the private font configuration once; later calls do nothing.
+void InitFonts();
+std::string MarkupToPango(std::string_view text, bool withColours = true);
+std::string StripMarkup(std::string_view text);
+TextSize MeasureText(std::string_view text, const TextStyle& style);
+TextImage RenderText(std::string_view text, const TextStyle& style);
+
+}  // namespace sixfold

@@ -1,0 +1,84 @@
+#include "widgets/label.h"
+
+#include <cmath>
+
+namespace sixfold {
+
+TextStyle Label::StyleAt(float scale, float shrink) const {
+  TextStyle style;
+  style.size = std::max(4.f, fontSize * scale * shrink);
+  style.bold = bold;
+  style.color = Color::White();
+  style.outline = outline * scale * shrink;
+  style.outlineColor = outlineColor;
+  style.align = align;
+  style.language = language;
+  style.lineSpacing = lineSpacing;
+  if (maxLines != 1 && overflow != Overflow::ResizeFreely) style.wrapWidth = std::max(1.f, size.x * scale);
+  return style;
+}
+
+Vec2 Label::ContentSize() {
+  const TextSize measured = MeasureText(m_text, StyleAt(1, 1));
+  return {float(measured.width), float(measured.height)};
+}
+
+void Label::Refresh() {
+  const Vec2 px = PixelSize();
+  const float scale = size.x > 0 ? px.x / size.x : 1;
+  TextStyle style = StyleAt(scale, 1);
+  if (m_text == m_text_drawn && style == m_style_drawn && size == m_box_drawn && m_image.texture) return;
+  m_text_drawn = m_text;
+  m_style_drawn = style;
+  m_box_drawn = size;
+  m_scale = scale;
+  TextSize measured = MeasureText(m_text, style);
+  const float boxW = size.x * scale, boxH = size.y * scale;
+  const auto fits = [&](const TextSize& m) {
+    const bool linesOk = maxLines <= 0 || m.lines <= maxLines;
+    return m.width <= boxW + 1 && (m.height <= boxH + 1 || maxLines == 1) && linesOk;
+  };
+  m_overflows = false;
+  if (overflow == Overflow::Shrink && !fits(measured)) {
+    // Shrink in steps until it fits, down to half the size.
+    float shrink = 1;
+    while (!fits(measured) && shrink > 0.5f) {
+      const float byWidth = measured.width > 0 ? boxW / float(measured.width) : 1;
+      const float byHeight = measured.height > 0 && maxLines != 1 ? boxH / float(measured.height) : 1;
+      shrink = std::max(0.5f, std::min({shrink * 0.95f, shrink * byWidth, shrink * std::sqrt(byHeight)}));
+      style = StyleAt(scale, shrink);
+      measured = MeasureText(m_text, style);
+    }
+    m_overflows = !fits(measured);
+  } else if (overflow == Overflow::Clamp) {
+    m_overflows = !fits(measured);
+  }
+  m_missing = measured.missingGlyphs;
+  m_image = RenderText(m_text, style);
+  if (overflow == Overflow::ResizeFreely && scale > 0)
+    size = {float(m_image.size.width) / scale, float(m_image.size.height) / scale};
+  else if (overflow == Overflow::ResizeHeight && scale > 0)
+    size.y = float(m_image.size.height) / scale;
+  m_box_drawn = size;
+}
+
+void Label::Draw(Renderer& renderer) {
+  if (m_text.empty()) return;
+  Refresh();
+  if (!m_image.texture) return;
+  // Place the text picture inside the box by the alignment, centred vertically.
+  Vec2 c[4];
+  WindowCorners(c);
+  const Vec2 right = glm::normalize(c[3] - c[0]), up = glm::normalize(c[1] - c[0]);
+  const float boxW = glm::length(c[3] - c[0]), boxH = glm::length(c[1] - c[0]);
+  const float w = float(m_image.size.width), h = float(m_image.size.height);
+  float x = (boxW - w) / 2;
+  if (align == TextStyle::Align::Left) x = 0;
+  if (align == TextStyle::Align::Right) x = boxW - w;
+  const float y = (boxH - h) / 2;
+  const Vec2 origin = c[0] + right * x + up * y;
+  const Vec2 q[4] = {origin, origin + up * h, origin + up * h + right * w, origin + right * w};
+  renderer.Quad(m_image.texture.get(), q, FinalColor());
+}
+
+}  // namespace sixfold

@@ -1,0 +1,54 @@
+// A line or block of text: font size in layout units, outline, wrapping, shrink-to-fit and colour mark-up.
+// The picture is made again only when the text or its look changes.
+#pragma once
+
+#include <string>
+
+#include "engine/text.h"
+#include "widgets/widget.h"
+
+namespace sixfold {
+
+class Label : public Widget {
+ public:
+  enum class Overflow { Shrink, Clamp, ResizeFreely, ResizeHeight };
+
+  Label() = default;
+  explicit Label(std::string text) : m_text(std::move(text)) {}
+
+  const std::string& text() const { return m_text; }
+  virtual void SetText(std::string text) { m_text = std::move(text); }
+
+  float fontSize = 32;  // layout units
+  bool bold = true;
+  float outline = 0;  // layout units
+  Color outlineColor = Color::Black();
+  Overflow overflow = Overflow::Shrink;
+  int maxLines = 1;  // 0: any number of lines
+  TextStyle::Align align = TextStyle::Align::Center;
+  float lineSpacing = 1.0f;
+
+  // The language whose conventions (Han forms, Korean breaks, Arabic line height) labels follow.
+  static inline std::string language = "en";
+
+  // Whether the text did not fit its box at the smallest allowed size.
+  bool overflows() const { return m_overflows; }
+  bool missingGlyphs() const { return m_missing; }
+  Vec2 ContentSize() override;
+  void Draw(Renderer& renderer) override;
+  // Lays the text out now (labels otherwise do it when first drawn).
+  void Refresh();
+
+ private:
+  TextStyle StyleAt(float scale, float shrink) const;
+  std::string m_text;
+  TextStyle m_style_drawn;
+  std::string m_text_drawn;
+  Vec2 m_box_drawn{-1, -1};
+  TextImage m_image;
+  float m_scale = 1;  // pixels per layout unit at the last layout
+  bool m_overflows = false;
+  bool m_missing = false;
+};
+
+}  // namespace sixfold

@@ -1,0 +1,261 @@
+#include "widgets/layout.h"
+
+#include <algorithm>
+
+#include "widgets/button.h"
+#include "widgets/label.h"
+#include "widgets/sprite.h"
+
+namespace sixfold {
+
+Node operator>>(Node node, GameObject*& slot) {
+  auto inner = node.build;
+  node.build = [inner, &slot](BuildContext& ctx) { return slot = inner(ctx); };
+  return node;
+}
+
+Node Node::At(Vec2 offset) && {
+  auto inner = build;
+  build = [inner, offset](BuildContext& ctx) {
+    GameObject* o = inner(ctx);
+    if (o) o->SetLocalPosition(o->localPosition() + Vec3(offset, 0));
+    return o;
+  };
+  return std::move(*this);
+}
+
+Sprite* AddSprite(GameObject* parent, const std::string& name, const std::string& atlas,
+                  const std::string& sprite, Vec2 size, int depth, Color color) {
+  GameObject* o = parent->AddChild(name);
+  auto* s = o->AddComponent<Sprite>(atlas, sprite);
+  s->size = size;
+  s->depth = depth;
+  s->color = color;
+  return s;
+}
+
+Label* AddLabel(GameObject* parent, const std::string& name, const std::string& text, float fontSize,
+                Color color, Vec2 box, int depth, int maxLines) {
+  GameObject* o = parent->AddChild(name);
+  auto* l = o->AddComponent<Label>(text);
+  l->fontSize = fontSize;
+  l->color = color;
+  l->depth = depth;
+  l->maxLines = maxLines;
+  if (box.x <= 0) {
+    l->overflow = Label::Overflow::ResizeFreely;
+    l->size = l->ContentSize();
+  } else {
+    l->size = box;
+  }
+  return l;
+}
+
+Button* AddButton(GameObject* parent, const std::string& name, theme::ButtonStyle style,
+                  const std::string& text, Delegate onClick, Vec2 size, int depth, const std::string& icon) {
+  GameObject* o = parent->AddChild(name.empty() ? onClick.name : name);
+  auto* back = o->AddComponent<Sprite>("ui", theme::ButtonSprite(style));
+  back->type = Sprite::Type::Sliced;
+  for (float& b : back->border) b = theme::kCorner;
+  back->size = size;
+  back->depth = depth;
+  const Color ink = theme::ButtonText(style);
+  const float iconSize = std::min(size.y * 0.5f, 52.f);
+  float textWidth = size.x - 40;
+  float textX = 0;
+  if (!icon.empty()) {
+    const bool iconOnly = text.empty();
+    auto* i = AddSprite(o, "Icon", "icons", icon, {iconSize, iconSize}, depth + 1, ink);
+    if (!iconOnly) {
+      textWidth -= iconSize + 12;
+      const float used =
+          std::min(textWidth, AddLabel(o, "Measure", text, size.y * 0.42f, ink, {}, 0)->size.x);
+      o->Find("Measure")->Destroy();
+      const float total = iconSize + 12 + used;
+      i->gameObject()->SetLocalPosition(-total / 2 + iconSize / 2, 4);
+      textX = -total / 2 + iconSize + 12 + used / 2;
+      textWidth = used;
+    } else {
+      i->gameObject()->SetLocalPosition(0, 4);
+    }
+  }
+  if (!text.empty()) {
+    auto* l = AddLabel(o, "Label", text, size.y * 0.42f, ink, {textWidth, size.y * 0.6f}, depth + 2);
+    l->gameObject()->SetLocalPosition(textX, 4);
+  }
+  auto* b = o->AddComponent<Button>();
+  b->onClick.push_back(std::move(onClick));
+  b->tint = back;
+  AddTouchArea(o, size);
+  return b;
+}
+
+namespace ui {
+namespace {
+
+Node Leaf(std::string name, std::function<Vec2()> measure, std::function<GameObject*(BuildContext&)> build) {
+  return Node{std::move(name), std::move(measure), std::move(build)};
+}
+
+}  // namespace
+
+Node Picture(std::string atlas, std::string sprite, Vec2 size, Color color) {
+  return Leaf(
+      sprite, [size] { return size; },
+      [=](BuildContext& ctx) {
+        return AddSprite(ctx.parent, sprite, atlas, sprite, size, ctx.depth++, color)->gameObject();
+      });
+}
+
+Node Panel9(std::string sprite, Vec2 size, Color color, float border) {
+  return Leaf(
+      sprite, [size] { return size; },
+      [=](BuildContext& ctx) {
+        Sprite* s = AddSprite(ctx.parent, sprite, "ui", sprite, size, ctx.depth++, color);
+        s->type = Sprite::Type::Sliced;
+        for (float& b : s->border) b = border;
+        return s->gameObject();
+      });
+}
+
+Node Text(std::string text, float fontSize, Color color, Vec2 box, int maxLines) {
+  auto measured = [=] {
+    if (box.x > 0 && box.y > 0) return box;
+    GameObject probe("probe");
+    Label l(text);
+    l.fontSize = fontSize;
+    l.maxLines = maxLines;
+    l.size = {box.x > 0 ? box.x : 4000, 4000};
+    const Vec2 content = l.ContentSize();
+    return Vec2(box.x > 0 ? box.x : content.x, box.y > 0 ? box.y : content.y);
+  };
+  return Leaf("Label", measured, [=](BuildContext& ctx) {
+    return AddLabel(ctx.parent, "Label", text, fontSize, color, measured(), ctx.depth++, maxLines)
+        ->gameObject();
+  });
+}
+
+Node Title(std::string text, Color color) {
+  return Text(std::move(text), theme::kTitleSize, color, {560, 64});
+}
+
+Node Body(std::string text, Color color, float width) {
+  return Text(std::move(text), theme::kBodySize, color, {width, 0}, 0);
+}
+
+Node Btn(ButtonStyle style, std::string text, Delegate onClick, Vec2 size, std::string icon) {
+  const std::string name = onClick.name;
+  return Leaf(
+      name, [size] { return size; },
+      [=](BuildContext& ctx) {
+        Button* b = AddButton(ctx.parent, name, style, text, onClick, size, ctx.depth, icon);
+        ctx.depth += 3;
+        return b->gameObject();
+      });
+}
+
+Node IconBtn(std::string icon, std::string caption, Delegate onClick, ButtonStyle style) {
+  const std::string name = onClick.name;
+  const Vec2 box{112, 136};
+  return Leaf(
+      name, [box] { return box; },
+      [=](BuildContext& ctx) {
+        GameObject* holder = ctx.parent->AddChild(name + "_Slot");
+        Button* b = AddButton(holder, name, style, "", onClick, {96, 96}, ctx.depth, icon);
+        b->gameObject()->SetLocalPosition(0, 18);
+        Label* l = AddLabel(holder, "Caption", caption, 24, theme::kTextOnGround, {112, 32}, ctx.depth + 3);
+        l->gameObject()->SetLocalPosition(0, -50);
+        ctx.depth += 4;
+        return holder;
+      });
+}
+
+Node Space(float height) {
+  return Leaf(
+      "Space", [height] { return Vec2(0, height); },
+      [](BuildContext& ctx) { return ctx.parent->AddChild("Space"); });
+}
+
+Node Column(std::vector<Node> children, float gap) {
+  auto measure = [children, gap] {
+    Vec2 total{0, 0};
+    for (const Node& c : children) {
+      const Vec2 s = c.Size();
+      total.x = std::max(total.x, s.x);
+      total.y += s.y;
+    }
+    total.y += gap * float(children.empty() ? 0 : children.size() - 1);
+    return total;
+  };
+  return Leaf("Column", measure, [children, gap, measure](BuildContext& ctx) {
+    GameObject* column = ctx.parent->AddChild("Column");
+    BuildContext inner{column, ctx.depth};
+    float y = measure().y / 2;
+    for (const Node& c : children) {
+      const Vec2 s = c.Size();
+      GameObject* o = c.build(inner);
+      if (o) o->SetLocalPosition(o->localPosition() + Vec3(0, y - s.y / 2, 0));
+      y -= s.y + gap;
+    }
+    ctx.depth = inner.depth;
+    return column;
+  });
+}
+
+Node Row(std::vector<Node> children, float gap) {
+  auto measure = [children, gap] {
+    Vec2 total{0, 0};
+    for (const Node& c : children) {
+      const Vec2 s = c.Size();
+      total.y = std::max(total.y, s.y);
+      total.x += s.x;
+    }
+    total.x += gap * float(children.empty() ? 0 : children.size() - 1);
+    return total;
+  };
+  return Leaf("Row", measure, [children, gap, measure](BuildContext& ctx) {
+    GameObject* row = ctx.parent->AddChild("Row");
+    BuildContext inner{row, ctx.depth};
+    float x = -measure().x / 2;
+    for (const Node& c : children) {
+      const Vec2 s = c.Size();
+      GameObject* o = c.build(inner);
+      if (o) o->SetLocalPosition(o->localPosition() + Vec3(x + s.x / 2, 0, 0));
+      x += s.x + gap;
+    }
+    ctx.depth = inner.depth;
+    return row;
+  });
+}
+
+Node Stack(std::vector<Node> children) {
+  auto measure = [children] {
+    Vec2 total{0, 0};
+    for (const Node& c : children) total = glm::max(total, c.Size());
+    return total;
+  };
+  return Leaf("Stack", measure, [children](BuildContext& ctx) {
+    GameObject* stack = ctx.parent->AddChild("Stack");
+    BuildContext inner{stack, ctx.depth};
+    for (const Node& c : children) c.build(inner);
+    ctx.depth = inner.depth;
+    return stack;
+  });
+}
+
+Node Card(Node content, Vec2 padding) {
+  auto measure = [content, padding] { return content.Size() + padding * 2.f; };
+  return Leaf("Card", measure, [content, measure](BuildContext& ctx) {
+    GameObject* card = ctx.parent->AddChild("Card");
+    Sprite* back = AddSprite(card, "Background", "ui", "card", measure(), ctx.depth++);
+    back->type = Sprite::Type::Sliced;
+    for (float& b : back->border) b = 36;
+    BuildContext inner{card, ctx.depth};
+    content.build(inner);
+    ctx.depth = inner.depth;
+    return card;
+  });
+}
+
+}  // namespace ui
+}  // namespace sixfold

@@ -1,0 +1,126 @@
+#include "widgets/sprite.h"
+
+#include <cmath>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "engine/svg.h"
+
+namespace sixfold {
+namespace {
+
+Vec2 Mix(const Vec2 c[4], float u, float v) {
+  // c: bottom left, top left, top right, bottom right; u along x, v along y (0 bottom).
+  const Vec2 bottom = c[0] + (c[3] - c[0]) * u;
+  const Vec2 top = c[1] + (c[2] - c[1]) * u;
+  return bottom + (top - bottom) * v;
+}
+
+int Quantize(float pixels) { return std::max(1, int(std::ceil(pixels / 2.f)) * 2); }
+
+}  // namespace
+
+std::filesystem::path Sprite::PathOf(const std::string& atlas, const std::string& name) {
+  return FindAsset(fs::path("art") / atlas / (name + ".svg"));
+}
+
+void Sprite::SetSprite(std::string atlas, std::string name) {
+  m_atlas = std::move(atlas);
+  m_name = std::move(name);
+}
+
+bool Sprite::Exists() const { return !m_name.empty() && SvgSize(PathOf(m_atlas, m_name)).has_value(); }
+
+Vec2 Sprite::ContentSize() {
+  const auto own = SvgSize(PathOf(m_atlas, m_name));
+  return own ? *own : size;
+}
+
+void Sprite::MakePixelPerfect() { size = ContentSize(); }
+
+void Sprite::Draw(Renderer& renderer) {
+  if (m_name.empty()) return;
+  Vec2 corners[4];
+  WindowCorners(corners);
+  if (flipX) std::swap(corners[0], corners[3]), std::swap(corners[1], corners[2]);
+  if (type == Type::Sliced) return DrawSliced(renderer, corners);
+  if (type == Type::Filled && fillAmount < 1) return DrawFilled(renderer, corners);
+  const Vec2 px = PixelSize();
+  const TexturePtr t = RasterizeSvg(PathOf(m_atlas, m_name), Quantize(px.x), Quantize(px.y));
+  if (t) renderer.Quad(t.get(), corners, FinalColor());
+}
+
+// Nine-slice: the corners keep their size, the edges and the middle stretch.
+void Sprite::DrawSliced(Renderer& renderer, const Vec2 c[4]) {
+  const auto own = SvgSize(PathOf(m_atlas, m_name));
+  if (!own) return;
+  const Vec2 px = PixelSize();
+  const float perUnit = size.x > 0 ? px.x / size.x : 1;
+  const TexturePtr t =
+      RasterizeSvg(PathOf(m_atlas, m_name), Quantize(own->x * perUnit), Quantize(own->y * perUnit));
+  if (!t) return;
+  const float l = std::min(border[0], size.x / 2), b = std::min(border[1], size.y / 2);
+  const float r = std::min(border[2], size.x / 2), tp = std::min(border[3], size.y / 2);
+  const float xs[4] = {0, l / size.x, 1 - r / size.x, 1};
+  const float ys[4] = {0, b / size.y, 1 - tp / size.y, 1};
+  const float us[4] = {0, border[0] / own->x, 1 - border[2] / own->x, 1};
+  const float vs[4] = {1, 1 - border[1] / own->y, border[3] / own->y, 0};  // texture v runs down
+  Vertex v[16];
+  const Color color = FinalColor();
+  for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < 4; ++i) v[j * 4 + i] = {Mix(c, xs[i], ys[j]), color, {us[i], vs[j]}};
+  int idx[54];
+  int n = 0;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      const int a = j * 4 + i, bq = a + 1, cq = a + 5, d = a + 4;
+      for (int k : {a, d, cq, a, cq, bq}) idx[n++] = k;
+    }
+  renderer.Triangles(t.get(), v, 16, idx, n);
+}
+
+void Sprite::DrawFilled(Renderer& renderer, const Vec2 c[4]) {
+  const float f = Clamp01(fillAmount);
+  if (f <= 0) return;
+  const Vec2 px = PixelSize();
+  const TexturePtr t = RasterizeSvg(PathOf(m_atlas, m_name), Quantize(px.x), Quantize(px.y));
+  if (!t) return;
+  const Color color = FinalColor();
+  if (fill == Fill::Radial) {
+    // A fan from the centre, clockwise from the top.
+    constexpr int kSteps = 48;
+    Vertex v[kSteps + 2];
+    int idx[kSteps * 3];
+    const auto at = [&](float u, float vv) { return Vertex{Mix(c, u, vv), color, {u, 1 - vv}}; };
+    v[0] = at(0.5f, 0.5f);
+    const int steps = std::max(1, int(std::ceil(kSteps * f)));
+    for (int i = 0; i <= steps; ++i) {
+      const float a = float(i) / kSteps * 2 * 3.14159265f * (invertFill ? -1 : 1);
+      const float a2 = std::min(a, f * 2 * 3.14159265f);
+      const float dx = std::sin(a2), dy = std::cos(a2);
+      const float k = 0.5f / std::max(std::abs(dx), std::abs(dy));
+      v[i + 1] = at(0.5f + dx * k, 0.5f + dy * k);
+    }
+    int n = 0;
+    for (int i = 0; i < steps; ++i) idx[n++] = 0, idx[n++] = i + 1, idx[n++] = i + 2;
+    renderer.Triangles(t.get(), v, steps + 2, idx, n);
+    return;
+  }
+  float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+  // Horizontal fills from the left, vertical from the bottom; inverted from the other side.
+  if (fill == Fill::Horizontal) {
+    if (invertFill)
+      u0 = 1 - f;
+    else
+      u1 = f;
+  } else {
+    if (invertFill)
+      v0 = 1 - f;
+    else
+      v1 = f;
+  }
+  const Vec2 q[4] = {Mix(c, u0, v0), Mix(c, u0, v1), Mix(c, u1, v1), Mix(c, u1, v0)};
+  renderer.Quad(t.get(), q, color, {u0, 1 - v1, u1 - u0, v1 - v0});
+}
+
+}  // namespace sixfold

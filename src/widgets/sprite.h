@@ -1,0 +1,45 @@
+// A picture from the game's art (an SVG file by atlas and name), drawn simple, nine-sliced or filled, tinted
+// by its colour, rasterised at the size it is shown.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "widgets/widget.h"
+
+namespace sixfold {
+
+class Sprite : public Widget {
+ public:
+  enum class Type { Simple, Sliced, Filled };
+  enum class Fill { Horizontal, Vertical, Radial };
+
+  Sprite() = default;
+  Sprite(std::string atlas, std::string name) : m_atlas(std::move(atlas)), m_name(std::move(name)) {}
+
+  const std::string& atlas() const { return m_atlas; }
+  const std::string& spriteName() const { return m_name; }
+  void SetSprite(std::string atlas, std::string name);
+  void SetSpriteName(std::string name) { SetSprite(m_atlas, std::move(name)); }
+  bool Exists() const;
+  // Sets the size to the picture's own size.
+  void MakePixelPerfect();
+  Vec2 ContentSize() override;
+
+  Type type = Type::Simple;
+  float border[4] = {0, 0, 0, 0};  // left, bottom, right, top in layout units (sliced)
+  Fill fill = Fill::Horizontal;
+  float fillAmount = 1;
+  bool invertFill = false;
+  bool flipX = false;
+
+  void Draw(Renderer& renderer) override;
+  static std::filesystem::path PathOf(const std::string& atlas, const std::string& name);
+
+ private:
+  void DrawSliced(Renderer& renderer, const Vec2 corners[4]);
+  void DrawFilled(Renderer& renderer, const Vec2 corners[4]);
+  std::string m_atlas, m_name;
+};
+
+}  // namespace sixfold

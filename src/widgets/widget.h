@@ -1,0 +1,64 @@
+// Panels and widgets: panels give depth, alpha and nested clipping to the widgets below them; widgets have a
+// depth, a size, a pivot and a colour, and draw themselves in the order of panel depth, then widget depth.
+#pragma once
+
+#include <optional>
+
+#include "engine/game_object.h"
+#include "engine/renderer.h"
+
+namespace sixfold {
+
+enum class Pivot { Center, Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight };
+
+class Panel : public Component {
+ public:
+  int depth = 0;
+  float alpha = 1;
+  bool clipping = false;
+  Rect clipRect{-360, -640, 720, 1280};  // local layout units
+  Vec2 clipOffset{0, 0};                 // moved by scroll views
+
+  Panel* ParentPanel() const;
+  float FinalAlpha() const;
+  // The clip in window pixels, intersected with every clipping panel above; none when nothing clips.
+  std::optional<Rect> WindowClip() const;
+  // Whether a world point is visible through this panel's clips.
+  bool Visible(Vec3 world) const;
+};
+
+class Widget : public Component {
+ public:
+  int depth = 0;
+  Vec2 size{100, 100};  // layout units
+  Pivot pivot = Pivot::Center;
+  Color color = Color::White();
+
+  void OnParentChanged() override { m_panel = nullptr; }
+  Panel* panel();
+  float alpha() const { return color.a; }
+  void SetAlpha(float a) { color.a = a; }
+  // The widget's rectangle in its local space.
+  Rect LocalRect() const;
+  // Its four corners in window pixels: bottom left, top left, top right, bottom right.
+  void WindowCorners(Vec2 out[4]) const;
+  Vec2 PixelSize() const;
+  bool ContainsWorld(Vec3 world) const;
+  float FinalAlpha();
+  Color FinalColor() { return color.WithAlpha(FinalAlpha()); }
+
+  // Draws the widget; the panel's clip is already set.
+  virtual void Draw(Renderer& renderer) = 0;
+  // The size the content wants (labels, sprites at their own size).
+  virtual Vec2 ContentSize() { return size; }
+
+ private:
+  Panel* m_panel = nullptr;
+};
+
+// Draws every visible widget of the scene, panel by panel and depth by depth.
+void DrawWidgets(Renderer& renderer);
+// The panel depth and widget depth that order an object for drawing and picking.
+std::pair<int, int> DepthOf(GameObject* object);
+
+}  // namespace sixfold

@@ -1,0 +1,310 @@
+#include "driver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "base/clock.h"
+#include "base/log.h"
+#include "base/random.h"
+#include "base/text.h"
+#include "engine/device.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/screen.h"
+#include "engine/text.h"
+#include "widgets/button.h"
+#include "widgets/label.h"
+#include "widgets/touch.h"
+#include "widgets/widget.h"
+
+namespace sixfold {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+void Walk(GameObject* o, const std::function<void(GameObject*)>& visit) {
+  if (!o->activeSelf()) return;
+  visit(o);
+  for (const auto& child : o->children()) Walk(child.get(), visit);
+}
+
+void WalkAll(const std::function<void(GameObject*)>& visit) {
+  std::vector<GameObject*> roots;
+  for (const auto& r : Engine::Get().Roots()) roots.push_back(r.get());
+  for (GameObject* r : roots) Walk(r, visit);
+}
+
+// Where a finger would touch an object: the middle of its touch area, its widget, or its position.
+Vec2 CentreOf(GameObject* o) {
+  if (auto* box = o->GetComponent<BoxCollider>())
+    return Screen::WorldToScreen(Vec3(o->WorldMatrix() * glm::vec4(box->center, 1)));
+  if (auto* sphere = o->GetComponent<SphereCollider>())
+    return Screen::WorldToScreen(Vec3(o->WorldMatrix() * glm::vec4(sphere->center, 1)));
+  if (auto* w = o->GetComponent<Widget>()) {
+    Vec2 c[4];
+    w->WindowCorners(c);
+    return (c[0] + c[2]) * 0.5f;
+  }
+  return Screen::WorldToScreen(o->WorldPosition());
+}
+
+bool Visible(GameObject* o) {
+  const Rect v = Screen::Viewport();
+  const Vec2 c = CentreOf(o);
+  if (!v.Contains(c)) return false;
+  if (auto* w = o->GetComponent<Widget>()) {
+    if (w->FinalAlpha() <= 0.01f) return false;
+    if (Panel* p = w->panel(); p && !p->Visible(Screen::ScreenToWorld(c))) return false;
+  }
+  return true;
+}
+
+bool Reachable(GameObject* o) {
+  GameObject* hit = TouchInput::Pick(CentreOf(o));
+  return hit && (hit == o || hit->IsDescendantOf(o));
+}
+
+bool Matches(GameObject* o, const std::string& name) {
+  if (o->name() == name) return true;
+  for (const auto& c : o->components()) {
+    if (const char* n = c->ControllerName(); n && name == n) return true;
+    if (auto* b = dynamic_cast<Button*>(c.get()))
+      for (const auto& d : b->onClick)
+        if (d.name == name) return true;
+    if (auto* l = dynamic_cast<Label*>(c.get()); l && StripMarkup(l->text()) == name) return true;
+  }
+  return false;
+}
+
+// A label's button, when the label lies on one.
+GameObject* TapTarget(GameObject* o) {
+  if (o->GetComponent<Collider>()) return o;
+  for (GameObject* up = o->parent(); up; up = up->parent())
+    if (up->GetComponent<Button>()) return up;
+  return o;
+}
+
+std::vector<std::string> SplitWords(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+}  // namespace
+
+void Driver::Frames(double seconds) {
+  const int n = std::max(1, int(std::lround(seconds / kFrame)));
+  for (int i = 0; i < n; ++i) m_game.Frame(kFrame);
+}
+
+bool Driver::Until(const std::function<bool()>& condition, double seconds) {
+  for (double t = 0; t < seconds; t += kFrame) {
+    if (condition()) return true;
+    m_game.Frame(kFrame);
+  }
+  return condition();
+}
+
+void Driver::Tap(Vec2 p) {
+  Input::PointerMove(0, p);
+  Input::PointerDown(0, p);
+  m_game.Frame(kFrame);
+  Input::PointerUp(0, p);
+  m_game.Frame(kFrame);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+  Input::PointerMove(0, from);
+  Input::PointerDown(0, from);
+  m_game.Frame(kFrame);
+  const int steps = std::max(2, int(seconds / kFrame));
+  for (int i = 1; i <= steps; ++i) {
+    Input::PointerMove(0, from + (to - from) * (float(i) / float(steps)));
+    m_game.Frame(kFrame);
+  }
+  Input::PointerUp(0, to);
+  m_game.Frame(kFrame);
+}
+
+GameObject* Driver::FindOnScreen(const std::string& name, bool reachable) {
+  std::vector<GameObject*> found;
+  WalkAll([&](GameObject* o) {
+    if (!Matches(o, name) || !Visible(o)) return;
+    GameObject* target = reachable ? TapTarget(o) : o;
+    if (!reachable || Reachable(target)) found.push_back(target);
+  });
+  if (found.empty()) return nullptr;
+  // Reading order: rows from the top, then from the left.
+  std::sort(found.begin(), found.end(), [](GameObject* a, GameObject* b) {
+    const Vec2 pa = CentreOf(a), pb = CentreOf(b);
+    const int ra = int(pa.y / 24), rb = int(pb.y / 24);
+    return ra != rb ? ra < rb : pa.x < pb.x;
+  });
+  return found.front();
+}
+
+std::string Driver::State() {
+  nlohmann::ordered_json state;
+  std::vector<std::string> controllers, buttons;
+  nlohmann::json labels = nlohmann::json::array();
+  std::set<std::string> seen;
+  WalkAll([&](GameObject* o) {
+    for (const auto& c : o->components()) {
+      if (!c->enabled()) continue;
+      if (const char* n = c->ControllerName(); n && seen.insert(n).second) controllers.push_back(n);
+      if (auto* b = dynamic_cast<Button*>(c.get()); b && b->isEnabled && Visible(o) && Reachable(o)) {
+        for (const auto& d : b->onClick) buttons.push_back(d.name);
+        buttons.push_back(o->name());
+      }
+      if (auto* l = dynamic_cast<Label*>(c.get()); l && !l->text().empty() && Visible(o)) {
+        l->Refresh();
+        labels.push_back({{"text", StripMarkup(l->text())}, {"overflows", l->overflows()}});
+      }
+    }
+  });
+  state["controllers"] = controllers;
+  state["buttons"] = buttons;
+  state["labels"] = labels;
+  std::string line = state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (stateHook) {
+    std::string extra;
+    stateHook(extra);
+    if (!extra.empty()) line.insert(line.size() - 1, "," + extra);
+  }
+  return line;
+}
+
+std::string Driver::Monkey(uint32_t seed, int steps) {
+  Random random(seed);
+  std::set<std::string> reached;
+  double stuck = 0;
+  for (int step = 0; step < steps; ++step) {
+    std::vector<GameObject*> buttons;
+    WalkAll([&](GameObject* o) {
+      for (const auto& c : o->components()) {
+        if (const char* n = c->ControllerName()) reached.insert(n);
+        if (auto* b = dynamic_cast<Button*>(c.get()); b && b->isEnabled && Visible(o) && Reachable(o))
+          buttons.push_back(o);
+      }
+    });
+    const int roll = random.Range(0, 100);
+    if (buttons.empty()) {
+      stuck += 0.5;
+      if (stuck > 30) return "a dead end: nothing to touch for 30 s";
+      if (roll < 30) Input::BackKey();
+      Frames(0.5);
+      continue;
+    }
+    stuck = 0;
+    if (roll < 70) {
+      Tap(CentreOf(buttons[size_t(random.Range(0, int(buttons.size())))]));
+    } else if (roll < 82) {
+      const Rect v = Screen::Viewport();
+      const Vec2 a{v.x + random.Range(0.f, v.w), v.y + random.Range(0.f, v.h)};
+      const Vec2 b{v.x + random.Range(0.f, v.w), v.y + random.Range(0.f, v.h)};
+      Drag(a, b, 0.3);
+    } else if (roll < 90) {
+      Input::BackKey();
+      m_game.Frame(kFrame);
+    } else if (roll < 94) {
+      m_game.SetPaused(true);
+      m_game.Frame(kFrame);
+      m_game.SetPaused(false);
+    } else if (roll < 97) {
+      DeviceFacts::reachable = !DeviceFacts::reachable;
+    } else {
+      Frames(1);
+    }
+    Frames(0.2);
+    if (!m_failure.empty()) return m_failure;
+  }
+  DeviceFacts::reachable = true;
+  std::cout << "reached:";
+  for (const auto& r : reached) std::cout << ' ' << r;
+  std::cout << std::endl;
+  return {};
+}
+
+std::string Driver::Command(const std::string& raw) {
+  const std::string line(Trim(raw));
+  if (line.empty() || line[0] == '#') return {};
+  const std::vector<std::string> w = SplitWords(line);
+  const std::string& cmd = w[0];
+  const std::string rest = line.size() > cmd.size() ? std::string(Trim(line.substr(cmd.size()))) : "";
+  const auto number = [&](size_t i) { return i < w.size() ? ParseFloat(w[i]) : std::nullopt; };
+  if (cmd == "wait") {
+    const auto s = number(1);
+    if (!s || *s < 0) return "wait needs a number of seconds";
+    Frames(*s);
+  } else if (cmd == "until") {
+    if (!Until([&] { return FindOnScreen(rest, false) != nullptr; }))
+      return rest + " did not appear within 30 s";
+  } else if (cmd == "tap") {
+    GameObject* target = nullptr;
+    if (!Until([&] { return (target = FindOnScreen(rest, true)) != nullptr; }))
+      return "nothing a finger could tap is named " + rest;
+    Tap(CentreOf(target));
+  } else if (cmd == "drag") {
+    const auto x1 = number(1), y1 = number(2), x2 = number(3), y2 = number(4);
+    if (!x1 || !y1 || !x2 || !y2) return "drag needs X1 Y1 X2 Y2";
+    Drag(Screen::ReferenceToWindow({*x1, *y1}), Screen::ReferenceToWindow({*x2, *y2}));
+  } else if (cmd == "type") {
+    Input::TypeText(rest);
+    m_game.Frame(kFrame);
+  } else if (cmd == "back") {
+    Input::BackKey();
+    m_game.Frame(kFrame);
+  } else if (cmd == "solve") {
+    if (!solveHook) return "solve: there is no stage here";
+    return solveHook(*this);
+  } else if (cmd == "network") {
+    if (rest != "on" && rest != "off") return "network takes on or off";
+    DeviceFacts::reachable = rest == "on";
+    m_game.Frame(kFrame);
+  } else if (cmd == "pause" || cmd == "resume") {
+    m_game.SetPaused(cmd == "pause");
+    m_game.Frame(kFrame);
+  } else if (cmd == "clock") {
+    const auto h = number(1);
+    if (!h) return "clock needs a number of hours";
+    WallClock::Move(std::chrono::seconds(int64_t(*h * 3600)));
+    m_game.Frame(kFrame);
+  } else if (cmd == "shot") {
+    if (rest.empty()) return "shot needs a file name";
+    m_game.Draw();
+    if (!m_game.host().SavePng(rest)) return "could not save " + rest;
+  } else if (cmd == "state") {
+    std::cout << State() << std::endl;
+  } else if (cmd == "monkey") {
+    const auto seed = number(1), steps = number(2);
+    if (!seed || !steps) return "monkey needs SEED STEPS";
+    return Monkey(uint32_t(*seed), int(*steps));
+  } else {
+    return "unknown command " + cmd;
+  }
+  return m_failure;
+}
+
+int Driver::Run(std::istream& script) {
+  SetLogListener([this](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Exception && m_failure.empty())
+      m_failure = "the game logged an exception: " + std::string(text);
+  });
+  int number = 0;
+  for (std::string line; std::getline(script, line);) {
+    ++number;
+    const std::string failure = Command(line);
+    if (!failure.empty()) {
+      std::cerr << "playtest: line " << number << " (" << Trim(line) << "): " << failure << std::endl;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace sixfold

@@ -1,0 +1,41 @@
+// Plays a script on the real game without a window, through real pointer and key events.
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/game_object.h"
+
+namespace sixfold {
+
+class Driver {
+ public:
+  explicit Driver(Game& game) : m_game(game) {}
+  // Runs every line; answers the exit code (non-zero naming the failing line on standard error).
+  int Run(std::istream& script);
+  // One command; answers an empty text or why it failed.
+  std::string Command(const std::string& line);
+
+  // Extra fields of `state` that the game's later floors supply (the wallet, the clears).
+  static inline std::function<void(std::string& jsonFields)> stateHook;
+  // The game's own `solve`, supplied by the stage screen: answers an empty text or why it failed.
+  static inline std::function<std::string(Driver&)> solveHook;
+
+  void Frames(double seconds);
+  bool Until(const std::function<bool()>& condition, double seconds = 30);
+  void Tap(Vec2 windowPixel);
+  void Drag(Vec2 from, Vec2 to, double seconds = 0.35);
+  GameObject* FindOnScreen(const std::string& name, bool reachable);
+  std::string State();
+  Game& game() { return m_game; }
+
+ private:
+  std::string Monkey(uint32_t seed, int steps);
+  Game& m_game;
+  std::string m_failure;
+};
+
+}  // namespace sixfold
