@@ -5,9 +5,10 @@
 namespace sixfold {
 namespace {
 // Main-thread only: other threads reach objects through the main-thread action queue.
+// Never destroyed: objects that live until exit still leave it.
 std::unordered_set<uint64_t>& Alive() {
-  static std::unordered_set<uint64_t> alive;
-  return alive;
+  static auto* alive = new std::unordered_set<uint64_t>();
+  return *alive;
 }
 uint64_t g_next_identity = 1;
 }  // namespace

@@ -8,9 +8,10 @@
 
 namespace sixfold {
 namespace {
+// Never destroyed: colliders of objects that outlive it at exit still unregister.
 std::vector<Collider*>& Colliders() {
-  static std::vector<Collider*> all;
-  return all;
+  static auto* all = new std::vector<Collider*>();
+  return *all;
 }
 }  // namespace
 

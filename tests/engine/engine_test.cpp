@@ -1,0 +1,208 @@
+#include "engine/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/log.h"
+#include "engine/physics.h"
+#include "engine/time.h"
+
+namespace sixfold {
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public Component {
+ public:
+  explicit Recorder(std::string tag) : m_tag(std::move(tag)) {}
+  void Awake() override { g_calls.push_back(m_tag + ".Awake"); }
+  void Start() override { g_calls.push_back(m_tag + ".Start"); }
+  void OnEnable() override { g_calls.push_back(m_tag + ".OnEnable"); }
+  void OnDisable() override { g_calls.push_back(m_tag + ".OnDisable"); }
+  void Update() override { g_calls.push_back(m_tag + ".Update"); }
+  void OnPause() override { g_calls.push_back(m_tag + ".OnPause"); }
+  void OnResume() override { g_calls.push_back(m_tag + ".OnResume"); }
+  void OnDestroy() override { g_calls.push_back(m_tag + ".OnDestroy"); }
+  std::string m_tag;
+};
+
+void Step(int frames = 1, double seconds = 1.0 / 60) {
+  for (int i = 0; i < frames; ++i) {
+    Time::deltaTime = Time::unscaledDeltaTime = float(seconds);
+    Time::time += seconds;
+    Time::realtime += seconds;
+    Engine::Get().Frame();
+  }
+}
+
+TEST(Engine, ComponentCallsComeInTheirOrder) {
+  g_calls.clear();
+  auto detached = std::make_unique<GameObject>("Popup");
+  detached->AddComponent<Recorder>("a");
+  EXPECT_TRUE(g_calls.empty()) << "nothing runs before the object is placed, so a set-up call can come first";
+  GameObject* o = Engine::Get().AdoptRoot(std::move(detached));
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+  Step();
+  Step();
+  EXPECT_EQ(g_calls.size(), 5u);
+  EXPECT_EQ(g_calls[2], "a.Start");
+  Engine::Get().Pause();
+  Engine::Get().Pause();
+  Engine::Get().Resume();
+  o->SetActive(false);
+  o->Destroy();
+  EXPECT_EQ(g_calls.back(), "a.OnDisable");
+  Step();
+  EXPECT_EQ(g_calls.back(), "a.OnDestroy") << "an object deactivated in its last frame is still told";
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "a.OnPause"), 1);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "a.OnResume"), 1);
+}
+
+TEST(Engine, DestructionWaitsForTheEndOfTheFrameAndHandlesGoNull) {
+  GameObject* o = Engine::Get().CreateRoot("Doomed");
+  GameObject* child = o->AddChild("Child");
+  Weak<GameObject> handle(o), childHandle(child);
+  o->Destroy();
+  EXPECT_TRUE(handle.Get()) << "still there until the frame ends";
+  Step();
+  EXPECT_FALSE(handle.Get());
+  EXPECT_FALSE(childHandle.Get());
+}
+
+TEST(Engine, ASceneLoadKeepsOnlyPersistentObjects) {
+  int built = 0;
+  Engine::Get().RegisterScene("Next", [&] {
+    ++built;
+    Engine::Get().CreateRoot("Fresh");
+  });
+  auto keep = std::make_unique<GameObject>("Keep");
+  keep->KeepAcrossScenes();
+  Engine::Get().AdoptRoot(std::move(keep));
+  Engine::Get().CreateRoot("Old");
+  Engine::Get().LoadScene("Next");
+  Engine::Get().LoadScene("Next");
+  EXPECT_TRUE(Engine::Get().Find("Old")) << "a load waits for the end of the frame";
+  Step();
+  EXPECT_EQ(built, 1);
+  EXPECT_FALSE(Engine::Get().Find("Old"));
+  EXPECT_TRUE(Engine::Get().Find("Keep"));
+  EXPECT_TRUE(Engine::Get().Find("Fresh"));
+  EXPECT_EQ(Engine::Get().Roots().front()->name(), "Keep") << "persistent objects run first";
+}
+
+int g_alive_locals = 0;
+struct Local {
+  Local() { ++g_alive_locals; }
+  ~Local() { --g_alive_locals; }
+};
+
+class Worker : public Component {
+ public:
+  std::vector<std::string> log;
+  Task Child(int n) {
+    log.push_back("child " + std::to_string(n));
+    co_await WaitFrame{};
+    log.push_back("child done");
+  }
+  Task Main() {
+    Local local;
+    log.push_back("first step");
+    co_await WaitFrame{};
+    log.push_back("second frame");
+    co_await Child(1);
+    log.push_back("after child");
+    co_await WaitSeconds{1.0};
+    log.push_back("after a second");
+    co_await WaitUntil{[this] { return ready; }};
+    log.push_back("ready");
+  }
+  Task Fails() {
+    co_await WaitFrame{};
+    throw std::runtime_error("broken");
+  }
+  bool ready = false;
+};
+
+TEST(Tasks, StepThroughFramesTimeAndOtherTasks) {
+  GameObject* o = Engine::Get().CreateRoot("Worker");
+  auto* w = o->AddComponent<Worker>();
+  TaskRef ref = w->StartTask(w->Main());
+  EXPECT_EQ(w->log, std::vector<std::string>{"first step"}) << "the first step runs at once";
+  Step();
+  EXPECT_EQ(w->log.back(), "child 1");
+  Step();
+  EXPECT_EQ(w->log.back(), "after child") << "a parent goes on in the frame its child ends";
+  Step(30);
+  EXPECT_EQ(w->log.back(), "after child");
+  Step(31);
+  EXPECT_EQ(w->log.back(), "after a second");
+  EXPECT_TRUE(ref.Running());
+  w->ready = true;
+  Step();
+  EXPECT_EQ(w->log.back(), "ready");
+  EXPECT_FALSE(ref.Running());
+  EXPECT_EQ(g_alive_locals, 0);
+}
+
+TEST(Tasks, EndWithTheirOwnerAndFreeTheirLocals) {
+  GameObject* o = Engine::Get().CreateRoot("Worker");
+  auto* w = o->AddComponent<Worker>();
+  TaskRef ref = w->StartTask(w->Main());
+  EXPECT_EQ(g_alive_locals, 1);
+  o->SetActive(false);
+  EXPECT_FALSE(ref.Running());
+  EXPECT_EQ(g_alive_locals, 0);
+  o->SetActive(true);
+  ref = w->StartTask(w->Main());
+  o->Destroy();
+  Step();
+  EXPECT_FALSE(ref.Running());
+  EXPECT_EQ(g_alive_locals, 0);
+  ref.Stop();  // stopping an ended task is harmless
+}
+
+TEST(Tasks, AFailingTaskIsLoggedAndTheFrameGoesOn) {
+  GameObject* o = Engine::Get().CreateRoot("Worker");
+  auto* w = o->AddComponent<Worker>();
+  std::vector<std::string> logged;
+  SetLogListener([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Exception) logged.emplace_back(text);
+  });
+  ExpectExceptions expected;
+  w->StartTask(w->Fails());
+  w->StartTask(w->Main());
+  Step();
+  SetLogListener(nullptr);
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("broken"), std::string::npos);
+  EXPECT_EQ(w->log.back(), "child 1") << "the other task went on in the same frame";
+  o->Destroy();
+  Step();
+}
+
+TEST(Physics, RaysSeeMovesOfTheFrameAndSkipInactiveAndEnclosingColliders) {
+  GameObject* root = Engine::Get().CreateRoot("UI Root");
+  root->SetLocalScale({1 / 640.f, 1 / 640.f, 1 / 640.f});
+  GameObject* piece = root->AddChild("Piece");
+  piece->AddComponent<SphereCollider>(30.f);
+  piece->SetLocalPosition({0, 0, 200});
+  GameObject* cell = root->AddChild("Cell");
+  cell->AddComponent<SphereCollider>(30.f);
+  // From one unit behind the cell, back toward the viewer, the ray meets the piece at depth 200.
+  const Vec3 from = cell->WorldPosition() + Vec3(0, 0, 1);
+  auto hits = Physics::RaycastAll({from, {0, 0, -1}});
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].object, piece);
+  EXPECT_EQ(hits[1].object, cell);
+  auto fromCell = Physics::RaycastAll({cell->WorldPosition(), {0, 0, 1}});
+  ASSERT_EQ(fromCell.size(), 1u) << "the collider that holds the origin is skipped";
+  piece->SetLocalPosition({500, 0, 200});
+  EXPECT_EQ(Physics::RaycastAll({from, {0, 0, -1}}).size(), 1u) << "a move in the same frame is seen";
+  cell->SetActive(false);
+  EXPECT_TRUE(Physics::RaycastAll({from, {0, 0, -1}}).empty());
+}
+
+}  // namespace
+}  // namespace sixfold
