@@ -1,0 +1,131 @@
+#include "server/handlers/player_values.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+
+#include "base/text.h"
+
+namespace sixfold {
+
+namespace {
+
+constexpr int64_t kMaxCount = std::numeric_limits<int32_t>::max();
+
+bool IsMoney(std::string_view name) { return name == "gem" || name == "gold"; }
+
+std::optional<int64_t> Count(std::string_view text) {
+  const auto value = ParseInt64(text);
+  if (!value || *value < 0 || *value > kMaxCount) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::string ReadPlainValue(RequestContext& ctx, int64_t account, std::string_view name) {
+  SQLite::Statement query(ctx.db.Sql(), "SELECT value FROM player_values WHERE account = ? AND name = ?");
+  query.bind(1, account);
+  query.bind(2, std::string(name));
+  return query.executeStep() ? query.getColumn(0).getString() : std::string();
+}
+
+void WritePlainValue(RequestContext& ctx, int64_t account, std::string_view name, std::string_view value) {
+  SQLite::Statement set(ctx.db.Sql(),
+                        "INSERT OR REPLACE INTO player_values(account, name, value) VALUES(?, ?, ?)");
+  set.bind(1, account);
+  set.bind(2, std::string(name));
+  set.bind(3, std::string(value));
+  set.exec();
+}
+
+Wallet& PlayerValues::TheWallet() {
+  if (!m_wallet) m_wallet = LoadWallet(m_ctx.db.Sql(), m_account, m_ctx.now, m_ctx.content);
+  return *m_wallet;
+}
+
+Hearts* PlayerValues::HeartsOf(std::string_view name) {
+  if (name == "heart") return &TheWallet().heart;
+  if (name == "heart2") return &TheWallet().heart2;
+  return nullptr;
+}
+
+const HeartRule& PlayerValues::RuleOf(std::string_view name) const {
+  return name == "heart2" ? m_ctx.content.heart2 : m_ctx.content.heart;
+}
+
+std::string PlayerValues::Get(std::string_view name) {
+  if (name == "gem") return fmt::format("{}", TheWallet().gem);
+  if (name == "gold") return fmt::format("{}", TheWallet().gold);
+  if (Hearts* hearts = HeartsOf(name)) return hearts->Text(m_ctx.now);
+  if (name == "nick") {
+    SQLite::Statement query(m_ctx.db.Sql(), "SELECT IFNULL(nick, '') FROM accounts WHERE number = ?");
+    query.bind(1, m_account);
+    return query.executeStep() ? query.getColumn(0).getString() : std::string();
+  }
+  return ReadPlainValue(m_ctx, m_account, name);
+}
+
+std::optional<Answer> PlayerValues::Set(std::string_view name, std::string_view value) {
+  if (name.empty() || value.size() > kMaxValueBytes) return Answer::Result(ServerCode::InvalidValue);
+  if (IsMoney(name)) {
+    const auto count = Count(value);
+    if (!count) return Answer::Result(ServerCode::InvalidValue);
+    (name == "gem" ? TheWallet().gem : TheWallet().gold) = *count;
+    m_walletChanged = true;
+    return std::nullopt;
+  }
+  if (Hearts* hearts = HeartsOf(name)) {
+    // A stored heart value is "count:seconds:max" or a plain count.
+    const std::vector<std::string> parts = Split(value, ':');
+    const auto count = Count(parts[0]);
+    if (!count || (parts.size() != 1 && parts.size() != 3)) return Answer::Result(ServerCode::InvalidValue);
+    if (parts.size() == 3) {
+      const auto seconds = Count(parts[1]), max = Count(parts[2]);
+      if (!seconds || !max) return Answer::Result(ServerCode::InvalidValue);
+      hearts->max = *max;
+      hearts->count = *count;
+      hearts->next = *count >= *max ? 0 : m_ctx.now + *seconds;
+    } else {
+      hearts->SetCount(*count, m_ctx.now, RuleOf(name));
+    }
+    m_walletChanged = true;
+    return std::nullopt;
+  }
+  if (name == "nick") {
+    const auto holder = m_ctx.db.AccountByNick(value);
+    if (holder && *holder != m_account) return Answer::Result(ServerCode::AlreadyUsed);
+    SQLite::Statement set(m_ctx.db.Sql(), "UPDATE accounts SET nick = ? WHERE number = ?");
+    if (value.empty())
+      set.bind(1);
+    else
+      set.bind(1, std::string(value));
+    set.bind(2, m_account);
+    set.exec();
+    return std::nullopt;
+  }
+  WritePlainValue(m_ctx, m_account, name, value);
+  return std::nullopt;
+}
+
+std::optional<Answer> PlayerValues::Add(std::string_view name, int64_t amount, int64_t* result) {
+  if (name.empty() || name == "nick") return Answer::Result(ServerCode::InvalidValue);
+  Hearts* hearts = HeartsOf(name);
+  const std::string current = hearts ? fmt::format("{}", hearts->count) : Get(name);
+  const auto before = current.empty() ? std::optional<int64_t>(0) : ParseInt64(current);
+  if (!before) return Answer::Result(ServerCode::InvalidValue);
+  const int64_t sum = *before + amount;
+  if (sum < 0 || sum > kMaxCount) return Answer::Result(ServerCode::InvalidValue);
+  *result = sum;
+  if (hearts) {
+    hearts->SetCount(sum, m_ctx.now, RuleOf(name));
+    m_walletChanged = true;
+    return std::nullopt;
+  }
+  return Set(name, fmt::format("{}", sum));
+}
+
+void PlayerValues::Finish() {
+  if (m_walletChanged) SaveWallet(m_ctx.db.Sql(), m_account, *m_wallet);
+}
+
+}  // namespace sixfold

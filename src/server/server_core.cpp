@@ -1,0 +1,127 @@
+#include "server/server_core.h"
+
+#include <chrono>
+
+#include "base/log.h"
+#include "base/text.h"
+#include "net/wire/check_value.h"
+#include "net/wire/msg_paser.h"
+#include "server/handlers/handlers.h"
+
+namespace sixfold {
+
+namespace {
+
+// The payload's fields, unquoted; an empty payload has none.
+std::vector<std::string> ReadArgs(std::string_view payload) {
+  std::vector<std::string> args;
+  if (payload.empty()) return args;
+  MSG_paser parser(payload);
+  do args.push_back(parser.NextToken());
+  while (!parser.AtEnd());
+  return args;
+}
+
+std::string AnswerLine(const Answer& answer) {
+  return answer.kind == Answer::Kind::Result ? ResultLine(answer.code) : ErrorLine(answer.code);
+}
+
+}  // namespace
+
+ServerCore::ServerCore(ServerDatabase& db, const ServerContent& content, ServerSettings settings)
+    : m_db(db), m_content(content), m_settings(std::move(settings)), m_keys(std::random_device{}()) {
+  AddAccountHandlers(m_handlers);
+  AddValueHandlers(m_handlers);
+  AddMoneyHandlers(m_handlers);
+  AddPublicValueHandlers(m_handlers);
+  AddLogHandlers(m_handlers);
+}
+
+int64_t ServerCore::Now() const {
+  if (m_settings.clock) return m_settings.clock();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+std::string ServerCore::Open(uint64_t session) {
+  const uint16_t key = uint16_t(10 + m_keys() % (65535 - 10 + 1));
+  m_sessions[session] = Session{session, key, std::nullopt};
+  return GreetingLine(key);
+}
+
+void ServerCore::Close(uint64_t session) {
+  const auto it = m_sessions.find(session);
+  if (it == m_sessions.end()) return;
+  UnbindAccount(it->second);
+  m_sessions.erase(it);
+}
+
+void ServerCore::BindAccount(Session& session, int64_t account, std::vector<Outgoing>& out) {
+  UnbindAccount(session);
+  const auto earlier = m_accountSessions.find(account);
+  if (earlier != m_accountSessions.end() && earlier->second != session.id) {
+    const auto other = m_sessions.find(earlier->second);
+    if (other != m_sessions.end()) {
+      other->second.account.reset();
+      out.push_back({other->first, ResultLine(ServerCode::DuplicateLogin)});
+    }
+  }
+  m_accountSessions[account] = session.id;
+  session.account = account;
+}
+
+void ServerCore::UnbindAccount(Session& session) {
+  if (!session.account) return;
+  const auto it = m_accountSessions.find(*session.account);
+  if (it != m_accountSessions.end() && it->second == session.id) m_accountSessions.erase(it);
+  session.account.reset();
+}
+
+bool ServerCore::Handle(uint64_t sessionId, std::string_view line, std::vector<Outgoing>& out) {
+  const auto it = m_sessions.find(sessionId);
+  if (it == m_sessions.end()) return false;
+  Session& session = it->second;
+  if (line == "me") return true;
+  if (line == "exit") {
+    UnbindAccount(session);
+    return false;
+  }
+  out.push_back({sessionId, Dispatch(session, line, out)});
+  return true;
+}
+
+void ServerCore::Oversized(uint64_t session, std::vector<Outgoing>& out) {
+  out.push_back({session, ErrorLine(ServerCode::EmptyPacket)});
+}
+
+std::string ServerCore::Answered(Session& session, std::string_view command, std::string_view payload) {
+  return ReplyLine(command, payload, session.key, m_content.serverChunk);
+}
+
+// Exactly one line for each request. The handler runs inside one transaction, and its reply is built only
+// after the commit, so that a reply never tells of a change that could still be lost.
+std::string ServerCore::Dispatch(Session& session, std::string_view line, std::vector<Outgoing>& out) {
+  if (!IsValidUtf8(line)) return ErrorLine(ServerCode::EmptyPacket);
+  const auto parts = SplitCheckedLine(line);
+  if (!parts) return ErrorLine(ServerCode::EmptyPacket);
+  if (!CheckMatches(*parts, session.key, m_content.serverChunk)) return ErrorLine(ServerCode::BadChunk);
+  const auto handler = m_handlers.find(std::string(parts->command));
+  if (handler == m_handlers.end()) return ResultLine(ServerCode::TypeNotFound);
+  if (handler->second.needsLogin && !session.account) return ErrorLine(ServerCode::LoginFirst);
+
+  RequestContext context{*this, m_db, m_content, m_settings, session, out, ReadArgs(parts->payload),
+                         Now(), {},   {}};
+  try {
+    SQLite::Transaction transaction(m_db.Sql());
+    const Answer answer = handler->second.handler(context);
+    if (answer.kind != Answer::Kind::Ok) return AnswerLine(answer);
+    transaction.commit();
+  } catch (const std::exception& e) {
+    LogError("server: {} failed: {}", parts->command, e.what());
+    return ErrorLine(ServerCode::Fail);
+  }
+  for (auto& then : context.afterCommit) then();
+  return Answered(session, parts->command, context.reply.Str());
+}
+
+}  // namespace sixfold
