@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include "app/services.h"
+
 #include <unistd.h>
 
 #include <iostream>
@@ -57,6 +59,7 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   touch->KeepAcrossScenes();
   engine.AdoptRoot(std::move(touch))->AddComponent<TouchInput>();
   engine.OnEndOfFrame([this] { Save(false); });
+  if (!StartServices(options, headless, error)) return false;
   RegisterScenes();
   engine.LoadScene(options.scene.empty() ? "CiScene" : options.scene);
   return true;
@@ -78,6 +81,7 @@ bool Game::Frame(double virtualSeconds) {
     return true;
   }
   m_host->Tick(virtualSeconds);
+  StepServices();
   Engine::Get().Frame();
   Input::EndFrame();
   return true;
@@ -104,6 +108,7 @@ void Game::Shutdown() {
   if (m_shut || !m_host) return;
   m_shut = true;
   Engine::Get().Quit();
+  StopServices();
   Save(true);
   Audio::Shutdown();
 }
