@@ -1,0 +1,45 @@
+// Loading of the game data tables: the copy in the data folder when it passes its checks, else the built-in
+// one.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sixfold {
+
+// Why a table text was refused: the 1-based row (array element), 0 for the whole text, and the reason.
+struct TableProblem {
+  int row = 0;
+  std::string reason;
+  std::string Describe() const;
+};
+
+// Reads the text of a table by name (e.g. "Chapter") from the data folder or the built-in assets.
+std::optional<std::string> ReadPersistentTable(std::string_view name, std::string* path);
+std::optional<std::string> ReadBuiltInTable(std::string_view name, std::string* path);
+void ReportTableProblem(const std::string& path, const TableProblem& problem, bool fallingBack);
+
+// Parses the persistent copy; when it is missing or refused (reported with file, row and reason), the
+// built-in one serves. When neither passes, answers an empty table.
+template <typename T>
+T LoadGameTable(std::string_view name,
+                const std::function<std::optional<T>(std::string_view, TableProblem&)>& parse) {
+  std::string path;
+  if (const auto text = ReadPersistentTable(name, &path)) {
+    TableProblem problem;
+    if (auto table = parse(*text, problem)) return std::move(*table);
+    ReportTableProblem(path, problem, true);
+  }
+  if (const auto text = ReadBuiltInTable(name, &path)) {
+    TableProblem problem;
+    if (auto table = parse(*text, problem)) return std::move(*table);
+    ReportTableProblem(path, problem, false);
+  } else {
+    ReportTableProblem(path, {0, "the file is missing"}, false);
+  }
+  return T{};
+}
+
+}  // namespace sixfold

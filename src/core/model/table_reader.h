@@ -1,0 +1,49 @@
+// Reading the rows of a JSON table without exposing the JSON library: typed members, numbers also as strings.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/model/game_table.h"
+
+namespace sixfold {
+
+// One object of a table. A missing member reads as its default (0, 0.0, "", empty); a member that is present
+// but cannot be read sets the row's problem.
+class TableRow {
+ public:
+  explicit TableRow(const void* node, int row) : m_node(node), m_row(row) {}
+  bool Has(std::string_view key) const;
+  int32_t Int(std::string_view key, TableProblem& problem) const;
+  float Float(std::string_view key, TableProblem& problem) const;
+  std::string Text(std::string_view key, TableProblem& problem) const;
+  std::vector<int32_t> IntList(std::string_view key, TableProblem& problem) const;
+  // The member as a list of rows (e.g. "QuestInfos"); empty when missing or not an array.
+  std::vector<TableRow> Rows(std::string_view key) const;
+  int RowNumber() const { return m_row; }
+
+ private:
+  const void* m_node;
+  int m_row;
+};
+
+// A parsed JSON text whose top level is an array of objects (or one object, see AsObject).
+class TableRows {
+ public:
+  // Refuses a text that is no JSON array of objects, with the reason.
+  static std::optional<TableRows> ParseArray(std::string_view text, TableProblem& problem);
+  // A text whose top level is one object, read as a single row.
+  static std::optional<TableRows> ParseObject(std::string_view text, TableProblem& problem);
+  size_t size() const;
+  TableRow operator[](size_t i) const;
+
+ private:
+  struct Impl;
+  std::shared_ptr<const Impl> m_impl;
+};
+
+}  // namespace sixfold
