@@ -15,25 +15,14 @@
 #include "engine/random_source.h"
 #include "engine/text.h"
 #include "engine/time.h"
+#include "net/store/device_id.h"
+#include "net/store/guarded_store.h"
+#include "platform/files/path_helper.h"
 #include "screens/scenes.h"
 #include "widgets/touch.h"
 #include "widgets/widget.h"
 
 namespace sixfold {
-namespace {
-
-// The device id: random, made on the first start and kept in the data folder.
-std::string DeviceId(const fs::path& folder) {
-  const fs::path file = folder / "device_id";
-  if (auto text = ReadFile(file); text && text->size() == 32) return *text;
-  Random random(uint32_t(std::random_device{}()));
-  std::string id;
-  for (int i = 0; i < 32; ++i) id += "0123456789abcdef"[random.Range(0, 16)];
-  WriteFileAtomic(file, id);
-  return id;
-}
-
-}  // namespace
 
 bool Game::Boot(const Options& options, bool headless, std::string* error) {
   m_settings = SettingsStore::Open(options.dataDir, error);
@@ -42,7 +31,10 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   DeviceFacts::platform = options.platform;
   DeviceFacts::buildType = options.testBuild ? BuildType::Test : BuildType::Public;
   DeviceFacts::systemLanguage = options.language;
-  DeviceFacts::deviceId = DeviceId(options.dataDir);
+  DeviceFacts::deviceId = LoadOrCreateDeviceId(options.dataDir);
+  PathHelper::SetDataFolder(options.dataDir);
+  m_guarded = std::make_unique<GuardedStore>(*m_settings, DeviceFacts::deviceId);
+  GuardedStore::SetCurrent(m_guarded.get());
   DeviceFacts::reachable = !options.offline;
   if (options.seed) EngineRandom().Seed(options.seed);
 

@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "base/settings_store.h"
 #include "engine/host.h"
+#include "net/store/guarded_store.h"
 
 namespace sixfold {
 
@@ -33,6 +34,7 @@ class Game {
  private:
   void Save(bool includeLazy);
   std::unique_ptr<SettingsStore> m_settings;
+  std::unique_ptr<GuardedStore> m_guarded;
   std::unique_ptr<Host> m_host;
   double m_last_lazy_save = 0;
   bool m_shut = false;

@@ -53,7 +53,7 @@ class A_STAR {
 
  private:
   Node* NodeAt(Point p, Node* parent);
-  // Equal keys are taken in the order they were added (mend 10: no key nudging).
+  // Equal keys are taken in the order they were added (no key nudging).
   void OpenList_ADD(Node* node) { m_openList.emplace(node->F, node); }
 
   int32_t width = 0;

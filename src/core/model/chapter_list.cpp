@@ -40,7 +40,7 @@ ChapterList::ChapterMapData ReadRange(const TableRow& row, TableProblem& problem
   return d;
 }
 
-// The checks of mend 8 that a single range can fail.
+// The table checks that a single range can fail.
 std::optional<std::string> CheckRange(const ChapterList::ChapterMapData& d) {
   const std::pair<const char*, int32_t> sizes[] = {
       {"MaxStage", d.m_MaxStage},           {"MinBlock", d.m_MinBlock},   {"MaxBlock", d.m_MaxBlock},

@@ -46,7 +46,7 @@ int32_t GlobalDefine::LerpValue(int32_t value, int32_t valueMin, int32_t valueMa
 }
 
 namespace {
-// An unreadable stored text (mend 7) is logged and the default serves.
+// An unreadable stored text is logged and the default serves.
 int32_t LoadStoredInt(std::string_view key, int32_t fallback) {
   const std::string text = GuardedStore::Current().LoadText(key, std::to_string(fallback));
   if (const auto value = ParseInt(text)) return *value;

@@ -288,7 +288,7 @@ void MapCreator::PlaceSeeds(MapData& map, std::vector<int32_t>& pieceIdList) {
         LogError("Cannot Create More Piece!!!!");
         blockList = map.GetPosListWithTarget(kBase);
         cannotCreateMorePieceStartPoint = true;
-        if (blockList.empty()) {  // mend 4: no open cell is left for this seed or the ones after it
+        if (blockList.empty()) {  // no open cell is left for this seed or the ones after it
           pieceIdList.resize(n);
           return;
         }

@@ -5,7 +5,7 @@
 
 namespace sixfold {
 
-// Seeded differently on each run (mend 5); a generation never draws from it, it has a source of its own.
+// Seeded differently on each run; a generation never draws from it, it has a source of its own.
 Random& SharedRandom();
 
 }  // namespace sixfold

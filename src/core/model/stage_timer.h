@@ -44,7 +44,7 @@ class RankGameStageSelectInfoList {
 
   static const Table& InfoList();
   // The rung the ranking screen plays for a score: from rung 0, while the score reaches the rung's
-  // ScorePoint, take it off and move on, back to rung 0 after the last (mend 9: 700 on 100, 200, 300 gives
+  // ScorePoint, take it off and move on, back to rung 0 after the last (700 on 100, 200, 300 gives
   // 1).
   static int32_t SelectRung(int64_t score);
   // Checks: a rung at least, ScorePoint and MaxTime above 0, TimeReward as long as TimeCount, classes with

@@ -32,7 +32,7 @@ class GuardedStore {
   void AccountInit();
 
   // An involution on UTF-16 code units: the same call scrambles and unscrambles. It keeps the length,
-  // surrogates stay surrogates and "," stays "," (mend 11), so keys never gain a separator.
+  // surrogates stay surrogates and "," stays ",", so keys never gain a separator.
   static std::string ScrambleText(std::string_view text);
   static int32_t GetHash(std::string_view text) { return StringHash(text); }
 

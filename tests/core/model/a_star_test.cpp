@@ -30,12 +30,12 @@ TEST(A_STAR, Routes) {
   A_STAR blocked(walled);
   EXPECT_FALSE(blocked.Search());
   EXPECT_TRUE(blocked.FindPath().empty());
-  // A straight route beats a zigzag of the same length; equal keys go in insertion order (mend 10).
+  // A straight route beats a zigzag of the same length; equal keys go in insertion order.
   EXPECT_EQ(A_STAR(Open(4, 3, {0, 1}, {3, 1})).FindPath(), (std::vector<P>{{1, 1}, {2, 1}, {3, 1}}));
   EXPECT_FLOAT_EQ(A_STAR::Node::GetTraversalCost({0, 0}, {1, 1}), std::sqrt(2.f));
 }
 
-TEST(A_STAR, LargeKeysEnd) {  // mend 10: a float key of a big grid could not be nudged apart
+TEST(A_STAR, LargeKeysEnd) {  // a float key of a big grid could not be nudged apart
   auto big = Open(400, 400, {0, 0}, {399, 399});
   EXPECT_EQ(A_STAR(big).FindPath().size(), 399u);
 }

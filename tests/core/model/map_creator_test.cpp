@@ -91,10 +91,9 @@ TEST(MapCreator, DegenerateBoardsEndWithEveryOpenCellCoveredOrBlocked) {
     int32_t pieceCells;
   };
   Case cases[] = {
-      {"mend 1: a region without a seed", Board(5, 3, {{0, 0}, {0, 1}, {0, 2}, {4, 0}, {4, 1}, {4, 2}}), 1, 0,
-       3},
-      {"mend 3: a decoy that cannot grow", Board(3, 3, {{1, 1}}), 1, 4, 1},
-      {"mend 4: more pieces than cells", Board(3, 3, {{0, 0}, {0, 1}, {1, 1}}), 5, 0, 3},
+      {"a region without a seed", Board(5, 3, {{0, 0}, {0, 1}, {0, 2}, {4, 0}, {4, 1}, {4, 2}}), 1, 0, 3},
+      {"a decoy that cannot grow", Board(3, 3, {{1, 1}}), 1, 4, 1},
+      {"more pieces than cells", Board(3, 3, {{0, 0}, {0, 1}, {1, 1}}), 5, 0, 3},
   };
   for (Case& c : cases) {
     MapCreator creator;
@@ -106,7 +105,7 @@ TEST(MapCreator, DegenerateBoardsEndWithEveryOpenCellCoveredOrBlocked) {
   }
 }
 
-TEST(MapCreator, SidewaysGrowthStopsWhenTheConeIsFull) {  // mend 2
+TEST(MapCreator, SidewaysGrowthStopsWhenTheConeIsFull) {
   for (const int32_t type : {0, 1}) {
     MapData map = Board(7, 7, {});
     MapCreator creator;
@@ -147,7 +146,7 @@ TEST(MapCreator, TheTrayIsTrimmedToItsPieces) {
   EXPECT_TRUE(lastColumn && lastRow);
 }
 
-TEST(MapCreator, OtherDrawsOfTheProgramChangeNoBoard) {  // mend 5
+TEST(MapCreator, OtherDrawsOfTheProgramChangeNoBoard) {
   ChapterList::Chapter chapter = MakeChapter(4, ChapterClassType::Basic, "Own");
   Bind(chapter);
   MapCreator creator;

@@ -1,4 +1,4 @@
-// The player's progress kept in the guarded store: daily quests (mend 7) and the star record (mend 6).
+// The player's progress kept in the guarded store: daily quests and the star record.
 #include <gtest/gtest.h>
 
 #include "core/model/chapter_list.h"
@@ -76,7 +76,7 @@ TEST_F(ProgressTest, RestoringQuestsSkipsWhatCannotBeRead) {
     EXPECT_EQ(FormatLocalTime(quest.LastPlayTime()), c.time) << c.text;
     EXPECT_TRUE(log.Contains(c.logged)) << c.text;
   }
-  // A stored text that is no number reads as the default, with a log line (mend 7).
+  // A stored text that is no number reads as the default, with a log line.
   m_store.Guarded().SaveText("DailyQuest_Class_Basic_ClearCount", "many");
   LogCapture log;
   EXPECT_EQ(quest.ClearCount(), 0);

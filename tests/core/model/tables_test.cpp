@@ -1,4 +1,4 @@
-// The catalogue tables: loading, look-ups, the checks of mend 8 and the ladder walk of mend 9.
+// The catalogue tables: loading, look-ups, the load checks and the ladder walk.
 #include <gtest/gtest.h>
 
 #include "core/model/chapter_list.h"
@@ -227,7 +227,7 @@ TEST_F(TablesTest, StarsFromTheTimer) {
   EXPECT_EQ(StageTimerDataList::GetTimerData(""), nullptr);
 }
 
-TEST_F(TablesTest, TheLadderWalkFollowsTheRule) {  // mend 9
+TEST_F(TablesTest, TheLadderWalkFollowsTheRule) {
   const char* rung =
       R"({"ScorePoint":%d,"QuestClass":"Class_Basic","MaxTime":60,"TimeCount":[1],"TimeReward":[1]})";
   std::string text = "[";
