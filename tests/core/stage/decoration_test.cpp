@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "core/stage/background.h"
+#include "core/stage/object_pool.h"
+#include "engine/engine.h"
+#include "engine/time.h"
+#include "widgets/ui_root.h"
+
+namespace sixfold {
+namespace {
+
+void RegisterBlock() {
+  Engine::Get().RegisterTemplate("Test/Block", [] { return std::make_unique<GameObject>("Block"); });
+  Engine::Get().RegisterTemplate("Test/Other", [] { return std::make_unique<GameObject>("Other"); });
+}
+
+TEST(SceneObjectPool, GrowsOnDemandKeepsActiveFirstAndKeepsOldTemplatesObjects) {
+  RegisterBlock();
+  GameObject* holder = Engine::Get().CreateRoot("Holder");
+  SceneObjectPool pool;
+  pool.Initialize("Test/Block", holder);
+  GameObject* sixth = pool.Get(5);
+  EXPECT_EQ(pool.Count(), 6);
+  EXPECT_EQ(holder->ChildCount(), 6u);
+  EXPECT_EQ(sixth, holder->Child(5));
+  EXPECT_EQ(pool.ActiveCount(), 6);
+  pool.DisableAllObjects();
+  EXPECT_EQ(pool.ActiveCount(), 0);
+  EXPECT_EQ(pool.Get(pool.ActiveCount()), holder->Child(0)) << "the first object is handed out again";
+  pool.Initialize("Test/Other", holder);
+  EXPECT_EQ(pool.Get(6)->name(), "Other");
+  EXPECT_EQ(pool.Get(0)->name(), "Block");
+  EXPECT_EQ(pool.Get(-1), nullptr);
+  EXPECT_EQ(pool.IndexCheck(7), 1);
+  EXPECT_THROW(static_cast<Pool<GameObject*>&>(pool).Initialize(), std::logic_error);
+}
+
+TEST(HexaDrift, WrapsAtTheEdgesWhateverTheFrameRate) {
+  Engine::Get().RegisterTemplate("Test/Hexa", [] { return std::make_unique<GameObject>("Hexa"); });
+  GameObject* root = MakeUiRoot("UI Root");
+  GameObject* holder = root->AddChild("Hexagons");
+  auto* drift = root->AddComponent<BackgroundObj_New>();
+  drift->m_HexaTemplate = "Test/Hexa";
+  drift->m_ObjsParent = holder;
+  Engine::Get().Frame();
+  ASSERT_EQ(holder->ChildCount(), size_t(HexaDrift::CreateCount));
+  GameObject* hexa = holder->Child(0);
+  hexa->SetLocalPosition({468, -832, 0});
+  Engine::Get().Frame();
+  const Vec3 p = hexa->localPosition();
+  const Vec2 m = drift->Hexagons()[0].movement;
+  // 720 x 1280 wraps at x > 468 to x - 936 and at y < -832 to y + 1664.
+  EXPECT_NEAR(p.x, 468 + m.x - 936, 1e-3);
+  EXPECT_NEAR(p.y, -832 + m.y + 1664, 1e-3);
+  for (const auto& h : drift->Hexagons()) {
+    EXPECT_GE(h.movement.x, 0.25f);
+    EXPECT_LE(-h.movement.y, 1.5f);
+  }
+}
+
+TEST(CameraShaking, StartsAtTheHitAndSettlesAtTheOrigin) {
+  GameObject* o = Engine::Get().CreateRoot("Camera");
+  o->SetLocalPosition({10, 20, 5});
+  auto* shake = o->AddComponent<CameraShaking>();
+  Engine::Get().Frame();
+  shake->CameraHit({3, 4, 7});
+  Time::deltaTime = 0.f;
+  Engine::Get().Frame();
+  EXPECT_NEAR(o->localPosition().x, 13, 1e-4);
+  EXPECT_NEAR(o->localPosition().y, 24, 1e-4);
+  Time::deltaTime = 1.f;
+  Engine::Get().Frame();
+  EXPECT_NEAR(o->localPosition().x, 10, 1e-4);
+  EXPECT_NEAR(o->localPosition().z, 5, 1e-4) << "depth does not change";
+}
+
+}  // namespace
+}  // namespace sixfold
