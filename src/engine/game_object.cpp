@@ -52,6 +52,7 @@ GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
   GameObject* raw = child.get();
   const bool was = raw->ActiveInHierarchy();
   raw->m_parent = this;
+  ++s_transform_version;
   m_children.push_back(std::move(child));
   const bool now = raw->ActiveInHierarchy();
   if (was != now) raw->ActivationChanged(now);
@@ -74,6 +75,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   if (parent == m_parent && (parent || Engine::Get().IsRoot(this))) return;
+  ++s_transform_version;
   const Mat4 world = WorldMatrix();
   const bool was = ActiveInHierarchy();
   std::unique_ptr<GameObject> self = Detach();
@@ -87,6 +89,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   } else {
     Engine::Get().AdoptRoot(std::move(self));
   }
+  ++s_transform_version;
   if (keepWorld) {
     const Mat4 local = glm::inverse(m_parent ? m_parent->WorldMatrix() : Mat4(1)) * world;
     m_position = Vec3(local[3]);

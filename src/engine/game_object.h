@@ -95,11 +95,11 @@ class GameObject : public Object {
   Vec3 localPosition() const { return m_position; }
   Vec3 localScale() const { return m_scale; }
   float localRotation() const { return m_rotation; }  // degrees about z
-  void SetLocalPosition(Vec3 p) { m_position = p; }
-  void SetLocalPosition(float x, float y) { m_position = {x, y, m_position.z}; }
-  void SetLocalScale(Vec3 s) { m_scale = s; }
-  void SetLocalScale(float s) { m_scale = {s, s, 1}; }
-  void SetLocalRotation(float degrees) { m_rotation = degrees; }
+  void SetLocalPosition(Vec3 p) { m_position = p, ++s_transform_version; }
+  void SetLocalPosition(float x, float y) { m_position = {x, y, m_position.z}, ++s_transform_version; }
+  void SetLocalScale(Vec3 s) { m_scale = s, ++s_transform_version; }
+  void SetLocalScale(float s) { m_scale = {s, s, 1}, ++s_transform_version; }
+  void SetLocalRotation(float degrees) { m_rotation = degrees, ++s_transform_version; }
   Mat4 LocalMatrix() const;
   Mat4 WorldMatrix() const;
   Vec3 WorldPosition() const;
@@ -172,6 +172,11 @@ class GameObject : public Object {
   Vec3 m_position{0, 0, 0};
   Vec3 m_scale{1, 1, 1};
   float m_rotation = 0;
+  // World matrices are cached until any transform anywhere changes: cheap to check, and a frame draws many
+  // widgets without moving anything.
+  static inline uint64_t s_transform_version = 1;
+  mutable Mat4 m_world{1};
+  mutable uint64_t m_world_version = 0;
 };
 
 }  // namespace sixfold

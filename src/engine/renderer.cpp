@@ -71,8 +71,9 @@ void Renderer::Triangles(const Texture* texture, const Vertex* v, int count, con
                       {v[i].uv.x, v[i].uv.y}};
   }
   const Texture* t = texture ? texture : m_white.get();
-  SDL_RenderGeometry(m_renderer, t->handle(), out.data(), count, indices, indexCount);
   ++drawCalls;
+  if (measureOnly) return;
+  SDL_RenderGeometry(m_renderer, t->handle(), out.data(), count, indices, indexCount);
 }
 
 void Renderer::Quad(const Texture* texture, const Vec2 corners[4], Color color, Rect uv) {

@@ -32,6 +32,7 @@ constexpr const char* kFontFiles[] = {
 };
 
 PangoFontMap* g_font_map = nullptr;
+int g_layouts = 0;
 PangoContext* g_context = nullptr;
 
 void AppendEscaped(std::string& out, char c) {
@@ -74,6 +75,7 @@ void KeepKoreanWordsWhole(PangoLayout* layout, const std::string& plain) {
 
 PangoLayout* MakeLayout(std::string_view text, const TextStyle& style, bool withColours) {
   InitFonts();
+  ++g_layouts;
   PangoLayout* layout = pango_layout_new(g_context);
   PangoFontDescription* font = pango_font_description_from_string(kFamilies);
   pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
@@ -113,6 +115,8 @@ TextSize SizeOf(PangoLayout* layout, const TextStyle& style) {
 }
 
 }  // namespace
+
+int TextLayoutCount() { return g_layouts; }
 
 void InitFonts() {
   if (g_context) return;

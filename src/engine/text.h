@@ -38,5 +38,7 @@ std::string MarkupToPango(std::string_view text, bool withColours = true);
 std::string StripMarkup(std::string_view text);
 TextSize MeasureText(std::string_view text, const TextStyle& style);
 TextImage RenderText(std::string_view text, const TextStyle& style);
+// How many times text has been laid out so far (a steady frame lays out none).
+int TextLayoutCount();
 
 }  // namespace sixfold

@@ -25,14 +25,30 @@ std::filesystem::path Sprite::PathOf(const std::string& atlas, const std::string
 }
 
 void Sprite::SetSprite(std::string atlas, std::string name) {
+  if (atlas == m_atlas && name == m_name) return;
   m_atlas = std::move(atlas);
   m_name = std::move(name);
+  m_path_known = false;
+  m_raster.reset();
+}
+
+const std::filesystem::path& Sprite::Path() {
+  if (!m_path_known) m_path = PathOf(m_atlas, m_name), m_path_known = true;
+  return m_path;
+}
+
+const Texture* Sprite::Raster(int width, int height) {
+  if (!m_raster || width != m_raster_w || height != m_raster_h) {
+    m_raster = RasterizeSvg(Path(), width, height);
+    m_raster_w = width, m_raster_h = height;
+  }
+  return m_raster.get();
 }
 
 bool Sprite::Exists() const { return !m_name.empty() && SvgSize(PathOf(m_atlas, m_name)).has_value(); }
 
 Vec2 Sprite::ContentSize() {
-  const auto own = SvgSize(PathOf(m_atlas, m_name));
+  const auto own = SvgSize(Path());
   return own ? *own : size;
 }
 
@@ -45,19 +61,16 @@ void Sprite::Draw(Renderer& renderer) {
   if (flipX) std::swap(corners[0], corners[3]), std::swap(corners[1], corners[2]);
   if (type == Type::Sliced) return DrawSliced(renderer, corners);
   if (type == Type::Filled && fillAmount < 1) return DrawFilled(renderer, corners);
-  const Vec2 px = PixelSize();
-  const TexturePtr t = RasterizeSvg(PathOf(m_atlas, m_name), Quantize(px.x), Quantize(px.y));
-  if (t) renderer.Quad(t.get(), corners, FinalColor());
+  const Vec2 px{glm::length(corners[2] - corners[1]), glm::length(corners[1] - corners[0])};
+  if (const Texture* t = Raster(Quantize(px.x), Quantize(px.y))) renderer.Quad(t, corners, FinalColor());
 }
 
 // Nine-slice: the corners keep their size, the edges and the middle stretch.
 void Sprite::DrawSliced(Renderer& renderer, const Vec2 c[4]) {
-  const auto own = SvgSize(PathOf(m_atlas, m_name));
+  const auto own = SvgSize(Path());
   if (!own) return;
-  const Vec2 px = PixelSize();
-  const float perUnit = size.x > 0 ? px.x / size.x : 1;
-  const TexturePtr t =
-      RasterizeSvg(PathOf(m_atlas, m_name), Quantize(own->x * perUnit), Quantize(own->y * perUnit));
+  const float perUnit = size.x > 0 ? glm::length(c[3] - c[0]) / size.x : 1;
+  const Texture* t = Raster(Quantize(own->x * perUnit), Quantize(own->y * perUnit));
   if (!t) return;
   const float l = std::min(border[0], size.x / 2), b = std::min(border[1], size.y / 2);
   const float r = std::min(border[2], size.x / 2), tp = std::min(border[3], size.y / 2);
@@ -76,14 +89,14 @@ void Sprite::DrawSliced(Renderer& renderer, const Vec2 c[4]) {
       const int a = j * 4 + i, bq = a + 1, cq = a + 5, d = a + 4;
       for (int k : {a, d, cq, a, cq, bq}) idx[n++] = k;
     }
-  renderer.Triangles(t.get(), v, 16, idx, n);
+  renderer.Triangles(t, v, 16, idx, n);
 }
 
 void Sprite::DrawFilled(Renderer& renderer, const Vec2 c[4]) {
   const float f = Clamp01(fillAmount);
   if (f <= 0) return;
-  const Vec2 px = PixelSize();
-  const TexturePtr t = RasterizeSvg(PathOf(m_atlas, m_name), Quantize(px.x), Quantize(px.y));
+  const Vec2 px{glm::length(c[2] - c[1]), glm::length(c[1] - c[0])};
+  const Texture* t = Raster(Quantize(px.x), Quantize(px.y));
   if (!t) return;
   const Color color = FinalColor();
   if (fill == Fill::Radial) {
@@ -103,7 +116,7 @@ void Sprite::DrawFilled(Renderer& renderer, const Vec2 c[4]) {
     }
     int n = 0;
     for (int i = 0; i < steps; ++i) idx[n++] = 0, idx[n++] = i + 1, idx[n++] = i + 2;
-    renderer.Triangles(t.get(), v, steps + 2, idx, n);
+    renderer.Triangles(t, v, steps + 2, idx, n);
     return;
   }
   float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
@@ -120,7 +133,7 @@ void Sprite::DrawFilled(Renderer& renderer, const Vec2 c[4]) {
       v1 = f;
   }
   const Vec2 q[4] = {Mix(c, u0, v0), Mix(c, u0, v1), Mix(c, u1, v1), Mix(c, u1, v0)};
-  renderer.Quad(t.get(), q, color, {u0, 1 - v1, u1 - u0, v1 - v0});
+  renderer.Quad(t, q, color, {u0, 1 - v1, u1 - u0, v1 - v0});
 }
 
 }  // namespace sixfold

@@ -39,7 +39,14 @@ class Sprite : public Widget {
  private:
   void DrawSliced(Renderer& renderer, const Vec2 corners[4]);
   void DrawFilled(Renderer& renderer, const Vec2 corners[4]);
+  const std::filesystem::path& Path();
+  // The picture at a pixel size, rasterised again only when the size or the picture changes.
+  const Texture* Raster(int width, int height);
   std::string m_atlas, m_name;
+  std::filesystem::path m_path;
+  bool m_path_known = false;
+  TexturePtr m_raster;
+  int m_raster_w = 0, m_raster_h = 0;
 };
 
 }  // namespace sixfold
