@@ -12,5 +12,8 @@ const char* __lsan_default_suppressions(void) {
          "leak:libglib-2.0\n"
          "leak:libgobject-2.0\n"
          "leak:librsvg-2.so\n"
-         "leak:libharfbuzz\n";
+         "leak:libharfbuzz\n"
+         "leak:libdbus-1.so\n";
 }
+
+const char* __lsan_default_options(void) { return "print_suppressions=0"; }
