@@ -53,6 +53,13 @@ bool IsHex6(std::string_view s) {
   return true;
 }
 
+bool HasHangul(std::string_view text) {
+  // Hangul syllables (U+AC00 to U+D7A3) lie in the block whose UTF-8 lead bytes are 0xEA to 0xED.
+  for (unsigned char c : text)
+    if (c >= 0xEA && c <= 0xED) return true;
+  return false;
+}
+
 // Marks each run of Hangul as one word, so that Korean breaks only between words.
 void KeepKoreanWordsWhole(PangoLayout* layout, const std::string& plain) {
   PangoAttrList* list = pango_layout_get_attributes(layout);
@@ -101,7 +108,7 @@ PangoLayout* MakeLayout(std::string_view text, const TextStyle& style, bool with
     pango_layout_set_attributes(layout, list);
     pango_attr_list_unref(list);
   }
-  if (style.language == "ko") KeepKoreanWordsWhole(layout, pango_layout_get_text(layout));
+  if (style.language == "ko" || HasHangul(text)) KeepKoreanWordsWhole(layout, pango_layout_get_text(layout));
   return layout;
 }
 

@@ -1,0 +1,30 @@
+// The frame every popup stands in: a panel above its parent, a shade that swallows touches and fades in, a
+// card that springs open, and the closing animation; plus the dialog layout that fills the card.
+#pragma once
+
+#include <string>
+
+#include "ui/hub/popup_base.h"
+#include "widgets/layout.h"
+
+namespace sixfold {
+
+class Button;
+
+struct PopupFrame {
+  GameObject* root = nullptr;
+  GameObject* card = nullptr;  // holds the content
+  Sprite* shade = nullptr;
+  Button* shadeButton = nullptr;  // its click list serves a tap outside the popup
+};
+
+// Builds the frame on a new detached object and wires the popup controller's shade and animations.
+std::unique_ptr<GameObject> MakePopupFrame(const std::string& name, PopupController& controller,
+                                           PopupFrame& out);
+
+namespace ui {
+// A pale card with a title ribbon over the content.
+Node Dialog(std::string title, Node content, float width = 600);
+}  // namespace ui
+
+}  // namespace sixfold

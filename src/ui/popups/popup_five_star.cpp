@@ -1,0 +1,64 @@
+#include "ui/popups/popup_five_star.h"
+
+#include "engine/engine.h"
+#include "net/store/guarded_store.h"
+#include "ui/hub/popup_frame.h"
+#include "ui/hub/stm.h"
+#include "widgets/layout.h"
+#include "widgets/theme.h"
+
+namespace sixfold {
+
+void ScriptPopupFiveStar::Init_Callback(Component* sender, const std::string& method,
+                                        const std::string& key) {
+  if (!sender || method.empty()) return;
+  m_Callback_return = key;
+  m_Callback_Btn = {Weak<Component>(sender), method};
+}
+
+void ScriptPopupFiveStar::Button_NEVER() {
+  if (!Ready()) return;
+  GuardedStore::Current().SaveText("FIVE_STAR_VIEW", "end");
+  Close();
+}
+
+void ScriptPopupFiveStar::Button_AFTER() {
+  if (!Ready()) return;
+  GuardedStore::Current().SaveText("FIVE_STAR_VIEW", "0");
+  Close();
+}
+
+void ScriptPopupFiveStar::Button_RATING() {
+  if (!Ready()) return;
+  if (openStorePage) openStorePage();
+  GuardedStore::Current().SaveText("FIVE_STAR_VIEW", "end");
+  Close();
+}
+
+void ScriptPopupFiveStar::Start() {
+  using namespace ui;
+  STM& hub = STM::I();
+  std::vector<Node> stars;
+  for (int i = 0; i < 5; ++i) stars.push_back(Picture("icons", "star-fill", {76, 76}, theme::kPieces[1]));
+  Node layout = Dialog(
+      hub.Trans("별점 평가"),
+      Column({Row(stars, 8), Body(hub.Trans("게임이 즐거우셨나요? 별점을 남겨 주세요!")),
+              Btn(ButtonStyle::Primary, hub.Trans("평가하기"), HANDLER(Button_RATING), {360, 96}),
+              Row({Btn(ButtonStyle::Secondary, hub.Trans("나중에"), HANDLER(Button_AFTER), {230, 84}),
+                   Btn(ButtonStyle::Plain, hub.Trans("다시 보지 않기"), HANDLER(Button_NEVER), {230, 84})},
+                  20)},
+             28));
+  layout.Build(gameObject()->Find("Card"), 10);
+}
+
+void RegisterPopupFiveStarTemplate() {
+  Engine::Get().RegisterTemplate(ScriptPopupFiveStar::kTemplate, [] {
+    PopupFrame frame;
+    auto controller = std::make_unique<ScriptPopupFiveStar>();
+    auto root = MakePopupFrame("PopupFiveStar", *controller, frame);
+    root->Attach(std::move(controller));
+    return root;
+  });
+}
+
+}  // namespace sixfold

@@ -1,0 +1,45 @@
+#include "engine/engine.h"
+#include "ui/hub/popup_frame.h"
+#include "ui/hub/stm.h"
+#include "ui/popups/popup_ok.h"
+#include "widgets/button.h"
+#include "widgets/layout.h"
+
+namespace sixfold {
+
+void ScriptPopupOk::Build(const std::string& title, const std::string& message, bool twoButtons) {
+  using namespace ui;
+  m_twoButtons = twoButtons;
+  STM& hub = STM::I();
+  std::vector<Node> buttons;
+  if (twoButtons)
+    buttons.push_back(Btn(ButtonStyle::Secondary, hub.Trans("취소"), HANDLER(ClickCancel), {230, 96}) >>
+                      m_BtnCancel);
+  buttons.push_back(
+      Btn(ButtonStyle::Primary, hub.Trans("확인"), HANDLER(ClickOk), {twoButtons ? 230.f : 300.f, 96}) >>
+      m_BtnOk);
+  Node layout =
+      Dialog(hub.Trans(title), Column({Body(hub.Trans(message)) >> m_textLabel, Row(buttons, 28)}, 40));
+  GameObject* card = gameObject()->Find("Card");
+  layout.Build(card, 10);
+  m_titleLabel = card->FindDeep("Title");
+  // The template's close button: hidden, but it carries the same answer as the shade.
+  m_BtnClose = card->AddChild("Close");
+  m_BtnClose->AddComponent<Button>()->onClick.push_back(HANDLER(ClickShade));
+  m_BtnClose->SetActive(false);
+  if (auto* shade = gameObject()->Find("Shade"))
+    shade->GetComponent<Button>()->onClick.push_back(HANDLER(ClickShade));
+}
+
+void RegisterPopupOkTemplate() {
+  Engine::Get().RegisterTemplate(ScriptPopupOk::kTemplate, [] {
+    PopupFrame frame;
+    auto controller = std::make_unique<ScriptPopupOk>();
+    ScriptPopupOk& popup = *controller;
+    auto root = MakePopupFrame("PopupOk", popup, frame);
+    root->Attach(std::move(controller));
+    return root;
+  });
+}
+
+}  // namespace sixfold
