@@ -39,6 +39,15 @@ def hexagon(cx, cy, r):
     return " ".join(pts)
 
 
+def flat_hexagon(cx, cy, r):
+    """A hexagon with flat top and bottom: the board's cells stand in columns, odd columns half a row lower."""
+    return " ".join(f"{cx + r * math.cos(math.radians(60 * i)):.2f},{cy + r * math.sin(math.radians(60 * i)):.2f}"
+                    for i in range(6))
+
+
+FLAT_VIEW = 'width="100" height="88" viewBox="0 5 100 90"'
+
+
 def shade(hex_colour, k):
     r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
     if k < 0:
@@ -66,7 +75,75 @@ def block(colour, emblem):
 """
 
 
+# The 30 skins: a material (how the body is lit) and a motif (what lies on it), richer as the grade rises.
+MATERIALS = ["gloss", "matte", "candy", "glass", "metal", "jewel"]
+MOTIFS = ["emblem", "ring", "dots", "stripes", "star"]
+
+
+def skin(colour, emblem, number):
+    material, motif = MATERIALS[number % 6], MOTIFS[(number // 6) % 5]
+    dark, light, pale = shade(colour, -0.3), shade(colour, 0.4), shade(colour, 0.7)
+    body = {"gloss": f'<stop offset="0" stop-color="{light}"/><stop offset="1" stop-color="{colour}"/>',
+            "matte": f'<stop offset="0" stop-color="{colour}"/><stop offset="1" stop-color="{colour}"/>',
+            "candy": f'<stop offset="0" stop-color="{pale}"/><stop offset="0.5" stop-color="{colour}"/><stop offset="1" stop-color="{dark}"/>',
+            "glass": f'<stop offset="0" stop-color="{pale}" stop-opacity="0.9"/><stop offset="1" stop-color="{colour}" stop-opacity="0.75"/>',
+            "metal": f'<stop offset="0" stop-color="{pale}"/><stop offset="0.45" stop-color="{colour}"/><stop offset="0.55" stop-color="{dark}"/><stop offset="1" stop-color="{light}"/>',
+            "jewel": f'<stop offset="0" stop-color="{light}"/><stop offset="0.6" stop-color="{colour}"/><stop offset="1" stop-color="{dark}"/>'}[material]
+    decoration = {
+        "emblem": f'<g transform="translate(50 50) scale(0.62) translate(-50 -50)"><path d="{emblem}" fill="{dark}" fill-opacity="0.85"/></g>',
+        "ring": f'<circle cx="50" cy="50" r="20" fill="none" stroke="{pale}" stroke-width="6" stroke-opacity="0.8"/>'
+                f'<g transform="translate(50 50) scale(0.3) translate(-50 -50)"><path d="{emblem}" fill="{dark}"/></g>',
+        "dots": "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="{pale}" fill-opacity="0.75"/>'
+                        for x, y in ((35, 38), (65, 38), (50, 50), (35, 62), (65, 62))),
+        "stripes": f'<path d="M25 40 L75 30 M25 55 L75 45 M25 70 L75 60" stroke="{pale}" stroke-width="5" stroke-opacity="0.6" stroke-linecap="round"/>'
+                   f'<g transform="translate(50 50) scale(0.4) translate(-50 -50)"><path d="{emblem}" fill="{dark}"/></g>',
+        "star": f'<path d="M50 26 L56 42 L73 43 L60 53 L64 70 L50 60 L36 70 L40 53 L27 43 L44 42 Z" fill="{pale}" fill-opacity="0.9"/>'
+                f'<g transform="translate(50 50) scale(0.28) translate(-50 -50)"><path d="{emblem}" fill="{dark}"/></g>'}[motif]
+    rim = f'<polygon points="{flat_hexagon(50, 48, 46)}" fill="none" stroke="#FFFFFF" stroke-opacity="0.5" stroke-width="2"/>' \
+        if number >= 12 else ""
+    sparkle = '<circle cx="30" cy="28" r="4" fill="#FFFFFF" fill-opacity="0.9"/>' if number >= 18 else ""
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" {FLAT_VIEW}>
+  <defs><linearGradient id="body" x1="0" y1="0" x2="0.2" y2="1">{body}</linearGradient></defs>
+  <polygon points="{flat_hexagon(50, 52, 47)}" fill="{dark}"/>
+  <polygon points="{flat_hexagon(50, 48, 46)}" fill="url(#body)"/>
+  <path d="M30 12 L70 12 L78 24 L22 24 Z" fill="#FFFFFF" fill-opacity="0.3"/>
+  {decoration}{rim}{sparkle}
+</svg>
+"""
+
+
+def board_cells(out):
+    with open(os.path.join(out, "block_in.svg"), "w", encoding="utf-8") as f:
+        f.write(f"""<svg xmlns="http://www.w3.org/2000/svg" {FLAT_VIEW}>
+  <polygon points="{flat_hexagon(50, 50, 47)}" fill="#161148" stroke="#4B3BB0" stroke-width="4"/>
+  <polygon points="{flat_hexagon(50, 52, 38)}" fill="#0F0B36" fill-opacity="0.6"/>
+</svg>
+""")
+    with open(os.path.join(out, "block_lock 1.svg"), "w", encoding="utf-8") as f:
+        f.write(f"""<svg xmlns="http://www.w3.org/2000/svg" {FLAT_VIEW}>
+  <polygon points="{flat_hexagon(50, 50, 47)}" fill="#5D4FA8" stroke="#7B6CC9" stroke-width="3"/>
+  <rect x="38" y="47" width="24" height="20" rx="4" fill="#2C2270"/>
+  <path d="M42 47 L42 41 A8 8 0 0 1 58 41 L58 47" fill="none" stroke="#2C2270" stroke-width="5"/>
+</svg>
+""")
+    with open(os.path.join(out, "mini_back.svg"), "w", encoding="utf-8") as f:
+        f.write(f"""<svg xmlns="http://www.w3.org/2000/svg" {FLAT_VIEW}>
+  <polygon points="{flat_hexagon(50, 50, 47)}" fill="#2A2070" fill-opacity="0.7"/>
+</svg>
+""")
+
+
 def main():
+    skins = os.path.join(sys.argv[1], "block1106")
+    os.makedirs(skins, exist_ok=True)
+    for number in range(30):
+        for n, (colour, emblem) in enumerate(zip(COLOURS, EMBLEMS)):
+            with open(os.path.join(skins, f"block_{number + 1}_{n + 1}.svg"), "w", encoding="utf-8") as f:
+                f.write(skin(colour, emblem, number))
+    board_cells(skins)
+    org = os.path.join(sys.argv[1], "blockorg")
+    os.makedirs(org, exist_ok=True)
+    board_cells(org)
     out = os.path.join(sys.argv[1], "blocks")
     os.makedirs(out, exist_ok=True)
     for n, (colour, emblem) in enumerate(zip(COLOURS, EMBLEMS)):
