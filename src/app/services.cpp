@@ -1,9 +1,94 @@
 #include "app/services.h"
 
-namespace sixfold {
+#include <memory>
 
-bool StartServices(const Options&, bool, std::string*) { return true; }
-void StepServices() {}
-void StopServices() {}
+#include "base/log.h"
+#include "base/text.h"
+#include "net/client/net_st.h"
+#include "net/client/network_object.h"
+#include "platform/g.h"
+#include "server/game_server.h"
+#include "ui/options/stored_options.h"
+
+namespace sixfold {
+namespace {
+
+struct Services {
+  std::unique_ptr<GameServer> server;
+  bool stepped = false;  // the headless host steps the server with its frames
+};
+
+Services& Running() {
+  static Services services;
+  return services;
+}
+
+// "HOST:PORT" with a port from 1 to 65535.
+bool ParseServer(const std::string& text, std::pair<std::string, int32_t>& out) {
+  const size_t colon = text.rfind(':');
+  if (colon == std::string::npos || colon == 0) return false;
+  const auto port = ParseInt(std::string_view(text).substr(colon + 1));
+  if (!port || *port < 1 || *port > 65535) return false;
+  out = {text.substr(0, colon), *port};
+  return true;
+}
+
+bool StartBuiltInServer(const Options& options, bool headless, std::string* error) {
+  ServerOptions server;
+  server.database = (fs::path(options.dataDir) / "server.db").string();
+  std::string why;
+  Running().server = GameServer::Start(server, &why);
+  if (!Running().server) {
+    *error = "the built-in game server cannot start: " + why;
+    return false;
+  }
+  G::hooks().server = std::make_pair(std::string("127.0.0.1"), int32_t(Running().server->Port()));
+  Running().stepped = headless;
+  if (!headless) Running().server->RunOnThread();
+  return true;
+}
+
+}  // namespace
+
+bool StartServices(const Options& options, bool headless, std::string* error) {
+  try {
+    G::hooks().edition = PublisherTypeExtension::GetType(options.edition);
+  } catch (const std::exception&) {
+    *error = "unknown edition \"" + options.edition + "\" (see --help)";
+    return false;
+  }
+  if (!options.server.empty()) {
+    std::pair<std::string, int32_t> endpoint;
+    if (!ParseServer(options.server, endpoint)) {
+      *error = "--server takes HOST:PORT, not \"" + options.server + "\"";
+      return false;
+    }
+    G::hooks().server = endpoint;
+  } else if (!StartBuiltInServer(options, headless, error)) {
+    return false;
+  }
+  G::hooks().addNetworkObject = [](GameObject& object) { return object.AddComponent<NetworkObject>(); };
+  try {
+    G::Init();
+  } catch (const std::exception& e) {
+    *error = std::string("G.Init Error! ") + e.what();
+    return false;
+  }
+  STD::I();
+  Net_ST::I();
+  return true;
+}
+
+void StepServices() {
+  Services& s = Running();
+  if (s.server && s.stepped) s.server->Poll();
+}
+
+void StopServices() {
+  Services& s = Running();
+  if (NetSocket* socket = Net_ST::I().Socket()) socket->CloseSocket();
+  if (s.server) s.server->Stop();
+  s.server.reset();
+}
 
 }  // namespace sixfold

@@ -16,8 +16,8 @@ constexpr sys_days kEpoch = sys_days(year{1} / January / 1);
 year_month_day Civil(int64_t ticks) { return year_month_day(kEpoch + days(ticks / DateTime::kTicksPerDay)); }
 
 DateTime FromSystem(system_clock::time_point t, int64_t offsetSeconds) {
-  const auto since =
-      duration_cast<microseconds>(t - time_point_cast<microseconds>(sys_time<microseconds>(kEpoch)));
+  // In microseconds on both sides: year 1 in nanoseconds lies beyond a 64-bit count.
+  const auto since = time_point_cast<microseconds>(t) - sys_time<microseconds>(kEpoch);
   return {since.count() * 10 + offsetSeconds * DateTime::kTicksPerSecond};
 }
 

@@ -1,0 +1,66 @@
+// NetSocket owns the one connection to the game server: each frame its pump connects and reconnects, hands
+// at most one received line to the client, sends the head of the request queue and the heartbeat, and
+// reports changes of the link state. The connect and the reading run off the main thread.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "engine/game_object.h"
+#include "net/client/connection.h"
+
+namespace sixfold {
+
+class MSG_paser;
+
+enum class SOCKET_STATE : int32_t { DISCONNECT = 0, CONNECTING = 1, MSGREADY = 2, MSGWAITING = 3 };
+
+class NetSocket : public Component {
+ public:
+  SIXFOLD_CONTROLLER(NetSocket)
+
+  struct MSG_QUEUE_OBJ {
+    int32_t m_type;
+    std::string m_msg;
+  };
+
+  void Awake() override;
+  void Update() override;
+  void OnQuit() override { CloseSocket(); }
+  void OnDestroy() override { CloseSocket(); }
+
+  // Opens a connection unless one is open or being opened.
+  void Connect();
+  // Writes one line while the link is ready, answering the command when a check value went in; otherwise
+  // starts a connection and answers "".
+  std::string Send(const std::string& text);
+  void CloseSocket();
+  bool Is_Connect() const { return m_conn && m_conn->Connected(); }
+  uint16_t Chunk8(std::string_view payload) const;
+  // Reads the next field as the check value and compares it with the one over the rest of the text.
+  bool IsTrueChunk(MSG_paser& message) const;
+
+  SOCKET_STATE STATE = SOCKET_STATE::DISCONNECT;
+  uint16_t ChunkKey = 0;
+  // The seconds an attempt may take to connect; the greeting then has 7 s of game time.
+  int connectMs = 7000;
+
+ private:
+  void Pump();
+  void Receive();
+  void TakeConnectOutcome();
+  void HandleLine(const std::string& line);
+  void Toast(const std::string& text) const;
+  static Task ConnectTimeOut(NetSocket* self);
+
+  SOCKET_STATE m_backupSS = SOCKET_STATE::DISCONNECT;
+  std::unique_ptr<Connection> m_conn;
+  double m_dtStack_heart = 0;
+  double m_dtStack_connect = 0;
+  std::string m_URL;
+  std::deque<MSG_QUEUE_OBJ> m_List_MSG_queue;
+};
+
+}  // namespace sixfold

@@ -1,0 +1,95 @@
+// G, the service locator: the one start-up of the program, and afterwards the only way to the persistent
+// managers, the event bus and the settings records of the build.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/event_bus.h"
+#include "engine/game_object.h"
+#include "platform/build_settings.h"
+#include "platform/game_settings.h"
+#include "platform/managers.h"
+#include "platform/settings_records.h"
+
+namespace sixfold {
+
+class ApplicationObject;
+class NetworkObject;  // the store call runner, above this floor
+class AdsManager;     // the ads layer, above this floor
+
+// What the frame pacing of step 3 asked for; the host runs at its own fixed rate.
+struct GFramePacing {
+  int vSyncCount = 1;
+  int targetFrameRate = -1;  // the platform's default
+};
+
+// Set by the floors above before the start-up: the managers that live there, the native alert, and the
+// options that stand in for a build's own record.
+struct GHooks {
+  std::function<sixfold::NetworkObject*(GameObject&)> addNetworkObject;
+  std::function<sixfold::AdsManager*(GameObject&)> addAdsManager;
+  std::function<void(sixfold::AdsManager&)> initAds;
+  std::function<void(const std::string& title, const std::string& message)> nativeDialog;
+  // The edition and the game server chosen by the options, in place of the record's.
+  std::optional<PublisherType> edition;
+  std::optional<std::pair<std::string, int32_t>> server;
+};
+
+struct GState {
+  bool initialized = false;
+  std::unique_ptr<ScriptEventSystem> eventSystem;
+  ApplicationObject* app = nullptr;
+  sixfold::NetworkObject* net = nullptr;
+  sixfold::ResourceManager* resources = nullptr;
+  StoreManager* store = nullptr;
+  PlatformManager* platform = nullptr;
+  sixfold::AdsManager* ads = nullptr;
+  sixfold::AndroidNativeObject* android = nullptr;
+  AppsFlyerManager* appsFlyer = nullptr;
+  std::unique_ptr<sixfold::BuildSettings> buildSettings;
+  std::unique_ptr<sixfold::AdsSettings> adsSettings;
+  std::unique_ptr<sixfold::GameSettings> gameSettings;
+  GFramePacing pacing;
+};
+
+class G {
+ public:
+  // Runs once per process; a later call returns at once, also after a failed start-up. A failure shows the
+  // "G.Init Error!" dialog and is thrown on to the caller.
+  static void Init();
+  static bool IsInitialized() { return s.initialized; }
+  static void LoadSettings();
+  static void ShowNativeDialog(const std::string& title, const std::string& message);
+
+  // Each getter starts the locator on first use and answers null before its step has run.
+  static ScriptEventSystem* EventSystem() { return Use().eventSystem.get(); }
+  static ApplicationObject* App() { return Use().app; }
+  static NetworkObject* Net() { return Use().net; }
+  static ResourceManager* ResourceManager() { return Use().resources; }
+  static StoreManager* Store() { return Use().store; }
+  static PlatformManager* Platform() { return Use().platform; }
+  static AdsManager* Ads() { return Use().ads; }
+  static AndroidNativeObject* AndroidNativeObject() { return Use().android; }
+  static AppsFlyerManager* AppsFlyer() { return Use().appsFlyer; }
+  static const sixfold::BuildSettings* BuildSettings() { return Use().buildSettings.get(); }
+  static const sixfold::AdsSettings* AdsSettings() { return Use().adsSettings.get(); }
+  static const sixfold::GameSettings* GameSettings() { return Use().gameSettings.get(); }
+
+  static GFramePacing Pacing() { return s.pacing; }
+  static GHooks& hooks() { return s_hooks; }
+
+ private:
+  static GState& Use() {
+    if (!s.initialized) Init();
+    return s;
+  }
+  static void InitGuarded();
+  static GameObject& PersistentObject(const char* name);
+  static GState s;
+  static GHooks s_hooks;
+};
+
+}  // namespace sixfold
