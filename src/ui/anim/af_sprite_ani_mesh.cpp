@@ -44,7 +44,7 @@ void AF_SPRITE_DATA::TICK::MiddleTick(const TICK& a, const TICK& b, float frame,
   FLIP_X = a.FLIP_X;
   FLIP_Y = a.FLIP_Y;
 
-  const float t = notMiddleCal ? 0.f : (frame - float(a.FRAME)) / float(b.FRAME - a.FRAME);
+  const float t = notMiddleCal ? 0.f : float((double(frame) - a.FRAME) / (double(b.FRAME) - a.FRAME));
   Blend(POS, a.POS, b.POS, t, notMiddleCal, vertexReset);
   Blend(SCALE, a.SCALE, b.SCALE, t, notMiddleCal, vertexReset);
   Blend(LT, a.LT, b.LT, t, notMiddleCal, vertexReset);

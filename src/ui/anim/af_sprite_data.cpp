@@ -183,7 +183,9 @@ bool AF_SPRITE_DATA::Parsing(std::string_view bytes, std::string* why) {
     const int32_t w = in.Int("module"), h = in.Int("module");
     const int32_t cx = in.Int("module"), cy = in.Int("module");
     in.Skip(8, "module");
-    if (!module_list.emplace(id, MODULE{x, y, x + w, y + h, cx, cy}).second)
+    const int64_t right = int64_t(x) + w, bottom = int64_t(y) + h;
+    if (right != int32_t(right) || bottom != int32_t(bottom)) in.Fail("module " + std::to_string(id) + " out of range");
+    if (!module_list.emplace(id, MODULE{x, y, int32_t(right), int32_t(bottom), cx, cy}).second)
       in.Fail("module id " + std::to_string(id) + " repeated");
     module_array.push_back(id);
   }
