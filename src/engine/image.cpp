@@ -25,7 +25,8 @@ TexturePtr LoadImageTexture(const std::filesystem::path& path) {
   }
   std::vector<uint32_t> pixels(size_t(argb->w) * size_t(argb->h));
   for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
     for (int x = 0; x < argb->w; ++x) {
       const uint32_t p = row[x], a = p >> 24;
       const auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };

@@ -23,7 +23,9 @@ void AF_SPRITE_ANI::FindRenderer() {
   if (!meshFilderObj) meshFilderObj = gameObject()->AddComponent<MeshWidget>();
 }
 
-AF_WIDGET* AF_SPRITE_ANI::Bridge() const { return gameObject() ? gameObject()->GetComponent<AF_WIDGET>() : nullptr; }
+AF_WIDGET* AF_SPRITE_ANI::Bridge() const {
+  return gameObject() ? gameObject()->GetComponent<AF_WIDGET>() : nullptr;
+}
 
 void AF_SPRITE_ANI::Init() {
   m_dt = 0;
@@ -57,7 +59,8 @@ void AF_SPRITE_ANI::SetNextAnimation(int32_t id) {
 void AF_SPRITE_ANI::SetNextAnimation(const std::string& name) {
   m_next_visual_name = name;
   if (!m_ResData) return;
-  if (const auto* animation = m_ResData->FindAnimation(std::string_view(name))) m_next_visual_id = animation->ID;
+  if (const auto* animation = m_ResData->FindAnimation(std::string_view(name)))
+    m_next_visual_id = animation->ID;
 }
 
 std::vector<AF_SPRITE_ANI::TICK> AF_SPRITE_ANI::VisibleTicks(const std::vector<int32_t>& layers, int32_t id) {
@@ -75,14 +78,18 @@ bool AF_SPRITE_ANI::Get_EventPos(int32_t id, TICK& out) {
   out = ticks.front();
   return true;
 }
-std::vector<AF_SPRITE_ANI::TICK> AF_SPRITE_ANI::Get_EventPos(int32_t id) { return VisibleTicks(m_NowEvents, id); }
+std::vector<AF_SPRITE_ANI::TICK> AF_SPRITE_ANI::Get_EventPos(int32_t id) {
+  return VisibleTicks(m_NowEvents, id);
+}
 bool AF_SPRITE_ANI::Get_SlotPos(int32_t id, TICK& out) {
   auto ticks = VisibleTicks(m_NowSlots, id);
   if (ticks.empty()) return false;
   out = ticks.front();
   return true;
 }
-std::vector<AF_SPRITE_ANI::TICK> AF_SPRITE_ANI::Get_SlotPos(int32_t id) { return VisibleTicks(m_NowSlots, id); }
+std::vector<AF_SPRITE_ANI::TICK> AF_SPRITE_ANI::Get_SlotPos(int32_t id) {
+  return VisibleTicks(m_NowSlots, id);
+}
 
 void AF_SPRITE_ANI::SetSprite(const std::string& path) {
   m_mesh_name = path;
@@ -150,7 +157,8 @@ bool AF_SPRITE_ANI::SetVisual(const std::string& name) {
     }
   }
   const AF_SPRITE_DATA::ANIMATION* animation = m_ResData->FindAnimation(std::string_view(name));
-  if (!animation && !aniNames.empty()) animation = m_ResData->FindAnimation(std::string_view(aniNames.front()));
+  if (!animation && !aniNames.empty())
+    animation = m_ResData->FindAnimation(std::string_view(aniNames.front()));
   return MakeCurrent(animation);
 }
 
@@ -170,7 +178,8 @@ void AF_SPRITE_ANI::Rendering(bool isDelta) {
   if (m_visual_id != m_visual_id_back) SetVisualID(m_visual_id);
   if (!m_ResData) return;
   GetList_Render();
-  if (isDelta && m_isAutoUpdate && !m_isPause) Update(m_isUnscaled ? Time::unscaledDeltaTime : Time::deltaTime);
+  if (isDelta && m_isAutoUpdate && !m_isPause)
+    Update(m_isUnscaled ? Time::unscaledDeltaTime : Time::deltaTime);
 }
 
 void AF_SPRITE_ANI::SetWidget(bool on) {
@@ -227,8 +236,8 @@ bool AF_SPRITE_ANI::SetTime(float seconds) {
 }
 
 // The end of the animation was reached; answers whether the clock goes on past it.
-static bool EndReached(AF_SPRITE_ANI& player, float length, const std::vector<int32_t>& ids,
-                       float& time, bool& timeChanged) {
+static bool EndReached(AF_SPRITE_ANI& player, float length, const std::vector<int32_t>& ids, float& time,
+                       bool& timeChanged) {
   const auto tell = [&player] {
     if (player.m_onAnimationLastFrame) player.m_onAnimationLastFrame(player.GetAnimationName());
   };
@@ -260,7 +269,8 @@ bool AF_SPRITE_ANI::Update(float dt) {
     return true;
   }
   dt = std::clamp(dt, 0.f, 0.1f);
-  if (m_dt < length && length <= m_dt + dt && !EndReached(*this, length, aniIds, m_dt, m_dtChange)) return false;
+  if (m_dt < length && length <= m_dt + dt && !EndReached(*this, length, aniIds, m_dt, m_dtChange))
+    return false;
   m_dt = std::fmod(m_dt + dt, length);
   m_dtChange = true;
   return true;

@@ -93,7 +93,8 @@ class AF_SPRITE_ANI : public Component {
   void GetList_Render();
   void GetList_Render(int32_t frame) { GetList_Render(float(frame)); }
   void GetList_Render(float frame);
-  int32_t Check_FrameAni(const AF_SPRITE_DATA::MODULE*& module, const TICK& tick, int32_t moduleId, int32_t n);
+  int32_t Check_FrameAni(const AF_SPRITE_DATA::MODULE*& module, const TICK& tick, int32_t moduleId,
+                         int32_t n);
   static float FLOAT(float value);
 
   // The mesh as last pushed, in sheet pixels, y up.
@@ -119,8 +120,8 @@ class AF_SPRITE_ANI : public Component {
   AF_WIDGET* Bridge() const;
   void FindRenderer();
   void PushMesh();
-  void EmitModuleLayer(const AF_SPRITE_DATA::LAYER& layer, const AF_SPRITE_DATA::MODULE& module, const TICK& w,
-                       bool visible);
+  void EmitModuleLayer(const AF_SPRITE_DATA::LAYER& layer, const AF_SPRITE_DATA::MODULE& module,
+                       const TICK& w, bool visible);
   void EmitUv(const AF_SPRITE_DATA::LAYER& layer, const AF_SPRITE_DATA::MODULE& module);
   void EmitColour(const TICK& w, bool visible, int vertices);
   bool FindKeyPair(const AF_SPRITE_DATA::LAYER& layer, float f, const TICK*& a, const TICK*& b) const;

@@ -32,8 +32,8 @@ void Blend(Vec2& out, Vec2 a, Vec2 b, float t, bool hold, bool& vertexReset) {
 
 }  // namespace
 
-void AF_SPRITE_DATA::TICK::MiddleTick(const TICK& a, const TICK& b, float frame, bool& vertexReset, bool& colorReset,
-                                      bool notMiddleCal) {
+void AF_SPRITE_DATA::TICK::MiddleTick(const TICK& a, const TICK& b, float frame, bool& vertexReset,
+                                      bool& colorReset, bool notMiddleCal) {
   FRAME = ToInt(frame);
   LINKNEXT = true;
   TICK_TYPE = a.TICK_TYPE;
@@ -259,7 +259,8 @@ void AF_SPRITE_ANI::EmitColour(const TICK& w, bool visible, int vertices) {
 
 void AF_SPRITE_ANI::EmitUv(const LAYER& layer, const MODULE& module) {
   const float left = float(module.L) / m_ResData->img_Width, right = float(module.R) / m_ResData->img_Width;
-  const float top = 1 - float(module.T) / m_ResData->img_Height, bottom = 1 - float(module.B) / m_ResData->img_Height;
+  const float top = 1 - float(module.T) / m_ResData->img_Height,
+              bottom = 1 - float(module.B) / m_ResData->img_Height;
   const Vec2 lt{left, top}, rt{right, top}, lb{left, bottom}, rb{right, bottom};
   if (layer.IS_TWIST) {
     const Vec2 mid{(left + right) / 2, (top + bottom) / 2};

@@ -144,9 +144,15 @@ void SkipPairs(SpbReader& in, const char* what) {
 
 }  // namespace
 
-std::string AF_SPRITE_DATA::KeyOf(std::string_view path) { return std::string(path.substr(0, path.find('.'))); }
-std::string AF_SPRITE_DATA::FilePath(std::string_view key) { return "dunmerrow/" + std::string(key) + ".spb"; }
-std::string AF_SPRITE_DATA::SheetPath(std::string_view key) { return "dunmerrow/" + std::string(key) + ".png"; }
+std::string AF_SPRITE_DATA::KeyOf(std::string_view path) {
+  return std::string(path.substr(0, path.find('.')));
+}
+std::string AF_SPRITE_DATA::FilePath(std::string_view key) {
+  return "dunmerrow/" + std::string(key) + ".spb";
+}
+std::string AF_SPRITE_DATA::SheetPath(std::string_view key) {
+  return "dunmerrow/" + std::string(key) + ".png";
+}
 
 AF_SPRITE_DATA::AF_SPRITE_DATA(std::string_view key) {
   const fs::path path = FindAsset(FilePath(key));
@@ -154,7 +160,8 @@ AF_SPRITE_DATA::AF_SPRITE_DATA(std::string_view key) {
   if (!fs::is_regular_file(path, ec)) return;
   const auto bytes = ReadFile(path);
   std::string why = "unreadable";
-  if (!bytes || !Parsing(*bytes, &why)) LogWarning("animation file {} is invalid, treated as missing: {}", key, why);
+  if (!bytes || !Parsing(*bytes, &why))
+    LogWarning("animation file {} is invalid, treated as missing: {}", key, why);
 }
 
 void AF_SPRITE_DATA::Clear() {
@@ -184,7 +191,8 @@ bool AF_SPRITE_DATA::Parsing(std::string_view bytes, std::string* why) {
     const int32_t cx = in.Int("module"), cy = in.Int("module");
     in.Skip(8, "module");
     const int64_t right = int64_t(x) + w, bottom = int64_t(y) + h;
-    if (right != int32_t(right) || bottom != int32_t(bottom)) in.Fail("module " + std::to_string(id) + " out of range");
+    if (right != int32_t(right) || bottom != int32_t(bottom))
+      in.Fail("module " + std::to_string(id) + " out of range");
     if (!module_list.emplace(id, MODULE{x, y, int32_t(right), int32_t(bottom), cx, cy}).second)
       in.Fail("module id " + std::to_string(id) + " repeated");
     module_array.push_back(id);
@@ -204,7 +212,8 @@ bool AF_SPRITE_DATA::Parsing(std::string_view bytes, std::string* why) {
     animation->FPS = in.Int("animation");
     const int32_t layers = in.Count(kMinLayerSize, "layers");
     animation->LAYER_ARRAY.reserve(size_t(layers));
-    for (int32_t l = 0; l < layers && !in.failed(); ++l) animation->LAYER_ARRAY.push_back(ReadLayer(in, *animation));
+    for (int32_t l = 0; l < layers && !in.failed(); ++l)
+      animation->LAYER_ARRAY.push_back(ReadLayer(in, *animation));
     if (!animations_id.emplace(animation->ID, animation.get()).second)
       in.Fail("animation id " + std::to_string(animation->ID) + " repeated");
     animations_order.push_back(animation.get());
@@ -220,7 +229,8 @@ bool AF_SPRITE_DATA::Parsing(std::string_view bytes, std::string* why) {
   for (int32_t i = 0; i < scripts && !in.failed(); ++i) {
     std::string key = in.String("script key");
     std::string value = in.String("script value");
-    if (!in.failed() && !script_name.emplace(std::move(key), std::move(value)).second) in.Fail("script key repeated");
+    if (!in.failed() && !script_name.emplace(std::move(key), std::move(value)).second)
+      in.Fail("script key repeated");
   }
 
   in.Skip(4, "tag");

@@ -23,7 +23,8 @@ class SxMatrix {
     tempY = (m_matrixSet.flip_Y ? -point.y : point.y) * m_matrixSet.sY;
     RCValue = std::cos(m_matrixSet.Rot);
     RSValue = std::sin(m_matrixSet.Rot);
-    return {origin.x + tempX * RCValue - tempY * RSValue, origin.y + tempX * RSValue + tempY * RCValue, point.z};
+    return {origin.x + tempX * RCValue - tempY * RSValue, origin.y + tempX * RSValue + tempY * RCValue,
+            point.z};
   }
 
   MATRIX_SET m_matrixSet;

@@ -14,7 +14,7 @@ using test::SpbBytes;
 struct Layer {
   int code;
   std::vector<std::vector<int>> ticks;  // frame, px, py, sx, sy, rot (fixed point), colour, tag, flags
-  std::vector<int> twist = {};           // eight corner offsets for a twist layer
+  std::vector<int> twist = {};          // eight corner offsets for a twist layer
 };
 struct Anim {
   int id, fps;
@@ -66,9 +66,14 @@ void ExpectNear(Vec2 v, float x, float y, const char* what) {
 
 TEST(SpriteMesh, AQuadIsScaledRotatedAndMovedAboutItsPivot) {
   GameObject object("Anim");
-  // Module 10001: 30 x 40 at (10, 20) on a 256 x 128 sheet, pivot (5, 8); scale (2, 1), 90 degrees, at (100, 50).
-  auto* p = Player(object, "quad", {{40001, 10, {{10001, {T(0, Fx(100), Fx(50), kLink, 255, 0, Fx(2), Fx(1), Fx(90)),
-                                                         T(10, Fx(100), Fx(50), 0, 255, 0, Fx(2), Fx(1), Fx(90))}}}}});
+  // Module 10001: 30 x 40 at (10, 20) on a 256 x 128 sheet, pivot (5, 8); scale (2, 1), 90 degrees, at (100,
+  // 50).
+  auto* p = Player(object, "quad",
+                   {{40001,
+                     10,
+                     {{10001,
+                       {T(0, Fx(100), Fx(50), kLink, 255, 0, Fx(2), Fx(1), Fx(90)),
+                        T(10, Fx(100), Fx(50), 0, 255, 0, Fx(2), Fx(1), Fx(90))}}}}});
   ASSERT_EQ(p->mesh().vertices.size(), 4u);
   EXPECT_VEC(V(*p, 0), 92, 40);    // left top: (-5, 8) -> (-10, 8) -> (-8, -10)
   EXPECT_VEC(V(*p, 1), 92, 100);   // right top: (25, 8) -> (50, 8) -> (-8, 50)
@@ -84,7 +89,8 @@ TEST(SpriteMesh, AQuadIsScaledRotatedAndMovedAboutItsPivot) {
 
 TEST(SpriteMesh, FlipsMirrorAboutThePivotAndAFlipAloneMovesTheVertices) {
   GameObject object("Anim");
-  auto* p = Player(object, "flip", {{40001, 10, {{10001, {T(0), T(5, 0, 0, kLink | test::kFlipX), T(10, 0, 0, 0)}}}}});
+  auto* p = Player(object, "flip",
+                   {{40001, 10, {{10001, {T(0), T(5, 0, 0, kLink | test::kFlipX), T(10, 0, 0, 0)}}}}});
   p->m_FrameEasing = false;
   p->GetList_Render(2.f);
   EXPECT_VEC(V(*p, 0), -5, 8);
@@ -98,8 +104,11 @@ TEST(SpriteMesh, FlipsMirrorAboutThePivotAndAFlipAloneMovesTheVertices) {
 TEST(SpriteMesh, EasingInterpolatesAndHoldingJumps) {
   GameObject object("Anim");
   // Visible on [0, 10) from the first tick's LINKNEXT; a second layer stretches the animation to 20 frames.
-  auto* p = Player(object, "ease",
-                   {{40001, 10, {{10002, {T(0, 0, 0), T(10, Fx(100), 0, 0, 0x000000FFu)}}, {10003, {T(0), T(20, 0, 0, 0)}}}}});
+  auto* p =
+      Player(object, "ease",
+             {{40001,
+               10,
+               {{10002, {T(0, 0, 0), T(10, Fx(100), 0, 0, 0x000000FFu)}}, {10003, {T(0), T(20, 0, 0, 0)}}}}});
   EXPECT_EQ(p->GetMaxFrame(), 20);
   p->SetFrame(5);
   p->GetList_Render();
@@ -119,7 +128,8 @@ TEST(SpriteMesh, EasingInterpolatesAndHoldingJumps) {
 
 TEST(SpriteMesh, TintsMultiplyAndTruncate) {
   GameObject object("Anim");
-  auto* p = Player(object, "tint", {{40001, 10, {{10002, {T(0, 0, 0, kLink, 0x00000080u), T(10, 0, 0, 0)}}}}});
+  auto* p =
+      Player(object, "tint", {{40001, 10, {{10002, {T(0, 0, 0, kLink, 0x00000080u), T(10, 0, 0, 0)}}}}});
   EXPECT_EQ(p->mesh().colors[0], (AF_SPRITE_DATA::Color32{255, 255, 255, 128}));
   p->m_Color = Color{1, 0.5f, 1, 0.5f};
   p->GetList_Render();
@@ -130,22 +140,23 @@ TEST(SpriteMesh, TintsMultiplyAndTruncate) {
 TEST(SpriteMesh, TwistLayersTakeEightVerticesAndMissingModulesNone) {
   GameObject object("Anim");
   Layer twist{131072 + 10002, {T(0), T(10, 0, 0, 0)}, {Fx(1), Fx(2), 0, 0, 0, 0, Fx(-1), 0}};
-  auto* p = Player(object, "twist", {{40001, 10, {twist, {19999, {T(0), T(10, 0, 0, 0)}}, {10003, {T(0), T(10, 0, 0, 0)}}}}});
+  auto* p = Player(object, "twist",
+                   {{40001, 10, {twist, {19999, {T(0), T(10, 0, 0, 0)}}, {10003, {T(0), T(10, 0, 0, 0)}}}}});
   ASSERT_EQ(p->mesh().vertices.size(), 12u) << "8 for the twist, none for the missing module, 4 for the last";
   // Module 10002 is 10 x 10 with its pivot at its left top: corners (0, 0), (10, 0), (0, -10), (10, -10).
-  EXPECT_VEC(V(*p, 0), 0, -10);  // left bottom
-  EXPECT_VEC(V(*p, 1), 1, 2);    // left top moved by (1, 2)
+  EXPECT_VEC(V(*p, 0), 0, -10);    // left bottom
+  EXPECT_VEC(V(*p, 1), 1, 2);      // left top moved by (1, 2)
   EXPECT_VEC(V(*p, 2), 5, -4.5f);  // the centre: the mean of the four corners
-  EXPECT_VEC(V(*p, 6), 9, -10);  // right bottom moved by (-1, 0)
-  EXPECT_EQ(p->mesh().triangles,
-            std::vector<int>({0, 1, 2, 2, 1, 3, 4, 5, 6, 6, 5, 7, 8, 9, 10, 10, 9, 11}));
+  EXPECT_VEC(V(*p, 6), 9, -10);    // right bottom moved by (-1, 0)
+  EXPECT_EQ(p->mesh().triangles, std::vector<int>({0, 1, 2, 2, 1, 3, 4, 5, 6, 6, 5, 7, 8, 9, 10, 10, 9, 11}));
   EXPECT_VEC(p->mesh().uv[2], 55 / 256.f, 1 - 5 / 128.f);
 }
 
 TEST(SpriteMesh, FrameAnimationStepsThroughTheFilesModuleOrder) {
   GameObject object("Anim");
   const int backward = 2 * 1000000 + 3 * 1000 + 1;  // type 2, three modules, one frame each
-  auto* p = Player(object, "frames", {{40001, 10, {{10002, {T(0, 0, 0, kLink, 255, backward), T(9, 0, 0, 0)}}}}});
+  auto* p =
+      Player(object, "frames", {{40001, 10, {{10002, {T(0, 0, 0, kLink, 255, backward), T(9, 0, 0, 0)}}}}});
   const float widths[] = {70, 60, 50, 70};
   for (int frame = 0; frame < 4; ++frame) {
     p->SetFrame(float(frame) + 0.5f);
@@ -164,7 +175,9 @@ TEST(SpriteMesh, FrameAnimationStepsThroughTheFilesModuleOrder) {
 
 TEST(SpritePlayer, TheClockCapsStepsLoopsStopsAndChains) {
   GameObject object("Anim");
-  auto* p = Player(object, "clock", {{40001, 20, {{10002, {T(0), T(20, 0, 0, 0)}}}}, {40002, 20, {{10003, {T(0), T(10, 0, 0, 0)}}}}});
+  auto* p = Player(
+      object, "clock",
+      {{40001, 20, {{10002, {T(0), T(20, 0, 0, 0)}}}}, {40002, 20, {{10003, {T(0), T(10, 0, 0, 0)}}}}});
   std::vector<std::string> ends;
   p->m_onAnimationLastFrame = [&](const std::string& name) { ends.push_back(name); };
   p->Update(0.5f);
@@ -221,8 +234,11 @@ TEST(SpritePlayer, AnimationsWithoutLengthEndAtOnceInsteadOfHanging) {
 
 TEST(SpritePlayer, SwitchingRebuildsRestartingDoesNotAndSlotsReportWhileVisible) {
   GameObject object("Anim");
-  auto* p = Player(object, "slots", {{40001, 10, {{30001, {T(0, Fx(7), Fx(-3)), T(5, Fx(7), Fx(-3), 0), T(10, 0, 0, 0)}},
-                                                 {10002, {T(0), T(10, 0, 0, 0)}}}}});
+  auto* p = Player(object, "slots",
+                   {{40001,
+                     10,
+                     {{30001, {T(0, Fx(7), Fx(-3)), T(5, Fx(7), Fx(-3), 0), T(10, 0, 0, 0)}},
+                      {10002, {T(0), T(10, 0, 0, 0)}}}}});
   AF_SPRITE_DATA::TICK slot;
   ASSERT_TRUE(p->Get_SlotPos(30001, slot));
   EXPECT_VEC(slot.POS, 7, -3);

@@ -150,11 +150,13 @@ TEST(SpriteData, InconsistentFilesAreRefusedWithAReason) {
       {"tick count past the end", hugeCount.bytes(), "impossible count of ticks"},
       {"negative module count", negativeCount.bytes(), "impossible count of modules"},
       {"string past the end", lyingLength, "truncated"},
-      {"empty sheet", [&] {
+      {"empty sheet",
+       [&] {
          SpbBytes b = flatSheet;
          test::WriteTail(b, {}, 0, 128);
          return b.bytes();
-       }(), "sheet size"},
+       }(),
+       "sheet size"},
   };
   for (const auto& c : cases) {
     AF_SPRITE_DATA data;

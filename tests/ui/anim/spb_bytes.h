@@ -52,7 +52,8 @@ constexpr uint32_t kOpaqueWhite = 255;
 constexpr int kLink = 1, kFlipX = 2, kFlipY = 4;
 
 // The parts after the animations, with one named animation per (id, name).
-inline void WriteTail(SpbBytes& b, const std::vector<std::pair<int, std::string>>& names, int w = 256, int h = 128) {
+inline void WriteTail(SpbBytes& b, const std::vector<std::pair<int, std::string>>& names, int w = 256,
+                      int h = 128) {
   b.Tag().I32(0).Str("sheet.png");
   b.Tag().I32(0);
   b.Tag().I32(0).I32(0).I32(int(names.size()));
