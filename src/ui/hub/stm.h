@@ -26,16 +26,16 @@ class STM {
   static STM& I();
 
   // --- the popup factory: each builds a popup from its template under a parent and answers its root object
-  GameObject* PopupOk(Component* sender, GameObject* parent, const std::string& title, const std::string& text,
-                      const std::string& method, const std::string& key);
-  GameObject* PopupOk(Component* sender, GameObject* parent, const std::string& title, const std::string& text,
-                      std::function<void()> callback);
-  GameObject* PopupYesNo(Component* sender, GameObject* parent, const std::string& title, const std::string& text,
-                         const std::string& okMethod, const std::string& okKey, const std::string& cancelMethod,
-                         const std::string& cancelKey);
-  GameObject* PopupText(Component* sender, GameObject* parent, const std::string& method, const std::string& key,
-                        const std::string& title, const std::string& text, const std::string& placeholder,
-                        bool multiLine);
+  GameObject* PopupOk(Component* sender, GameObject* parent, const std::string& title,
+                      const std::string& text, const std::string& method, const std::string& key);
+  GameObject* PopupOk(Component* sender, GameObject* parent, const std::string& title,
+                      const std::string& text, std::function<void()> callback);
+  GameObject* PopupYesNo(Component* sender, GameObject* parent, const std::string& title,
+                         const std::string& text, const std::string& okMethod, const std::string& okKey,
+                         const std::string& cancelMethod, const std::string& cancelKey);
+  GameObject* PopupText(Component* sender, GameObject* parent, const std::string& method,
+                        const std::string& key, const std::string& title, const std::string& text,
+                        const std::string& placeholder, bool multiLine);
   // Places an object built from a template as a popup: child of the parent, the parent's scale, the parent's
   // position plus the offset, and its panel `depthStep` above the parent's (or at `fixedDepth` when set).
   GameObject* PlacePopup(const std::string& templatePath, GameObject* parent, Vec3 offset, int depthStep,
