@@ -1,0 +1,25 @@
+#include "ui/components/localization_label_extension.h"
+
+#include "ui/hub/stm.h"
+#include "widgets/label.h"
+
+namespace sixfold {
+
+void LocalizationLabelExtension::Start() {
+  m_langX = STM::I().Lang_X();
+  m_target = gameObject()->GetComponent<Label>();
+  if (!m_target) {
+    SetEnabled(false);
+    return;
+  }
+  Translate();
+}
+
+// A text without a row comes back unchanged and is remembered, so it is not looked up again.
+void LocalizationLabelExtension::Translate() {
+  if (!m_target || m_target->text() == m_beforText) return;
+  m_target->SetText(STM::I().Trans(m_target->text()));
+  m_beforText = m_target->text();
+}
+
+}  // namespace sixfold

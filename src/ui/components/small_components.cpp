@@ -1,0 +1,38 @@
+#include "ui/components/small_components.h"
+
+#include "core/model/global_define.h"
+
+namespace sixfold {
+
+void BuildConditionActiveChild::ActiveObjectsTo(bool to) {
+  for (const auto& object : ActiveObjectList)
+    if (GameObject* o = object.Get()) o->SetActive(to);
+}
+
+void ButtonHelper::Start() {
+  if (!button) button = gameObject()->GetComponent<Button>();
+}
+
+void ButtonHelper::OnPress(bool down) {
+  if (ButtonEnabled()) Invoke(down ? onDown : onUp);
+  Pressed = down;
+}
+
+void ButtonHelper::Update() {
+  if (Pressed && ButtonEnabled()) Invoke(onPressed);
+}
+
+void UIMessageEvent::SetFunc(int32_t value, std::function<void(int32_t)> callback) {
+  m_Value = value;
+  m_callbackFunc = std::move(callback);
+}
+
+void UIMessageEvent::OnClickedCallback() {
+  if (m_callbackFunc) m_callbackFunc(m_Value);
+}
+
+int32_t SetThresholdScript::ThresholdPixels(float dpi) {
+  return int32_t(GlobalDefine::DragThresholdCM * dpi / GlobalDefine::InchToCm);
+}
+
+}  // namespace sixfold

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "base/language.h"
+#include "engine/engine.h"
+#include "engine/time.h"
+#include "ui/components/animated_components.h"
+#include "ui/components/localization_label_extension.h"
+#include "ui/components/small_components.h"
+#include "ui/components/sprite_changers.h"
+#include "ui/hub/stm.h"
+#include "widgets/label.h"
+#include "widgets/sprite.h"
+
+namespace sixfold {
+namespace {
+
+void Step(int frames = 1, double seconds = 1.0 / 60) {
+  for (int i = 0; i < frames; ++i) {
+    Time::deltaTime = Time::unscaledDeltaTime = float(seconds);
+    Time::time += seconds;
+    Time::realtime += seconds;
+    Engine::Get().Frame();
+  }
+}
+
+class Components : public testing::Test {
+ protected:
+  void TearDown() override {
+    for (const auto& root : Engine::Get().Roots()) root->Destroy();
+    Step();
+    CurrentLanguage() = "en";
+    STM::I().SetLang_X(-1);
+  }
+  GameObject* Make() { return Engine::Get().CreateRoot("Thing"); }
+};
+
+TEST_F(Components, ALabelShowsItsTranslationAFrameAfterItsTextChanges) {
+  for (const auto& [language, shown] : {std::pair{"en", "Paused"}, std::pair{"ko", "일시 정지"}}) {
+    CurrentLanguage() = language;
+    STM::I().SetLang_X(-1);
+    auto* label = Make()->AddComponent<Label>("확인");
+    label->gameObject()->AddComponent<LocalizationLabelExtension>();
+    Step();
+    label->SetText("일시 정지");
+    Step();
+    EXPECT_EQ(label->text(), shown) << language;
+    label->SetText("Level 3");  // no row: stays as it is
+    Step();
+    EXPECT_EQ(label->text(), "Level 3");
+  }
+}
+
+TEST_F(Components, SpriteVariantsNeverStackTheirSuffix) {
+  CurrentLanguage() = "ja";
+  GameObject* a = Make();
+  a->AddComponent<Sprite>("icons", "star-fill");
+  a->AddComponent<IconChanger>()->m_AndroidPosition = {5, 6, 0};
+  a->SetActive(false);
+  a->SetActive(true);
+  EXPECT_EQ(a->GetComponent<Sprite>()->spriteName(), "star-fill_a");
+  EXPECT_EQ(a->localPosition().x, 5);
+  GameObject* j = Make();
+  j->AddComponent<Sprite>("ui", "title");
+  j->AddComponent<JPSpriteChanger>();
+  j->SetActive(false);
+  j->SetActive(true);
+  EXPECT_EQ(j->GetComponent<Sprite>()->spriteName(), "title_jp");
+}
+
+TEST_F(Components, AFlipBookCyclesItsPicturesAndRewindsWhenEnabled) {
+  GameObject* o = Make();
+  o->AddComponent<Sprite>("fx", "spark1");
+  auto* book = o->AddComponent<SpriteAniScript>();
+  book->m_Name_prefix = "spark";
+  book->m_sprite_count = 3;
+  std::vector<std::string> seen;
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    const std::string name = o->GetComponent<Sprite>()->spriteName();
+    if (seen.empty() || seen.back() != name) seen.push_back(name);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"spark1", "spark2", "spark3", "spark1", "spark2", "spark3"}));
+  o->SetActive(false);
+  o->SetActive(true);
+  EXPECT_EQ(o->GetComponent<Sprite>()->spriteName(), "spark1");
+}
+
+TEST_F(Components, ClicksHelpersAndThresholds) {
+  UIMessageEvent relay;
+  relay.OnClickedCallback();  // before SetFunc: nothing
+  int got = 0;
+  relay.SetFunc(7, [&got](int32_t v) { got = v; });
+  relay.OnClickedCallback();
+  EXPECT_EQ(got, 7);
+
+  GameObject* o = Make();
+  auto* button = o->AddComponent<Button>();
+  auto* helper = o->AddComponent<ButtonHelper>();
+  int downs = 0, held = 0;
+  helper->onDown.push_back(Delegate::Free("down", [&downs] { ++downs; }));
+  helper->onPressed.push_back(Delegate::Free("held", [&held] { ++held; }));
+  Step();
+  button->isEnabled = false;
+  helper->OnPress(true);
+  Step(3);
+  EXPECT_EQ(downs + held, 0);
+  EXPECT_TRUE(helper->Pressed);  // still follows the pointer
+  button->isEnabled = true;
+  helper->OnPress(true);
+  Step(3);
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(held, 3);
+  helper->OnPress(false);
+
+  EXPECT_EQ(SetThresholdScript::ThresholdPixels(320), 62);
+}
+
+TEST_F(Components, ToolboxCountsUpAndFollowsWithEasing) {
+  GameObject* o = Make();
+  o->AddComponent<Label>("0");
+  auto* tool = o->AddComponent<WIDGET_MYSET>();
+  tool->UTIL_숫자추적(Ease::Linear, 100, 1.0f);
+  Step(30);
+  const int half = std::stoi(o->GetComponent<Label>()->text());
+  EXPECT_NEAR(half, 50, 3);
+  Step(40);
+  EXPECT_EQ(o->GetComponent<Label>()->text(), "100");
+  tool->m_isNum_tracking = false;
+  tool->UTIL_숫자추적(Ease::Linear, 5, 0);  // no length: shows the end at once
+  Step();
+  EXPECT_EQ(o->GetComponent<Label>()->text(), "5");
+
+  GameObject* target = Make();
+  target->SetLocalPosition(100, 40);
+  GameObject* follower = Make();
+  auto* follow = follower->AddComponent<WIDGET_MYSET>();
+  follow->SetEasing(Ease::Linear, 0.5f);
+  follow->UTIL_X추적(target);
+  Step(15);
+  EXPECT_NEAR(follower->localPosition().x, 50, 4);
+  EXPECT_EQ(follower->localPosition().y, 0);
+  Step(20);
+  EXPECT_EQ(follower->localPosition().x, 100);
+  EXPECT_EQ(follower->localPosition().y, 40);
+}
+
+}  // namespace
+}  // namespace sixfold

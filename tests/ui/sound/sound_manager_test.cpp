@@ -1,0 +1,153 @@
+#include "ui/sound/sound_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "base/files.h"
+#include "engine/engine.h"
+#include "engine/time.h"
+#include "ui/sound/sound_extensions.h"
+#include "ui/sound/sound_options.h"
+
+namespace sixfold {
+namespace {
+
+void Step(int frames, double seconds = 1.0 / 60) {
+  for (int i = 0; i < frames; ++i) {
+    Time::deltaTime = Time::unscaledDeltaTime = float(seconds);
+    Time::time += seconds;
+    Time::realtime += seconds;
+    Engine::Get().Frame();
+  }
+}
+
+int CountRoots(std::string_view name) {
+  int n = 0;
+  for (const auto& root : Engine::Get().Roots())
+    if (root->name() == name && !root->Destroying()) ++n;
+  return n;
+}
+
+// The sound switches are the test's; the engine is emptied after each test.
+class Sound : public testing::Test {
+ protected:
+  void TearDown() override {
+    SoundOptions::effects = SoundOptions::music = nullptr;
+    for (const auto& root : Engine::Get().Roots()) root->Destroy();
+    Step(1);
+  }
+  bool m_effects = true, m_music = true;
+  void UseSwitches() {
+    SoundOptions::effects = [this] { return m_effects; };
+    SoundOptions::music = [this] { return m_music; };
+  }
+};
+
+TEST_F(Sound, EffectsOverlapOnSpeakersThatLeaveWithTheirClip) {
+  UseSwitches();
+  m_effects = false;
+  SoundManager::PlayEffectSound(SoundList::Sound_Effect_Clear);
+  EXPECT_EQ(CountRoots("Speaker"), 0);
+  m_effects = true;
+  SoundManager::PlayEffectSound(SoundList::Sound_Effect_Button);
+  SoundManager::PlayEffectSound(SoundList::Sound_Effect_Clear);
+  EXPECT_EQ(CountRoots("Speaker"), 2);
+  const float shorter = Audio::Length(SoundManager::GetSoundClip(SoundList::Sound_Effect_Button));
+  const float longer = Audio::Length(SoundManager::GetSoundClip(SoundList::Sound_Effect_Clear));
+  ASSERT_GT(shorter, 0.1f);
+  ASSERT_GT(longer, shorter + 0.2f);
+  Step(int((shorter + 0.05f) * 60));
+  EXPECT_EQ(CountRoots("Speaker"), 1);
+  Step(int((longer - shorter) * 60) + 3);
+  EXPECT_EQ(CountRoots("Speaker"), 0);
+}
+
+TEST_F(Sound, AnUnlistedSoundIsSilenceAndEndsAtOnce) {
+  EXPECT_EQ(SoundManager::GetSoundClip(SoundList(99)), nullptr);
+  SoundManager::PlaySound(SoundList(99), false);
+  SoundManager::PlaySound(SoundList::Sound_None, false);
+  EXPECT_EQ(CountRoots("Speaker"), 1);
+  Step(2);
+  EXPECT_EQ(CountRoots("Speaker"), 0);
+}
+
+TEST_F(Sound, LoopsAreKeptByIdUntilTurnedOff) {
+  SoundManager::PlaySound(SoundList::Sound_Effect_Rullet_spin, true);
+  EXPECT_TRUE(SoundManager::IsSoundPlaying(SoundList::Sound_Effect_Rullet_spin));
+  Step(200);
+  EXPECT_TRUE(SoundManager::GetSpeaker(SoundList::Sound_Effect_Rullet_spin)->source->IsPlaying());
+  SoundManager::TurnOffAllSound();
+  Step(1);
+  EXPECT_FALSE(SoundManager::IsSoundPlaying(SoundList::Sound_Effect_Rullet_spin));
+  EXPECT_EQ(CountRoots("Speaker"), 0);
+}
+
+TEST_F(Sound, ThePlaylistPlaysInTurnAndFollowsTheMusicSwitch) {
+  UseSwitches();
+  const auto one = SoundManager::GetSoundClip(SoundList::Sound_BGM_MainScene_01);
+  const auto two = SoundManager::GetSoundClip(SoundList::Sound_BGM_MainScene_02);
+  ASSERT_GE(Audio::Length(one), 60.f);
+  ASSERT_GE(Audio::Length(two), 60.f);
+  SoundManager::PlayBGMs({SoundList::Sound_BGM_MainScene_02, SoundList::Sound_BGM_MainScene_01});
+  Step(1);
+  auto* player = Engine::Get().Find("LoopSpeaker")->GetComponent<SoundManager::SoundLoopSpeaker>();
+  EXPECT_EQ(player->source->clip, two);
+  Step(int(Audio::Length(two) * 2) + 2, 0.5);
+  EXPECT_EQ(player->source->clip, one);
+  Step(int(Audio::Length(one) * 2) + 2, 0.5);
+  EXPECT_EQ(player->source->clip, two);
+  m_music = false;
+  Step(1);
+  EXPECT_FALSE(player->source->IsPlaying());
+  m_music = true;
+  Step(1);
+  EXPECT_EQ(player->source->clip, one);  // the next track, from its start
+  EXPECT_TRUE(player->source->IsPlaying());
+}
+
+TEST_F(Sound, ATemplateSourceFollowsItsSwitch) {
+  UseSwitches();
+  m_music = false;
+  GameObject* object = Engine::Get().CreateRoot("Jingle");
+  auto* source = object->AddComponent<AudioSource>();
+  object->AddComponent<AudioSourceExtension>();
+  Step(1);
+  EXPECT_FALSE(source->enabled());
+  m_music = true;
+  Step(1);
+  EXPECT_TRUE(source->enabled());
+}
+
+// The built clips as the player hears them: every listed sound exists, stays below full scale and starts
+// and ends at rest.
+TEST(BuiltSounds, AreListedMonoBelowFullScaleAndQuietAtBothEnds) {
+  for (int id = 1; id <= 15; ++id) {
+    const auto clip = SoundManager::GetSoundClip(SoundList(id));
+    ASSERT_NE(clip, nullptr) << id;
+    EXPECT_GT(Audio::Length(clip), 0.1f) << id;
+  }
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(GeneratedFolder() / "Sound")) {
+    const auto bytes = ReadFile(entry.path());
+    ASSERT_TRUE(bytes && bytes->size() > 44) << entry.path();
+    const auto u16 = [&](size_t at) {
+      return uint16_t(uint8_t((*bytes)[at]) | uint8_t((*bytes)[at + 1]) << 8);
+    };
+    EXPECT_EQ(u16(22), 1) << "mono";
+    EXPECT_EQ(u16(24), 22050) << "rate";
+    EXPECT_EQ(u16(34), 16) << "bits";
+    const size_t count = (bytes->size() - 44) / 2;
+    int peak = 0;
+    for (size_t i = 0; i < count; ++i) peak = std::max(peak, std::abs(int(int16_t(u16(44 + 2 * i)))));
+    EXPECT_LT(peak, 32767 * 9 / 10) << entry.path();
+    EXPECT_GT(peak, 32767 / 4) << entry.path();
+    EXPECT_LE(std::abs(int(int16_t(u16(44)))), 2) << entry.path();
+    EXPECT_LE(std::abs(int(int16_t(u16(44 + 2 * (count - 1))))), 2) << entry.path();
+    ++files;
+  }
+  EXPECT_EQ(files, 15);
+}
+
+}  // namespace
+}  // namespace sixfold
