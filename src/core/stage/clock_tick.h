@@ -1,5 +1,5 @@
-// One tick of the countdown gauge: a star (normal play) or a score (the ranking game) that lights while its tier
-// is current and dims when the tier is lost.
+// One tick of the countdown gauge: a star (normal play) or a score (the ranking game) that lights while its
+// tier is current and dims when the tier is lost.
 #pragma once
 
 #include <string>

@@ -26,6 +26,8 @@ class STM {
   static STM& I();
 
   // --- the popup factory: each builds a popup from its template under a parent and answers its root object
+  GameObject* PopupEyecatch(GameObject* parent, bool isOut, std::function<void()> completion);
+  GameObject* PopupEyecatch(GameObject* parent, bool isOut, const std::string& sceneName);
   GameObject* PopupOk(Component* sender, GameObject* parent, const std::string& title,
                       const std::string& text, const std::string& method, const std::string& key);
   GameObject* PopupOk(Component* sender, GameObject* parent, const std::string& title,

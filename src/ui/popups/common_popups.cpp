@@ -1,5 +1,7 @@
 #include "ui/popups/common_popups.h"
 
+#include "engine/engine.h"
+#include "ui/hub/eyecatch.h"
 #include "ui/hub/stm.h"
 #include "ui/popups/popup_ok.h"
 #include "ui/popups/popup_text.h"
