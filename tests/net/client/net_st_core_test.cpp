@@ -8,11 +8,11 @@
 
 #include "base/settings_store.h"
 #include "engine/engine.h"
+#include "engine/time.h"
 #include "net/client/net_st.h"
 #include "net/client/network_object.h"
 #include "net/store/guarded_store.h"
 #include "net/wire/check_value.h"
-#include "engine/time.h"
 #include "platform/g.h"
 
 namespace sixfold {
@@ -122,7 +122,8 @@ TEST_F(NetCore, PushesGoToTheirReceiversAndChatCannotForgeAReply) {
   Recorder chat, last;
   net.Call_MailList(&last, 0, 1);
   net.SYSTEM_MESSAGE(int32_t(MSG_TYPE::CHAT_MSG), "hi");
-  EXPECT_EQ(last.types.back(), int32_t(MSG_TYPE::CHAT_MSG)) << "with no chat receiver the last sender gets it";
+  EXPECT_EQ(last.types.back(), int32_t(MSG_TYPE::CHAT_MSG))
+      << "with no chat receiver the last sender gets it";
   net.Regist_AlertForm_CHAT(&chat);
   net.SYSTEM_MESSAGE(int32_t(MSG_TYPE::CHAT_MSG), "hi");
   EXPECT_EQ(chat.types.size(), 1u);
