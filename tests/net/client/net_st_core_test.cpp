@@ -1,0 +1,199 @@
+// The client core without a server: pairing replies with requests, delivery and filing, errors, pushes,
+// the offline answers, the wallet layout and the request texts.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/settings_store.h"
+#include "engine/engine.h"
+#include "engine/time.h"
+#include "net/client/net_st.h"
+#include "net/client/network_object.h"
+#include "net/store/guarded_store.h"
+#include "net/wire/check_value.h"
+#include "platform/g.h"
+
+namespace sixfold {
+namespace {
+
+struct Recorder : ScriptNet {
+  std::vector<int32_t> types;
+  std::vector<std::string> texts;
+  void Event(int32_t type, MSG_paser* message) override {
+    types.push_back(type);
+    texts.push_back(message ? message->GetText() : "");
+  }
+};
+
+class NetCore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_settings = SettingsStore::InMemory();
+    m_guarded = std::make_unique<GuardedStore>(*m_settings, "device-1");
+    GuardedStore::SetCurrent(m_guarded.get());
+    G::hooks().server = std::make_pair(std::string("127.0.0.1"), int32_t(1));
+    DeviceFacts::reachable = false;  // nothing connects: the test feeds the lines itself
+    Net_ST::I();
+  }
+  void TearDown() override {
+    // Destroying the socket's object ends its tasks, so that nothing is left running at exit.
+    if (NetSocket* socket = Net_ST::I().Socket()) socket->gameObject()->Destroy();
+    Engine::Get().Frame();
+    GuardedStore::SetCurrent(nullptr);
+  }
+  static void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      Time::deltaTime = Time::unscaledDeltaTime = 1.0f / 60;
+      Time::time += 1.0 / 60;
+      Time::realtime += 1.0 / 60;
+      Engine::Get().Frame();
+    }
+  }
+  // A reply as the server would send it on this connection.
+  static std::string Reply(const std::string& command, const std::string& payload) {
+    return ReplyLine(command, payload, Net_ST::I().Socket()->ChunkKey, kShippedServerChunk);
+  }
+  std::unique_ptr<SettingsStore> m_settings;
+  std::unique_ptr<GuardedStore> m_guarded;
+};
+
+TEST_F(NetCore, RepliesPairByOrderAndAreFiledForWaits) {
+  Net_ST& net = Net_ST::I();
+  Net_ST::I().Socket()->ChunkKey = 77;
+  Recorder a, b;
+  net.Call_MailList(&a, 0, 10);
+  net.Call_PrivateValGet(&b, "gem");
+  EXPECT_EQ(net.OutstandingCommand(), "m_l");
+  net.Receive_Parse(Reply("m_l", "x|y"));
+  net.Receive_Parse(Reply("ge", "12"));
+  EXPECT_EQ(a.types, std::vector<int32_t>{int32_t(MSG_TYPE::MAIL_LIST)});
+  EXPECT_EQ(a.texts[0], "x|y") << "the receiver's parser stands after the check value";
+  EXPECT_EQ(b.types, std::vector<int32_t>{int32_t(MSG_TYPE::VALUE_GET)});
+}
+
+TEST_F(NetCore, AnErrorReplyDeliversTwiceAndFilesOnce) {
+  Net_ST& net = Net_ST::I();
+  Recorder a;
+  net.Call_PrivateValGet(&a, "gem");
+  net.Receive_Parse("ERR|12");
+  EXPECT_EQ(a.types, (std::vector<int32_t>{1012, int32_t(MSG_TYPE::CONNECT_BREAK)}));
+  net.Clear_Task(&a);
+  net.Call_PrivateValGet(&a, "gem");
+  net.Receive_Parse("ge|1|12");  // a wrong check value
+  EXPECT_EQ(a.types.back(), int32_t(MSG_TYPE::DETECT_HACKING));
+}
+
+TEST_F(NetCore, ARefusedSavedLoginIsForgottenBeforeTheReconnect) {
+  Net_ST& net = Net_ST::I();
+  net.m_Q_LoginMsg = "login||u|p|en|pc_web";
+  net.SYSTEM_MESSAGE(int32_t(MSG_TYPE::SERVER_CONNECT), "");
+  EXPECT_EQ(net.OutstandingCommand(), "login");
+  net.Receive_Parse("ERR|3");
+  EXPECT_TRUE(net.m_Q_LoginMsg.empty()) << "otherwise every greeting would send it again";
+}
+
+TEST_F(NetCore, ADeadSenderIsSkippedButTheClientStillCaches) {
+  Net_ST& net = Net_ST::I();
+  Net_ST::I().Socket()->ChunkKey = 5;
+  auto gone = std::make_unique<Recorder>();
+  net.Call_Login(gone.get(), "u", "p", "pc_web");
+  gone.reset();
+  net.Receive_Parse(Reply("login", "u7|a|b|c|nick|f|3|4|5:0:5:3:0:3|x|y|0"));
+  EXPECT_EQ(net.m_LoginId, "u7");
+  EXPECT_EQ(net.INVEN_GEM, 3);
+  EXPECT_EQ(Net_ST::LOADTEXT("Q_LOGIN_MSG", ""), "login||u|p|" + net.m_LANG + "|pc_web");
+}
+
+TEST_F(NetCore, OfflineNoticesAndPublicValuesComeFromTheStoredCopies) {
+  Net_ST& net = Net_ST::I();
+  Net_ST::SAVETEXT("PUBLIC_VALUE_ver_and", "ver_and|120");
+  Recorder r;
+  net.Call_PublicValue(&r, "ver_and");
+  net.Call_Notice_1(&r);
+  ASSERT_EQ(r.types.size(), 2u);
+  EXPECT_EQ(r.types[0], int32_t(MSG_TYPE::PUBLIC_VALUE));
+  EXPECT_EQ(net.OutstandingCommand(), "") << "answered at once, nothing queued";
+}
+
+TEST_F(NetCore, PushesGoToTheirReceiversAndChatCannotForgeAReply) {
+  Net_ST& net = Net_ST::I();
+  Recorder chat, last;
+  net.Call_MailList(&last, 0, 1);
+  net.SYSTEM_MESSAGE(int32_t(MSG_TYPE::CHAT_MSG), "hi");
+  EXPECT_EQ(last.types.back(), int32_t(MSG_TYPE::CHAT_MSG))
+      << "with no chat receiver the last sender gets it";
+  net.Regist_AlertForm_CHAT(&chat);
+  net.SYSTEM_MESSAGE(int32_t(MSG_TYPE::CHAT_MSG), "hi");
+  EXPECT_EQ(chat.types.size(), 1u);
+  // A reply whose payload holds a marker is still the reply to the outstanding request.
+  const ServerLine line = ClassifyServerLine(Reply("m_l", "CHAT|forged"), "m_l", 0, kShippedServerChunk);
+  EXPECT_EQ(line.kind, ServerLineKind::Reply);
+}
+
+TEST_F(NetCore, RequestTextsQuoteFreeTextOnce) {
+  Net_ST& net = Net_ST::I();
+  struct Case {
+    std::function<void()> call;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {[&] { net.Call_MailList(nullptr, 0, 10); }, "m_l||0|10"},
+      {[&] { net.Call_PrivateValSet(nullptr, "nick", "a|gem|99"); }, "se||nick|`a|gem|99`"},
+      {[&] { net.Call_PayAdLog(nullptr, AD_TYPE::movie_s, "stage", 1); }, "pay_ad||movie_s|stage|1"},
+      {[&] { net.Call_RankMy(nullptr, "week", 0, 20, ""); }, "rank_my||week|0|20"},
+      {[&] { net.Call_RankMy(nullptr, "week", 0, 20, "more"); }, "rank_my||week|0|20|more"},
+      {[&] {
+         const std::string nick = "ann";
+         net.Pvp_in(nullptr, "7", "x", &nick);
+       },
+       "pvp||in|7:ann|x"},
+      {[&] { net.Call_Logout(nullptr); }, "logout||"},
+  };
+  for (const Case& c : cases) {
+    c.call();
+    EXPECT_EQ(net.LastQueued()->m_msg_send, c.text);
+  }
+  net.Call_Login(nullptr, "u", "p", "pc_web");
+  EXPECT_EQ(net.LastQueued()->m_msg_send, "login||u|p|" + net.m_LANG + "|pc_web|ver_and:100");
+}
+
+TEST_F(NetCore, TheMoneyLayoutFillsTheWallet) {
+  Net_ST& net = Net_ST::I();
+  MSG_paser money("5|6|3:120:5:1:60:2|[]");
+  net.Inven_DataUpdate(money);
+  EXPECT_EQ(net.INVEN_GEM, 5);
+  EXPECT_EQ(net.INVEN_GOLD, 6);
+  EXPECT_EQ(net.INVEN_HEART_MAX, 5);
+  EXPECT_EQ(net.INVEN_HEART2, 1);
+  EXPECT_NEAR(net.INVEN_HEART_SEC(), 121, 1);
+  EXPECT_EQ(Net_ST::LOADTEXT("PRIVATE_VALUE_gem", ""), "5");
+  MSG_paser broken("7|x|");
+  net.Inven_DataUpdate(broken);
+  EXPECT_EQ(net.INVEN_GEM, 7) << "fields before the broken one keep their new values";
+}
+
+TEST_F(NetCore, StoreCallsTakeOnlyTheReplyToTheirOwnRequest) {
+  GameObject* object = Engine::Get().CreateRoot("_NetworkObject");
+  auto* runner = object->AddComponent<NetworkObject>();
+  Net_ST& net = Net_ST::I();
+  Net_ST::I().Socket()->ChunkKey = 9;
+  std::vector<std::string> got;
+  const auto call = [&](std::string name) {
+    return runner->ProcessCall([name](Net_Event* s) { Net_ST::I().Call_PayLog_Find(s, name); },
+                               [&](std::shared_ptr<Net_ST::QueueObj> r) { got.push_back(r->m_msg_send); });
+  };
+  runner->StartTask(call("first"));
+  runner->StartTask(call("second"));
+  net.Receive_Parse(Reply("pay_find", "1"));
+  Frames(20);
+  net.Receive_Parse(Reply("pay_find", "2"));
+  Frames(20);
+  EXPECT_EQ(got, (std::vector<std::string>{"pay_find||first", "pay_find||second"}));
+  object->Destroy();
+  Engine::Get().Frame();
+}
+
+}  // namespace
+}  // namespace sixfold
