@@ -15,10 +15,13 @@
 #include "engine/random_source.h"
 #include "engine/text.h"
 #include "engine/time.h"
+#include "net/client/net_st.h"
 #include "net/store/device_id.h"
 #include "net/store/guarded_store.h"
 #include "platform/files/path_helper.h"
 #include "screens/scenes.h"
+#include "ui/hub/stm.h"
+#include "ui/sound/sound_manager.h"
 #include "widgets/touch.h"
 #include "widgets/widget.h"
 
@@ -52,6 +55,8 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   engine.AdoptRoot(std::move(touch))->AddComponent<TouchInput>();
   engine.OnEndOfFrame([this] { Save(false); });
   if (!StartServices(options, headless, error)) return false;
+  NetHooks::toast = [](const std::string& text) { STM::I().ShowToast(text); };
+  SoundManager::Init();
   RegisterScenes();
   engine.LoadScene(options.scene.empty() ? "CiScene" : options.scene);
   return true;

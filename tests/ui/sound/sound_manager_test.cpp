@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "engine/engine.h"
 #include "engine/time.h"
+#include "ui/options/stored_options.h"
 #include "ui/sound/sound_extensions.h"
 #include "ui/sound/sound_options.h"
 
@@ -33,23 +34,18 @@ int CountRoots(std::string_view name) {
 class Sound : public testing::Test {
  protected:
   void TearDown() override {
-    SoundOptions::effects = SoundOptions::music = nullptr;
+    STD::I().SetOPTION_FX(true);
+    STD::I().SetOPTION_BGM(true);
     for (const auto& root : Engine::Get().Roots()) root->Destroy();
     Step(1);
-  }
-  bool m_effects = true, m_music = true;
-  void UseSwitches() {
-    SoundOptions::effects = [this] { return m_effects; };
-    SoundOptions::music = [this] { return m_music; };
   }
 };
 
 TEST_F(Sound, EffectsOverlapOnSpeakersThatLeaveWithTheirClip) {
-  UseSwitches();
-  m_effects = false;
+  STD::I().SetOPTION_FX(false);
   SoundManager::PlayEffectSound(SoundList::Sound_Effect_Clear);
   EXPECT_EQ(CountRoots("Speaker"), 0);
-  m_effects = true;
+  STD::I().SetOPTION_FX(true);
   SoundManager::PlayEffectSound(SoundList::Sound_Effect_Button);
   SoundManager::PlayEffectSound(SoundList::Sound_Effect_Clear);
   EXPECT_EQ(CountRoots("Speaker"), 2);
@@ -84,7 +80,6 @@ TEST_F(Sound, LoopsAreKeptByIdUntilTurnedOff) {
 }
 
 TEST_F(Sound, ThePlaylistPlaysInTurnAndFollowsTheMusicSwitch) {
-  UseSwitches();
   const auto one = SoundManager::GetSoundClip(SoundList::Sound_BGM_MainScene_01);
   const auto two = SoundManager::GetSoundClip(SoundList::Sound_BGM_MainScene_02);
   ASSERT_GE(Audio::Length(one), 60.f);
@@ -97,24 +92,23 @@ TEST_F(Sound, ThePlaylistPlaysInTurnAndFollowsTheMusicSwitch) {
   EXPECT_EQ(player->source->clip, one);
   Step(int(Audio::Length(one) * 2) + 2, 0.5);
   EXPECT_EQ(player->source->clip, two);
-  m_music = false;
+  STD::I().SetOPTION_BGM(false);
   Step(1);
   EXPECT_FALSE(player->source->IsPlaying());
-  m_music = true;
+  STD::I().SetOPTION_BGM(true);
   Step(1);
   EXPECT_EQ(player->source->clip, one);  // the next track, from its start
   EXPECT_TRUE(player->source->IsPlaying());
 }
 
 TEST_F(Sound, ATemplateSourceFollowsItsSwitch) {
-  UseSwitches();
-  m_music = false;
+  STD::I().SetOPTION_BGM(false);
   GameObject* object = Engine::Get().CreateRoot("Jingle");
   auto* source = object->AddComponent<AudioSource>();
   object->AddComponent<AudioSourceExtension>();
   Step(1);
   EXPECT_FALSE(source->enabled());
-  m_music = true;
+  STD::I().SetOPTION_BGM(true);
   Step(1);
   EXPECT_TRUE(source->enabled());
 }
