@@ -1,8 +1,11 @@
 #include "screens/scenes.h"
 
 #include "core/stage/background.h"
+#include "core/stage/stage_templates.h"
 #include "engine/engine.h"
+#include "screens/selection/selection_templates.h"
 #include "screens/startup/logo.h"
+#include "ui/popups/common_popups.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
 #include "widgets/sprite.h"
@@ -35,6 +38,9 @@ void BuildStartupScene() {
 
 void RegisterScenes() {
   Engine& engine = Engine::Get();
+  RegisterCommonPopups();
+  RegisterStageTemplates();
+  RegisterSelectionTemplates();
   engine.RegisterTemplate("Prefabs/BackgroundHexa", [] {
     auto o = std::make_unique<GameObject>("BackgroundHexa");
     auto* s = o->AddComponent<Sprite>("blocks", "hexa_soft");

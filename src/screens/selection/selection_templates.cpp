@@ -1,0 +1,7 @@
+#include "screens/selection/selection_templates.h"
+
+namespace sixfold {
+
+void RegisterSelectionTemplates() {}
+
+}  // namespace sixfold
