@@ -70,6 +70,7 @@ void Game::Save(bool includeLazy) {
 }
 
 bool Game::Frame(double virtualSeconds) {
+  if (Engine::Get().QuitRequested()) return false;
   if (!m_host->headless() && !m_host->PumpEvents()) return false;
   if (!m_host->headless()) SetPaused(!m_host->Focused());
   if (Paused()) {

@@ -33,6 +33,9 @@ void LogException(fmt::format_string<A...> f, A&&... a) {
 
 using LogListener = std::function<void(LogLevel, std::string_view)>;
 void SetLogListener(LogListener listener);
+// Further listeners, beside the one above (a screen that reacts to errors while it loads). Answers an id.
+int AddLogObserver(LogListener observer);
+void RemoveLogObserver(int id);
 // Lines below this level are not written to standard error (the listener still hears them).
 void SetLogQuietBelow(LogLevel level);
 

@@ -50,6 +50,10 @@ class Engine {
   void Resume();
   bool Paused() const { return m_paused; }
   void Quit();
+  // The application asks to end (an error it cannot recover from, the exit popup): the host stops after this
+  // frame.
+  void RequestQuit() { m_quit_requested = true; }
+  bool QuitRequested() const { return m_quit_requested; }
   // Work that must run at the very end of the frame (saving settings, for one).
   void OnEndOfFrame(std::function<void()> action) { m_end_of_frame.push_back(std::move(action)); }
 
@@ -74,6 +78,7 @@ class Engine {
   std::string m_scene;
   std::string m_pending_scene;
   bool m_paused = false;
+  bool m_quit_requested = false;
 };
 
 }  // namespace sixfold

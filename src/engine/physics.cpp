@@ -28,12 +28,12 @@ bool SphereCollider::Cast(const Ray& ray, float& distance) const {
   Vec3 c;
   float r;
   World(c, r);
-  const Vec3 oc = ray.origin - c;
-  const float b = glm::dot(oc, ray.direction);
-  const float q = glm::dot(oc, oc) - r * r;
-  const float disc = b * b - q;
-  if (disc < 0) return false;
-  const float t = -b - std::sqrt(disc);
+  // Measured from the point of closest approach, which keeps small spheres far along the ray precise.
+  const float along = glm::dot(c - ray.origin, ray.direction);
+  const Vec3 closest = ray.origin + ray.direction * along;
+  const float miss2 = glm::dot(c - closest, c - closest);
+  if (miss2 > r * r) return false;
+  const float t = along - std::sqrt(r * r - miss2);
   if (t < 0) return false;
   distance = t;
   return true;

@@ -31,7 +31,7 @@ void TouchInput::OnDestroy() {
 
 GameObject* TouchInput::Pick(Vec2 windowPixel) {
   const Vec3 world = Screen::ScreenToWorld(windowPixel);
-  const Ray ray{{world.x, world.y, -1000.f}, {0, 0, 1}};
+  const Ray ray{{world.x, world.y, -10.f}, {0, 0, 1}};
   GameObject* best = nullptr;
   std::pair<int, int> bestDepth{0, 0};
   for (const RaycastHit& hit : Physics::RaycastAll(ray, std::numeric_limits<float>::max(), kTouchLayer)) {

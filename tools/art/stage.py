@@ -44,6 +44,28 @@ def main():
           '<stop offset="0" stop-color="#6B4FD8" stop-opacity="0.35"/><stop offset="1" stop-color="#6B4FD8" stop-opacity="0"/>'
           '</radialGradient></defs><ellipse cx="100" cy="100" rx="100" ry="100" fill="url(#g)"/>', 200, 200)
 
+    # Caption plates: the words are labels laid over them, in the player's language.
+    for n, (top, bottom) in enumerate([("#7CE8C6", "#19B88A"), ("#9FB0FF", "#4D6BFF"), ("#FFB36B", "#FF8A2B"),
+                                       ("#FF9AAA", "#FF5D73")], start=1):
+        plate = (f'<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
+                 f'<stop offset="1" stop-color="{bottom}"/></linearGradient></defs>'
+                 f'<rect x="0" y="4" width="225" height="44" rx="22" fill="#140F3A" fill-opacity="0.5"/>'
+                 f'<rect x="0" y="0" width="225" height="44" rx="22" fill="url(#g)"/>')
+        for suffix in ("", "_jp"):
+            write(out, f"text_difficulty_big_{n}{suffix}", plate, 225, 48)
+    for n in range(1, 6):
+        points = []
+        spikes = 12 + 2 * n
+        for i in range(spikes * 2):
+            r = 150 if i % 2 == 0 else 122
+            a = math.radians(360 / (spikes * 2) * i)
+            points.append(f"{160 + r * math.cos(a):.1f},{160 + r * math.sin(a):.1f}")
+        glow = ["#B98CFF", "#2FC6F6", "#A6E84A", "#FFC933", "#FF8A2B"][n - 1]
+        burst = (f'<polygon points="{" ".join(points)}" fill="{glow}" fill-opacity="0.85"/>'
+                 f'<circle cx="160" cy="160" r="112" fill="#FFFFFF" fill-opacity="0.25"/>')
+        for suffix in ("", "_jp"):
+            write(out, f"text_wonder_{n}_big{suffix}", burst, 320, 320)
+
 
 if __name__ == "__main__":
     main()

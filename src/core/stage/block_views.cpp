@@ -428,8 +428,9 @@ void RegisterBlockTemplates() {
   engine.RegisterTemplate(kPieceBlockTemplate,
                           [] { return MakeBlock<HexaBlock>("PieceBlock", 36, 1, true, true); });
   engine.RegisterTemplate(kFieldBlockTemplate, [] {
-    // The tray's touch area is larger than its small hexagon, so that pieces are easy to grab.
-    return MakeBlock<HexaBlock>("FieldBlock", 24, 15.f / 45.f, false, false);
+    // Tray blocks stand close: their touch areas must not overlap, or a press could take the neighbour. A
+    // press between pieces goes to the tray's own touch area, which takes the nearest piece.
+    return MakeBlock<HexaBlock>("FieldBlock", 12, 15.f / 45.f, false, false);
   });
   engine.RegisterTemplate(kMapBlockTemplate, [] {
     auto o = MakeBlock<MapBlock>("MapBlock", 30, 1, false, false);

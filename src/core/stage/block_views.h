@@ -149,6 +149,8 @@ class BlockController : public Component {
   // The active blocks, a prefix of the pool.
   std::vector<HexaBlock*> ActiveBlocks();
   int ActiveBlockCount() { return m_blockList.ActiveCount(); }
+  // Flying back to the tray.
+  bool Flying() const { return m_MoveToOrignalPosTask.Running(); }
 
  private:
   int ApplyColourRule(int colour) const;

@@ -62,9 +62,11 @@ class GameManager : public Component, public Net_Event, public ISceneHandler {
   void __TEST_FUNC_GAME_FORCE_CLEAR__() {}
   void OpenSetupPopup();
 
+  void OnBackKeyClicked();
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnPause() override;
   void OnDestroy() override;
 
   // --- scene references, set by the InGame root's layout
@@ -131,7 +133,9 @@ class GameManager : public Component, public Net_Event, public ISceneHandler {
 
   static inline GameManager* m_GameManager = nullptr;
   static inline float m_nowTime = 0;
+  void OnLoadingError(std::string_view text);
   Weak<GameObject> m_eyecatch;
+  int m_logObserver = 0;
   bool m_breakLoop = false;
 };
 

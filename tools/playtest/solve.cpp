@@ -1,0 +1,95 @@
+// The playtest command `solve`: waits for a stage, then drags each real piece from the tray to its place with
+// the pointer, until the board is covered.
+#include <cmath>
+
+#include <cstdio>
+#include <cstdlib>
+#include "core/model/game_info.h"
+#include "core/stage/game_manager.h"
+#include "driver.h"
+#include "engine/input.h"
+#include "engine/screen.h"
+#include "widgets/touch.h"
+
+namespace sixfold {
+namespace {
+
+Vec2 Pixel(Vec3 world) { return Screen::WorldToScreen(world); }
+
+// Where the board cell (x, y) is, in world units.
+Vec3 CellWorld(GameManager& g, int x, int y) {
+  const MapData& map = *GameInfo::CurrentMapData;
+  const float px = (float(x) - map.MapCenterX()) * 45 * 1.5f;
+  const float py = (float(y) - map.MapCenterY()) * 38 * -2.f - (std::abs(x) % 2 == 1 ? 38.f : 0.f);
+  return Vec3(g.m_MapControllerParent->WorldMatrix() * glm::vec4(px, py, 0, 1));
+}
+
+std::string Solve(Driver& driver) {
+  GameManager* g = nullptr;
+  if (!driver.Until([&] {
+        g = GameManager::GetInstance();
+        return g && g->gameObject()->ActiveInHierarchy() && !g->m_isMapLoading && g->m_canTouchBlock &&
+               GameInfo::CurrentMapData;
+      }))
+    return "no stage to solve";
+  const MapData& map = *GameInfo::CurrentMapData;
+  if (std::getenv("SIXFOLD_SOLVE_DEBUG"))
+    for (int i = 0; i < int(map.GetPieceIdList().size()); ++i) {
+      auto* c = g->m_fieldPieceControllerPool->GetDirectComponent<BlockController>(i);
+      for (HexaBlock* b : c->ActiveBlocks()) {
+        const Vec2 p = Pixel(b->gameObject()->WorldPosition());
+        fprintf(stderr, "tray %d id %d block at %.0f,%.0f ctrl %d\n", i, c->Id(), p.x, p.y,
+                b->Controller()->Id());
+      }
+    }
+  for (int id : map.GetPieceIdList()) {
+    if (map.HasFakePiece() && id == map.FakePieceId()) continue;
+    const PieceData* piece = map.GetPieceInfo(id);
+    BlockController* tray = nullptr;
+    for (int i = 0; i < int(map.GetPieceIdList().size()); ++i)
+      if (auto* c = g->m_fieldPieceControllerPool->GetDirectComponent<BlockController>(i); c && c->Id() == id)
+        tray = c;
+    if (!tray || tray->ActiveBlocks().empty()) return "piece " + std::to_string(id) + " is not in the tray";
+    // Press on the piece in the tray, then look where its first block floats and move it onto its cell.
+    const Vec2 start = Pixel(tray->ActiveBlocks().front()->gameObject()->WorldPosition());
+    if (std::getenv("SIXFOLD_SOLVE_DEBUG")) {
+      const Vec3 w = tray->ActiveBlocks().front()->gameObject()->WorldPosition();
+      fprintf(stderr, "start %.0f,%.0f world %.4f,%.4f tray id %d\n", start.x, start.y, w.x, w.y, tray->Id());
+    }
+    Input::PointerMove(0, start);
+    if (std::getenv("SIXFOLD_SOLVE_DEBUG")) {
+      GameObject* hit = TouchInput::Pick(start);
+      HexaBlock* b = hit && hit->parent() ? hit->parent()->GetComponent<HexaBlock>() : nullptr;
+      fprintf(stderr, "piece %d: pick at %.0f,%.0f: controller %d type %d\n", id, start.x, start.y,
+              b && b->Controller() ? b->Controller()->Id() : -9, b ? b->GetControllerType() : -9);
+    }
+    Input::PointerDown(0, start);
+    driver.Frames(1.0 / 60);
+    BlockController* dragged = g->m_movePieceId == id ? nullptr : nullptr;
+    for (int i = 0; i < g->m_pieceControllerPool->Count(); ++i)
+      if (auto* c = g->m_pieceControllerPool->GetDirectComponent<BlockController>(i); c && c->Id() == id)
+        dragged = c;
+    if (!dragged || g->m_movePieceId != id)
+      return "piece " + std::to_string(id) + " did not follow the pointer";
+    const PositionData& first = piece->PositionList().front();
+    const Vec2 from = Pixel(dragged->ActiveBlocks().front()->gameObject()->WorldPosition());
+    const Vec2 to = Pixel(CellWorld(*g, first.x(), first.y()));
+    const Vec2 end = start + (to - from);
+    for (int step = 1; step <= 12; ++step) {
+      Input::PointerMove(0, start + (end - start) * (float(step) / 12));
+      driver.Frames(1.0 / 60);
+    }
+    Input::PointerUp(0, end);
+    driver.Frames(1.0 / 60);
+    if (!g->m_alreadyShownGameEndCheck && dragged->gameObject()->parent() != g->m_MovedPieceControllParent)
+      return "piece " + std::to_string(id) + " did not land on its place";
+    driver.Frames(0.2);
+  }
+  if (!g->m_alreadyShownGameEndCheck) return "the board is not covered";
+  return {};
+}
+
+const bool kRegistered = (Driver::solveHook = Solve, true);
+
+}  // namespace
+}  // namespace sixfold
