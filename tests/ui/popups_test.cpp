@@ -2,12 +2,14 @@
 // of each saved beside the test for a person to look at.
 #include <gtest/gtest.h>
 
+#include "base/language.h"
 #include "engine/engine.h"
 #include "engine/host.h"
 #include "engine/input.h"
 #include "engine/screen.h"
 #include "engine/text.h"
 #include "engine/time.h"
+#include "net/wire/msg_paser.h"
 #include "ui/hub/input_events.h"
 #include "ui/hub/stm.h"
 #include "ui/popups/common_popups.h"
@@ -17,6 +19,7 @@
 #include "ui/popups/popup_text.h"
 #include "widgets/button.h"
 #include "widgets/controls.h"
+#include "widgets/label.h"
 #include "widgets/layout.h"
 #include "widgets/sprite.h"
 #include "widgets/touch.h"
@@ -184,6 +187,49 @@ TEST_F(PopupTest, RatingAnswersItsKeyHoweverItCloses) {
   Frames(30);
   EXPECT_EQ(opener->answers, std::vector<std::string>{"ok_별점평가종료"});
 }
+
+}  // namespace
+}  // namespace sixfold
+
+namespace sixfold {
+namespace {
+
+// The four popups in four scripts, saved as popup_<kind>_<language>.png for a person to look at; their labels
+// show the player's language, the error texts of the server included.
+class PopupLanguages : public PopupTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PopupLanguages, ShowTranslatedTexts) {
+  CurrentLanguage() = GetParam();
+  STM::I().SetLang_X(-1);
+  STM::I().Lang_X();
+  const std::string lang = GetParam();
+  const auto shoot = [&](GameObject* popup, const std::string& kind) {
+    Frames(25);
+    Shot("popup_" + kind + "_" + lang + ".png");
+    std::vector<Label*> labels;
+    popup->GetComponentsInChildren<Label>(labels);
+    for (Label* l : labels) {
+      l->Refresh();
+      EXPECT_FALSE(l->missingGlyphs()) << kind << " " << l->text();
+      if (lang != "ko")
+        EXPECT_EQ(l->text().find("확인"), std::string::npos) << kind << ": an untranslated button";
+    }
+    popup->Destroy();
+    Frames(1);
+  };
+  MSG_paser none("");
+  STM::I().Default_Event(opener, root, 1003, none);
+  shoot(root->Child(0), "error");
+  shoot(STM::I().PopupYesNo(opener, root, "알림", "구매하시겠습니까?", "CallBack", "ok", "CallBack", "no"),
+        "yes_no");
+  shoot(STM::I().PopupText(opener, root, "CallBack", "ok", "닉네임", "", "닉네임을 입력하세요", false),
+        "text");
+  GameObject* policy = STM::I().PlacePopup(ScriptPopupPolicy::kTemplate, root, {0, 0, -1}, 10, nullptr);
+  shoot(policy, "policy");
+  shoot(STM::I().PlacePopup(ScriptPopupFiveStar::kTemplate, root, {0, 0, -1}, 10, nullptr), "five_star");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, PopupLanguages, testing::Values("en", "ko", "ar", "th"));
 
 }  // namespace
 }  // namespace sixfold

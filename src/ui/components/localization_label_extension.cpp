@@ -23,3 +23,16 @@ void LocalizationLabelExtension::Translate() {
 }
 
 }  // namespace sixfold
+
+namespace sixfold {
+
+void TranslateLabels(GameObject* root) {
+  std::vector<Label*> labels;
+  root->GetComponentsInChildren<Label>(labels, true);
+  for (Label* l : labels) {
+    if (l->gameObject()->GetComponent<LocalizationLabelExtension>()) continue;
+    l->gameObject()->AddComponent<LocalizationLabelExtension>()->m_target = l;
+  }
+}
+
+}  // namespace sixfold

@@ -22,3 +22,11 @@ class LocalizationLabelExtension : public Component {
 };
 
 }  // namespace sixfold
+
+namespace sixfold {
+
+// Gives every label below an object the translating component, so that whatever Korean text they are given
+// shows in the player's language.
+void TranslateLabels(GameObject* root);
+
+}  // namespace sixfold

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "net/store/guarded_store.h"
+#include "ui/components/localization_label_extension.h"
 #include "ui/hub/popup_frame.h"
 #include "ui/hub/stm.h"
 #include "widgets/layout.h"
@@ -37,18 +38,17 @@ void ScriptPopupFiveStar::Button_RATING() {
 
 void ScriptPopupFiveStar::Start() {
   using namespace ui;
-  STM& hub = STM::I();
   std::vector<Node> stars;
   for (int i = 0; i < 5; ++i) stars.push_back(Picture("icons", "star-fill", {76, 76}, theme::kPieces[1]));
   Node layout = Dialog(
-      hub.Trans("별점 평가"),
-      Column({Row(stars, 8), Body(hub.Trans("게임이 즐거우셨나요? 별점을 남겨 주세요!")),
-              Btn(ButtonStyle::Primary, hub.Trans("평가하기"), HANDLER(Button_RATING), {360, 96}),
-              Row({Btn(ButtonStyle::Secondary, hub.Trans("나중에"), HANDLER(Button_AFTER), {230, 84}),
-                   Btn(ButtonStyle::Plain, hub.Trans("다시 보지 않기"), HANDLER(Button_NEVER), {230, 84})},
-                  20)},
-             28));
+      "별점 평가", Column({Row(stars, 8), Body("게임이 즐거우셨나요? 별점을 남겨 주세요!"),
+                           Btn(ButtonStyle::Primary, "평가하기", HANDLER(Button_RATING), {360, 96}),
+                           Row({Btn(ButtonStyle::Secondary, "나중에", HANDLER(Button_AFTER), {230, 84}),
+                                Btn(ButtonStyle::Plain, "다시 보지 않기", HANDLER(Button_NEVER), {230, 84})},
+                               20)},
+                          28));
   layout.Build(gameObject()->Find("Card"), 10);
+  TranslateLabels(gameObject()->Find("Card"));
 }
 
 void RegisterPopupFiveStarTemplate() {

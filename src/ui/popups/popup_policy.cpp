@@ -2,6 +2,7 @@
 
 #include "base/language.h"
 #include "engine/engine.h"
+#include "ui/components/localization_label_extension.h"
 #include "ui/hub/popup_frame.h"
 #include "ui/hub/stm.h"
 #include "widgets/button.h"
@@ -72,8 +73,7 @@ Node ConsentRow(std::string text, Delegate read, Toggle*& toggle) {
                 toggle = box->AddComponent<Toggle>();
                 toggle->checkmark =
                     AddSprite(box, "Check", "icons", "check-lg", {52, 52}, ctx.depth + 1, theme::kPieces[6]);
-                Label* l =
-                    AddLabel(row, "Text", STM::I().Trans(text), 28, theme::kInk, {330, 76}, ctx.depth + 1, 2);
+                Label* l = AddLabel(row, "Text", text, 28, theme::kInk, {330, 76}, ctx.depth + 1, 2);
                 l->align = TextStyle::Align::Left;
                 l->pivot = Pivot::Left;
                 l->gameObject()->SetLocalPosition(-176, 0);
@@ -90,17 +90,16 @@ Node ConsentRow(std::string text, Delegate read, Toggle*& toggle) {
 
 void ScriptPopupPolicy::Build() {
   using namespace ui;
-  STM& hub = STM::I();
-  Node layout =
-      Dialog(hub.Trans("약관 동의"),
-             Column({Body(hub.Trans("게임을 시작하려면 약관에 동의해 주세요."), theme::kInk, 520),
-                     ConsentRow("이용약관에 동의합니다", HANDLER(CALL_TERMS_OF_USE), m_toggle_apply1),
-                     ConsentRow("개인정보 처리방침에 동의합니다", HANDLER(CALL_PRIVACY), m_toggle_apply2),
-                     Stack({Btn(ButtonStyle::Primary, hub.Trans("동의"), HANDLER(Click_Apply), {300, 96}) >>
-                            m_buttonOk}),
-                     Btn(ButtonStyle::Plain, hub.Trans("거부"), HANDLER(Close_Back), {240, 80})},
-                    24));
+  Node layout = Dialog(
+      "약관 동의",
+      Column({Body("게임을 시작하려면 약관에 동의해 주세요.", theme::kInk, 520),
+              ConsentRow("이용약관에 동의합니다", HANDLER(CALL_TERMS_OF_USE), m_toggle_apply1),
+              ConsentRow("개인정보 처리방침에 동의합니다", HANDLER(CALL_PRIVACY), m_toggle_apply2),
+              Stack({Btn(ButtonStyle::Primary, "동의", HANDLER(Click_Apply), {300, 96}) >> m_buttonOk}),
+              Btn(ButtonStyle::Plain, "거부", HANDLER(Close_Back), {240, 80})},
+             24));
   layout.Build(gameObject()->Find("Card"), 10);
+  TranslateLabels(gameObject()->Find("Card"));
 }
 
 void RegisterPopupPolicyTemplate() {

@@ -1,6 +1,7 @@
 #include "ui/popups/popup_text.h"
 
 #include "engine/engine.h"
+#include "ui/components/localization_label_extension.h"
 #include "ui/hub/popup_frame.h"
 #include "ui/hub/stm.h"
 #include "widgets/button.h"
@@ -18,15 +19,14 @@ void ScriptPopupText::init_ok(Component* sender, const std::string& method, cons
     m_Ok_return = key;
     eventBtn = {Weak<Component>(sender), method};
   }
-  STM& hub = STM::I();
   const Vec2 field{500, multiLine ? 220.f : 84.f};
   Node layout =
-      Dialog(hub.Trans(title),
-             Column({Panel9("card", field, Color::Hex(0xEDE6FF), 30) >> m_textInput,
-                     Btn(ButtonStyle::Primary, hub.Trans("확인"), HANDLER(Button_OK), {300, 96}) >> m_BtnOk},
-                    40));
+      Dialog(title, Column({Panel9("card", field, Color::Hex(0xEDE6FF), 30) >> m_textInput,
+                            Btn(ButtonStyle::Primary, "확인", HANDLER(Button_OK), {300, 96}) >> m_BtnOk},
+                           40));
   GameObject* card = gameObject()->Find("Card");
   m_bodyFramel = layout.Build(card, 10);
+  TranslateLabels(card);
   m_titleLabel = card->FindDeep("Title");
   auto* input = m_textInput->AddComponent<TextInput>();
   AddTouchArea(m_textInput, field);
@@ -37,7 +37,7 @@ void ScriptPopupText::init_ok(Component* sender, const std::string& method, cons
   m_textlabel = shown->gameObject();
   input->label = shown;
   input->multiLine = multiLine;
-  input->placeholder = hub.Trans(placeholder);
+  input->placeholder = placeholder;
   input->SetValue(text);
   input->Select();
 }
