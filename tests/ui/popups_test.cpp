@@ -59,6 +59,7 @@ struct PopupTest : testing::Test {
     root = uiRoot->AddChild("PopupParent");  // screens place their popups under a holder of their own
     opener = uiRoot->AddChild("Screen")->AddComponent<Opener>();
   }
+  void TearDown() override { Engine::Get().Quit(); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       Time::deltaTime = Time::unscaledDeltaTime = 1.f / 60;

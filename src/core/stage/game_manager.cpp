@@ -117,8 +117,10 @@ Task GameManager::LoadMap(bool showEyecatch) {
     if (cover) cover->SetPause(true);
   }
   const ChapterList::Chapter* chapter = GameInfo::CurrentBaseData->m_ParentChapter;
+  static const char* kClassNames[] = {"Basic", "Difficult", "Expert", "Challenge"};
+  const int cls = int(chapter->m_ChapterClass);
   SaveValues({{"cs_msg", "mp:" + std::to_string(chapter->m_Id) + "/" +
-                             std::string(ChapterList::ChapterClassToString(chapter->m_ChapterClass)) + "/" +
+                             (cls >= 0 && cls < 4 ? kClassNames[cls] : "None") + "/" +
                              std::to_string(GameInfo::CurrentStageNum)}});
   MapCreator creator;
   GameInfo::CurrentMapData = std::make_shared<MapData>(
