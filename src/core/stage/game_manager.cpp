@@ -14,6 +14,7 @@
 #include "core/stage/background.h"
 #include "core/stage/clock_tick.h"
 #include "core/stage/stage_hooks.h"
+#include "core/stage/stage_layout.h"
 #include "core/stage/stage_popups.h"
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -223,6 +224,7 @@ void GameManager::InitializeGameManager() {
       if (const int id = map.TrayAt(x, y); id >= 1)
         if (BlockController* c = TrayController(id))
           c->CreateBlockAt(x, y, float(map.TrayWidth()) * 0.5f, float(map.TrayHeight()) * 0.5f, -1);
+  FitTrayToPanel();
   // Hints: every real piece once.
   makePool(m_hintControllerPool, m_HintControllParent);
   m_hintList = ids;
@@ -244,6 +246,26 @@ void GameManager::InitializeGameManager() {
   m_lastTargetMapBlockList.reset();
   m_movePieceId = -1;
   m_fdt = 0;
+}
+
+void GameManager::FitTrayToPanel() {
+  Rect content{0, 0, 0, 0};
+  bool any = false;
+  for (int id : GameInfo::CurrentMapData->GetPieceIdList())
+    if (BlockController* c = TrayController(id))
+      for (HexaBlock* b : c->ActiveBlocks()) {
+        const Vec3 p = b->gameObject()->localPosition();
+        const Vec2 half = stage_layout::kTrayBlockHalf;
+        const Rect r{p.x - half.x, p.y - half.y, half.x * 2, half.y * 2};
+        if (!any) content = r, any = true;
+        const float x0 = std::min(content.x, r.x), y0 = std::min(content.y, r.y);
+        const float x1 = std::max(content.x + content.w, r.x + r.w),
+                    y1 = std::max(content.y + content.h, r.y + r.h);
+        content = {x0, y0, x1 - x0, y1 - y0};
+      }
+  const stage_layout::TrayPlacement fit = stage_layout::FitTray(content);
+  m_PieceFieldParent->SetLocalScale({fit.scale, fit.scale, 1});
+  m_PieceFieldParent->SetLocalPosition(fit.position.x, fit.position.y);
 }
 
 void GameManager::SetTitleNormal(const std::string& text) {

@@ -123,6 +123,7 @@ class GameManager : public Component, public Net_Event, public ISceneHandler {
   BlockController* PieceController(int pieceId);
   BlockController* TrayController(int pieceId);
   int PieceCount() const;
+  void FitTrayToPanel();
   void SetTitleNormal(const std::string& text);
   void SetTitle(const std::string& text);
   void PaintHintButton(bool available);

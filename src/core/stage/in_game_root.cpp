@@ -2,6 +2,7 @@
 // holders, the tray, the buttons under it, and the stage's own popups.
 #include "core/stage/background.h"
 #include "core/stage/game_manager.h"
+#include "core/stage/stage_layout.h"
 #include "core/stage/stage_popups.h"
 #include "core/stage/stage_templates.h"
 #include "engine/engine.h"
@@ -18,8 +19,8 @@
 namespace sixfold {
 namespace {
 
-constexpr Vec2 kBoardCentre{0, 140};
-constexpr Vec2 kTrayCentre{0, -388};
+using stage_layout::kBoardCentre;
+using stage_layout::kTrayCentre;
 
 GameObject* Holder(GameObject* parent, const std::string& name, Vec2 at, int panelDepth) {
   GameObject* o = parent->AddChild(name);
@@ -98,14 +99,13 @@ void BuildBoard(GameObject* root, GameManager& g) {
 }
 
 void BuildTray(GameObject* root, GameManager& g) {
-  Sprite* back = AddSprite(root, "TrayBack", "stage", "tray_back", {684, 300}, -5);
+  Sprite* back = AddSprite(root, "TrayBack", "stage", "tray_back", stage_layout::kTraySize, -5);
   back->type = Sprite::Type::Sliced;
   for (float& b : back->border) b = 34;
   back->gameObject()->SetLocalPosition(kTrayCentre.x, kTrayCentre.y);
   AddTouchArea(back->gameObject(), back->size);
   back->gameObject()->AddComponent<TrayTouchAid>();
   g.m_PieceFieldParent = Holder(root, "Tray", kTrayCentre, 4);
-  g.m_PieceFieldParent->SetLocalScale({1.3f, 1.3f, 1});
   g.m_PieceListParent = Holder(root, "Pieces", {0, 0}, 5);
   g.m_MovingPieceControllParent = Holder(root, "Moving", {0, 0}, 8);
 }

@@ -1,0 +1,20 @@
+// The game's own fields of playtest's `state`: the wallet and the clears.
+#include <fmt/core.h>
+
+#include "core/records/player_info.h"
+#include "driver.h"
+#include "net/client/net_st.h"
+
+namespace sixfold {
+namespace {
+
+void WalletFields(std::string& json) {
+  const Net_ST& net = Net_ST::I();
+  json = fmt::format(R"("gem":{},"gold":{},"hint":{},"clears":{})", net.INVEN_GEM, net.INVEN_GOLD,
+                     net.INVEN_HINT, PlayerInfo::AllClearCount());
+}
+
+const bool kRegistered = (Driver::stateHook = WalletFields, true);
+
+}  // namespace
+}  // namespace sixfold
