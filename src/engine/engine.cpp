@@ -29,6 +29,7 @@ GameObject* Engine::CreateRoot(std::string name) {
 GameObject* Engine::AdoptRoot(std::unique_ptr<GameObject> object) {
   GameObject* raw = object.get();
   raw->m_parent = nullptr;
+  raw->m_is_root = true;
   // Persistent roots come first, so that they run before the screens.
   auto at = m_roots.end();
   if (raw->m_persistent)
@@ -43,16 +44,13 @@ std::unique_ptr<GameObject> Engine::DetachRoot(GameObject* object) {
     if (it->get() != object) continue;
     std::unique_ptr<GameObject> owned = std::move(*it);
     m_roots.erase(it);
+    owned->m_is_root = false;
     return owned;
   }
   return nullptr;
 }
 
-bool Engine::IsRoot(const GameObject* object) const {
-  for (const auto& root : m_roots)
-    if (root.get() == object) return true;
-  return false;
-}
+bool Engine::IsRoot(const GameObject* object) const { return object && object->IsRoot(); }
 
 GameObject* Engine::Find(std::string_view name) {
   for (const auto& root : m_roots) {

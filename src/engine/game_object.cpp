@@ -52,7 +52,8 @@ GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
   GameObject* raw = child.get();
   const bool was = raw->ActiveInHierarchy();
   raw->m_parent = this;
-  ++s_transform_version;
+  raw->m_local_dirty = true;
+  ++s_moves;
   m_children.push_back(std::move(child));
   const bool now = raw->ActiveInHierarchy();
   if (was != now) raw->ActivationChanged(now);
@@ -75,7 +76,8 @@ std::unique_ptr<GameObject> GameObject::Detach() {
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   if (parent == m_parent && (parent || Engine::Get().IsRoot(this))) return;
-  ++s_transform_version;
+  m_local_dirty = true;
+  ++s_moves;
   const Mat4 world = WorldMatrix();
   const bool was = ActiveInHierarchy();
   std::unique_ptr<GameObject> self = Detach();
@@ -89,7 +91,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   } else {
     Engine::Get().AdoptRoot(std::move(self));
   }
-  ++s_transform_version;
+  m_local_dirty = true;
+  ++s_moves;
   if (keepWorld) {
     const Mat4 local = glm::inverse(m_parent ? m_parent->WorldMatrix() : Mat4(1)) * world;
     m_position = Vec3(local[3]);
@@ -141,7 +144,7 @@ bool GameObject::ActiveInHierarchy() const {
   const GameObject* o = this;
   for (; o->m_parent; o = o->m_parent)
     if (!o->m_active) return false;
-  return o->m_active && Engine::Get().IsRoot(o);
+  return o->m_active && o->m_is_root;
 }
 
 void GameObject::SetActive(bool active) {

@@ -95,11 +95,13 @@ class GameObject : public Object {
   Vec3 localPosition() const { return m_position; }
   Vec3 localScale() const { return m_scale; }
   float localRotation() const { return m_rotation; }  // degrees about z
-  void SetLocalPosition(Vec3 p) { m_position = p, ++s_transform_version; }
-  void SetLocalPosition(float x, float y) { m_position = {x, y, m_position.z}, ++s_transform_version; }
-  void SetLocalScale(Vec3 s) { m_scale = s, ++s_transform_version; }
-  void SetLocalScale(float s) { m_scale = {s, s, 1}, ++s_transform_version; }
-  void SetLocalRotation(float degrees) { m_rotation = degrees, ++s_transform_version; }
+  void SetLocalPosition(Vec3 p) { m_position = p, m_local_dirty = true, ++s_moves; }
+  void SetLocalPosition(float x, float y) {
+    m_position = {x, y, m_position.z}, m_local_dirty = true, ++s_moves;
+  }
+  void SetLocalScale(Vec3 s) { m_scale = s, m_local_dirty = true, ++s_moves; }
+  void SetLocalScale(float s) { m_scale = {s, s, 1}, m_local_dirty = true, ++s_moves; }
+  void SetLocalRotation(float degrees) { m_rotation = degrees, m_local_dirty = true, ++s_moves; }
   Mat4 LocalMatrix() const;
   Mat4 WorldMatrix() const;
   Vec3 WorldPosition() const;
@@ -153,6 +155,7 @@ class GameObject : public Object {
   // Survives scene loads (roots only).
   void KeepAcrossScenes() { m_persistent = true; }
   bool persistent() const { return m_persistent; }
+  bool IsRoot() const { return m_is_root; }
 
   // Engine internals.
   void Attach(std::unique_ptr<Component> component);
@@ -169,14 +172,21 @@ class GameObject : public Object {
   bool m_active = true;
   bool m_destroying = false;
   bool m_persistent = false;
+  bool m_is_root = false;  // held by the engine's list of roots
   Vec3 m_position{0, 0, 0};
   Vec3 m_scale{1, 1, 1};
   float m_rotation = 0;
-  // World matrices are cached until any transform anywhere changes: cheap to check, and a frame draws many
-  // widgets without moving anything.
-  static inline uint64_t s_transform_version = 1;
+  // World matrices are cached: each carries a stamp, and a cached one stands while the object's own transform
+  // and its parent's stamp are unchanged. Moving one object recomputes only what lies below it.
+  static inline uint64_t s_next_stamp = 1;
+  // Bumped by every move anywhere: while it stands, a matrix checked since needs no second look.
+  static inline uint64_t s_moves = 1;
+  mutable uint64_t m_checked_moves = 0;
   mutable Mat4 m_world{1};
-  mutable uint64_t m_world_version = 0;
+  mutable uint64_t m_world_stamp = 0;
+  mutable uint64_t m_parent_stamp = 0;
+  mutable const GameObject* m_stamped_parent = nullptr;
+  mutable bool m_local_dirty = true;
 };
 
 }  // namespace sixfold

@@ -19,9 +19,10 @@ void Collider::Awake() { Colliders().push_back(this); }
 Collider::~Collider() { std::erase(Colliders(), this); }
 
 void SphereCollider::World(Vec3& c, float& r) const {
-  c = Vec3(gameObject()->WorldMatrix() * glm::vec4(center, 1));
-  const Vec3 s = gameObject()->LossyScale();
-  r = radius * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+  const Mat4 m = gameObject()->WorldMatrix();
+  c = Vec3(m * glm::vec4(center, 1));
+  const float sx = glm::length(Vec3(m[0])), sy = glm::length(Vec3(m[1])), sz = glm::length(Vec3(m[2]));
+  r = radius * std::max({sx, sy, sz});
 }
 
 bool SphereCollider::Cast(const Ray& ray, float& distance) const {
@@ -37,6 +38,21 @@ bool SphereCollider::Cast(const Ray& ray, float& distance) const {
   if (t < 0) return false;
   distance = t;
   return true;
+}
+
+bool SphereCollider::HitFromOutside(const Ray& ray, float& distance) const {
+  Vec3 c;
+  float r;
+  World(c, r);
+  const Vec3 oc = ray.origin - c;
+  if (glm::dot(oc, oc) < r * r) return false;
+  const float along = glm::dot(c - ray.origin, ray.direction);
+  if (along < 0) return false;
+  const Vec3 closest = ray.origin + ray.direction * along;
+  const float miss2 = glm::dot(c - closest, c - closest);
+  if (miss2 > r * r) return false;
+  distance = along - std::sqrt(r * r - miss2);
+  return distance >= 0;
 }
 
 bool SphereCollider::Holds(Vec3 world) const {
@@ -78,9 +94,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
   std::vector<RaycastHit> hits;
   for (Collider* c : Colliders()) {
     if (!(c->layerMask & layerMask) || !c->ActiveAndEnabled()) continue;
-    if (c->Holds(ray.origin)) continue;
     float t;
-    if (!c->Cast(ray, t) || t > maxDistance) continue;
+    if (!c->HitFromOutside(ray, t) || t > maxDistance) continue;
     hits.push_back({c, c->gameObject(), t, ray.origin + ray.direction * t});
   }
   std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });

@@ -22,6 +22,10 @@ class Collider : public Component {
   // The distance along the ray to the first crossing of the surface, when there is one.
   virtual bool Cast(const Ray& ray, float& distance) const = 0;
   virtual bool Holds(Vec3 world) const = 0;
+  // A hit that does not start inside the collider: Holds and Cast in one step.
+  virtual bool HitFromOutside(const Ray& ray, float& distance) const {
+    return !Holds(ray.origin) && Cast(ray, distance);
+  }
   int layerMask = 1;  // the layers the collider is on, as bits
 };
 
@@ -30,6 +34,7 @@ class SphereCollider : public Collider {
   explicit SphereCollider(float radius = 0.5f, Vec3 center = {0, 0, 0}) : radius(radius), center(center) {}
   bool Cast(const Ray& ray, float& distance) const override;
   bool Holds(Vec3 world) const override;
+  bool HitFromOutside(const Ray& ray, float& distance) const override;
   float radius;  // local units
   Vec3 center;
 

@@ -13,7 +13,7 @@ inline constexpr Rect kBoardArea{-360, -226, 720, 690};  // between the tray and
 inline constexpr Vec2 kTrayCentre{0, -382};
 inline constexpr Vec2 kTraySize{684, 308};
 inline constexpr float kTrayMargin = 14;
-inline constexpr float kTrayMaxScale = 1.4f;
+inline constexpr float kTrayMaxScale = 2.0f;
 // The half size of one hexagon's picture, on the board and in the tray (before their holders' scale).
 inline constexpr Vec2 kBoardBlockHalf{45, 39};
 inline constexpr Vec2 kTrayBlockHalf{15, 13};
