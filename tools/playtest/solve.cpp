@@ -16,6 +16,20 @@ namespace {
 
 Vec2 Pixel(Vec3 world) { return Screen::WorldToScreen(world); }
 
+// With SIXFOLD_RECORD_POINTER set, every pointer event of a solve is written there as "down|move|up X Y", so
+// that a test can play the same drags on a real window.
+void Record(const char* what, Vec2 p) {
+  static FILE* out = [] {
+    const char* path = std::getenv("SIXFOLD_RECORD_POINTER");
+    return path ? std::fopen(path, "w") : nullptr;
+  }();
+  if (out)
+    std::fprintf(out, "%s %d %d\n", what, int(std::lround(p.x)), int(std::lround(p.y))), std::fflush(out);
+}
+void Down(Vec2 p) { Record("down", p), Input::PointerMove(0, p), Input::PointerDown(0, p); }
+void Move(Vec2 p) { Record("move", p), Input::PointerMove(0, p); }
+void Up(Vec2 p) { Record("up", p), Input::PointerUp(0, p); }
+
 // Where the board cell (x, y) is, in world units.
 Vec3 CellWorld(GameManager& g, int x, int y) {
   const MapData& map = *GameInfo::CurrentMapData;
@@ -33,15 +47,6 @@ std::string Solve(Driver& driver) {
       }))
     return "no stage to solve";
   const MapData& map = *GameInfo::CurrentMapData;
-  if (std::getenv("SIXFOLD_SOLVE_DEBUG"))
-    for (int i = 0; i < int(map.GetPieceIdList().size()); ++i) {
-      auto* c = g->m_fieldPieceControllerPool->GetDirectComponent<BlockController>(i);
-      for (HexaBlock* b : c->ActiveBlocks()) {
-        const Vec2 p = Pixel(b->gameObject()->WorldPosition());
-        fprintf(stderr, "tray %d id %d block at %.0f,%.0f ctrl %d\n", i, c->Id(), p.x, p.y,
-                b->Controller()->Id());
-      }
-    }
   for (int id : map.GetPieceIdList()) {
     if (map.HasFakePiece() && id == map.FakePieceId()) continue;
     const PieceData* piece = map.GetPieceInfo(id);
@@ -52,20 +57,9 @@ std::string Solve(Driver& driver) {
     if (!tray || tray->ActiveBlocks().empty()) return "piece " + std::to_string(id) + " is not in the tray";
     // Press on the piece in the tray, then look where its first block floats and move it onto its cell.
     const Vec2 start = Pixel(tray->ActiveBlocks().front()->gameObject()->WorldPosition());
-    if (std::getenv("SIXFOLD_SOLVE_DEBUG")) {
-      const Vec3 w = tray->ActiveBlocks().front()->gameObject()->WorldPosition();
-      fprintf(stderr, "start %.0f,%.0f world %.4f,%.4f tray id %d\n", start.x, start.y, w.x, w.y, tray->Id());
-    }
-    Input::PointerMove(0, start);
-    if (std::getenv("SIXFOLD_SOLVE_DEBUG")) {
-      GameObject* hit = TouchInput::Pick(start);
-      HexaBlock* b = hit && hit->parent() ? hit->parent()->GetComponent<HexaBlock>() : nullptr;
-      fprintf(stderr, "piece %d: pick at %.0f,%.0f: controller %d type %d\n", id, start.x, start.y,
-              b && b->Controller() ? b->Controller()->Id() : -9, b ? b->GetControllerType() : -9);
-    }
-    Input::PointerDown(0, start);
+    Down(start);
     driver.Frames(1.0 / 60);
-    BlockController* dragged = g->m_movePieceId == id ? nullptr : nullptr;
+    BlockController* dragged = nullptr;
     for (int i = 0; i < g->m_pieceControllerPool->Count(); ++i)
       if (auto* c = g->m_pieceControllerPool->GetDirectComponent<BlockController>(i); c && c->Id() == id)
         dragged = c;
@@ -76,10 +70,10 @@ std::string Solve(Driver& driver) {
     const Vec2 to = Pixel(CellWorld(*g, first.x(), first.y()));
     const Vec2 end = start + (to - from);
     for (int step = 1; step <= 12; ++step) {
-      Input::PointerMove(0, start + (end - start) * (float(step) / 12));
+      Move(start + (end - start) * (float(step) / 12));
       driver.Frames(1.0 / 60);
     }
-    Input::PointerUp(0, end);
+    Up(end);
     driver.Frames(1.0 / 60);
     if (!g->m_alreadyShownGameEndCheck && dragged->gameObject()->parent() != g->m_MovedPieceControllParent)
       return "piece " + std::to_string(id) + " did not land on its place";

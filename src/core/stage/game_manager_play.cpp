@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/log.h"
 #include "core/model/game_info.h"
 #include "core/stage/game_manager.h"
 #include "engine/input.h"
@@ -149,6 +150,8 @@ void GameManager::OnPieceMoveEnd(int pieceId) {
 
 void GameManager::CheckGameClear() {
   if (!m_mapController->Map_CheckGameEndRaycast()) return;
+  LogInfo("stage {} of chapter {} cleared", GameInfo::CurrentStageNum,
+          GameInfo::CurrentBaseData ? GameInfo::CurrentBaseData->m_ParentChapter->m_Id : -1);
   m_canTouchBlock = false;
   StartTask(GameClearAniPlay());
 }
