@@ -13,7 +13,7 @@ std::string AchievementTitle(const std::string& korean);
 
 namespace {
 
-constexpr Vec2 kRow{600, 88};
+constexpr Vec2 kRow{600, 80};
 
 // One achievement: its name and level pips on the left, the gauge, and the reward or the claim button.
 Node AchievementRow(AchievementPopup& popup, const ScriptPopupAchievement::AchiItemValue& item) {
