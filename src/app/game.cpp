@@ -8,6 +8,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "community/achievements/popup_achievement.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/engine.h"
@@ -20,6 +21,7 @@
 #include "net/store/guarded_store.h"
 #include "platform/files/path_helper.h"
 #include "screens/scenes.h"
+#include "shop/reward/popup_reward.h"
 #include "ui/hub/stm.h"
 #include "ui/sound/sound_manager.h"
 #include "widgets/touch.h"
@@ -58,6 +60,8 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   NetHooks::toast = [](const std::string& text) { STM::I().ShowToast(text); };
   SoundManager::Init();
   RegisterScenes();
+  RegisterRewardTemplate();
+  RegisterAchievementTemplate();
   engine.LoadScene(options.scene.empty() ? "CiScene" : options.scene);
   return true;
 }

@@ -1,0 +1,77 @@
+#include "community/achievements/popup_achievement.h"
+#include "engine/engine.h"
+#include "ui/hub/popup_frame.h"
+#include "ui/hub/stm.h"
+#include "widgets/button.h"
+#include "widgets/label.h"
+#include "widgets/layout.h"
+#include "widgets/sprite.h"
+
+namespace sixfold {
+
+std::string AchievementTitle(const std::string& korean);
+
+namespace {
+
+constexpr Vec2 kRow{600, 80};
+
+// One achievement: its name and level pips on the left, the gauge, and the reward or the claim button.
+Node AchievementRow(AchievementPopup& popup, const ScriptPopupAchievement::AchiItemValue& item) {
+  using namespace ui;
+  const int32_t level = item.NowLevel();
+  const bool done = level >= item.MaxLevel;
+  const int32_t need = item.Need();
+  const int32_t shown = std::min(item.NowValue(), need);
+  std::string pips;
+  for (int32_t i = 0; i < item.MaxLevel; ++i) pips += i < level ? "●" : "○";
+  Node left = Column({Text(AchievementTitle(item.AchiName_kr), 26, theme::kInk, {330, 36}),
+                      Text(done ? STM::I().Trans("완료")
+                                : pips + "  " + std::to_string(shown) + " / " + std::to_string(need),
+                           22, theme::kInkSoft, {330, 30})},
+                     4);
+  Node right = Text("", 24, theme::kInk, {200, 72});
+  if (!done && item.Claimable()) {
+    const int32_t id = item.Id;
+    right = Btn(ButtonStyle::Positive, STM::I().Trans("받기"),
+                Delegate::Bound("OnGetRewardButton", &popup, [&popup, id] { popup.OnGetRewardButton(id); }),
+                {200, 76}, "gift-fill");
+  } else if (!done) {
+    right = Row({Picture("icons", "star-fill", {32, 32}, theme::kPieces[1]),
+                 Text(std::to_string(item.Reward()), 28, theme::kInk, {80, 40})},
+                8);
+  }
+  return Stack(
+      {Panel9("card", kRow, Color::Hex(done ? 0xEDE6FF : 0xFFFFFF)),
+       Row({Picture("icons", done ? "trophy-fill" : "award-fill", {44, 44}, theme::kPieces[done ? 1 : 5]),
+            left, right},
+           12)});
+}
+
+}  // namespace
+
+void AchievementPopup::ResetItem() {
+  using namespace ui;
+  GameObject* card = gameObject()->Find("Card");
+  if (!card) return;
+  if (itemContainerTS) itemContainerTS->Destroy();
+  itemContainerTS = card->AddChild("Items");
+  std::vector<Node> rows;
+  for (const auto& item : Items()) rows.push_back(AchievementRow(*this, item));
+  rows.push_back(Btn(ButtonStyle::Primary, STM::I().Trans("닫기"), HANDLER(ClickClose), {300, 88}));
+  Dialog(STM::I().Trans("업적"), Column(rows, 8), 660).Build(itemContainerTS, 10);
+}
+
+void RegisterAchievementTemplate() {
+  Engine::Get().RegisterTemplate(AchievementPopup::kTemplate, [] {
+    PopupFrame frame;
+    auto controller = std::make_unique<AchievementPopup>();
+    AchievementPopup& popup = *controller;
+    auto root = MakePopupFrame("PopupAchievement", popup, frame);
+    root->Attach(std::move(controller));
+    frame.shadeButton->onClick.push_back(
+        Delegate::Bound("ClickClose", &popup, [&popup] { popup.ClickClose(); }));
+    return root;
+  });
+}
+
+}  // namespace sixfold

@@ -1,0 +1,42 @@
+#include "screens/startup/startup_scene.h"
+
+#include "core/stage/background.h"
+#include "screens/main_scene/main_scene.h"
+#include "screens/startup/logo.h"
+#include "screens/startup/scene_ci.h"
+#include "ui/popups/popup_policy.h"
+#include "widgets/label.h"
+#include "widgets/layout.h"
+#include "widgets/sprite.h"
+#include "widgets/ui_root.h"
+#include "widgets/widget.h"
+
+namespace sixfold {
+
+void BuildStartupScene() {
+  GameObject* root = MakeUiRoot("UI Root");
+  GameObject* holder = root->AddChild("Background");
+  Sprite* picture = AddSprite(holder, "Picture", "ui", "background", {720, 1280}, -100);
+  GameObject* hexas = holder->AddChild("Hexagons");
+  auto* drift = holder->AddComponent<BackgroundObj>();
+  drift->m_BackgroundNew = picture;
+  drift->m_HexaTemplate = "Prefabs/BackgroundHexa";
+  drift->m_ObjsParent = hexas;
+  drift->m_ShownPanel = root->GetComponent<Panel>();
+  drift->InitializeBackground(0);
+  BuildLogo(root, 10, "A puzzle of hexagons")->gameObject()->parent()->SetLocalPosition(0, 140);
+
+  GameObject* scene = root->AddChild("SceneCi");
+  scene->SetActive(false);
+  auto* ci = scene->AddComponent<SceneCi>();
+  ci->m_VerText = AddLabel(root, "Version", "", theme::kSmallSize, theme::kTextSoft, {300, 40}, 20);
+  ci->m_VerText->gameObject()->SetLocalPosition(0, -600);
+  GameObject* popups = root->AddChild("PopupParent");
+  popups->AddComponent<Panel>()->depth = 40;
+  ci->m_PopupParent = popups;
+  ci->m_PopupPolicy = ScriptPopupPolicy::kTemplate;
+  ci->m_move_scene = kMainSceneName;
+  scene->SetActive(true);
+}
+
+}  // namespace sixfold
