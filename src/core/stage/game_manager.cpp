@@ -10,6 +10,7 @@
 #include "core/model/game_info.h"
 #include "core/model/map_creator.h"
 #include "core/model/stage_timer.h"
+#include "core/records/achievements.h"
 #include "core/records/player_info.h"
 #include "core/stage/background.h"
 #include "core/stage/clock_tick.h"
@@ -409,9 +410,8 @@ void GameManager::GetHint() {
     return;
   }
   net.INVEN_HINT -= 1;
-  if (StageHooks::onHintUsed) StageHooks::onHintUsed();
-  const std::string achievements = StageHooks::achievementsJson ? StageHooks::achievementsJson() : "";
-  SaveValues({{"achiev_info", achievements}, {"hint", std::to_string(net.INVEN_HINT)}});
+  ScriptPopupAchievement::AddValue_NoSendServer(ScriptPopupAchievement::AchievementType::UseHintItem, 1);
+  SaveValues({{"achiev_info", ScriptPopupAchievement::ToJsonString()}, {"hint", std::to_string(net.INVEN_HINT)}});
   ShowHint();
   if (m_hintList.empty()) PaintHintButton(false);
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "engine/game_object.h"
 
@@ -14,10 +13,6 @@ struct StageHooks {
   static inline std::function<void(GameObject* popupParent)> switchToSelection;
   // The game-screen shop, opened when the player has no hint left.
   static inline std::function<void(GameObject* popupParent)> showShopPopup;
-  // The achievements' record: a hint was used (ScriptPopupAchievement::AddValue_NoSendServer(UseHintItem,
-  // 1)), and the record's text for saving (ScriptPopupAchievement::ToJsonString).
-  static inline std::function<void()> onHintUsed;
-  static inline std::function<std::string()> achievementsJson;
 };
 
 }  // namespace sixfold
