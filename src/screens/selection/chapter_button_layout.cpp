@@ -50,13 +50,13 @@ std::unique_ptr<GameObject> BuildChapterCard() {
       AddLabel(root.get(), "Explain", "", theme::kSmallSize, theme::kInkSoft, {kCardSize.x - 40, 34}, 3);
   Place(card->m_ChapterExplain->gameObject(), 0, 6);
   GameObject* normal = Place(root->AddChild("Normal"), 0, -52);
-  Sliced(normal, "Pill", "pill", {200, 52}, 2, Color::Hex(0xEDE6FF));
+  Sliced(normal, "Pill", "card", {200, 52}, 2, Color::Hex(0xEDE6FF));
   card->m_ChapterClearCount = IconWithText(normal, "star-fill", kStar, 30, theme::kInk, 3);
   GameObject* locked = Place(root->AddChild("Locked"), 0, -52);
-  Sliced(locked, "Pill", "pill", {200, 52}, 2, Color::Hex(0x2E2366, 0.85f));
-  AddSprite(locked, "Lock", "icons", "lock-fill", {30, 30}, 3, Color::Hex(0xC9C0FF))
+  Sliced(locked, "Pill", "pill", {236, 52}, 2, Color::Hex(0x2E2366, 0.85f));
+  AddSprite(locked, "Lock", "icons", "lock-fill", {28, 28}, 3, Color::Hex(0xC9C0FF))
       ->gameObject()
-      ->SetLocalPosition(-130, 0);
+      ->SetLocalPosition(-94, 0);
   card->m_PriceTable = locked;
   card->m_OpenPriceText = IconWithText(locked, "star-fill", kStar, 30, Color::White(), 3, &card->m_StarImg);
   card->m_CrownImg = AddSprite(locked, "Crown", "icons", "award-fill", {34, 34}, 3, kStar)->gameObject();
@@ -107,11 +107,12 @@ std::unique_ptr<GameObject> BuildStageButton() {
     stage->m_StarList.push_back(s);
   }
   stage->m_StarBox = stars;
-  auto* button = root->AddComponent<Button>();
+  GameObject* face = stage->m_BackgroundImg->gameObject();
+  auto* button = face->AddComponent<Button>();
   button->onClick.push_back(Delegate::Bound("OnClicked", stage, [stage] { stage->OnClicked(); }));
   button->tint = stage->m_BackgroundImg;
-  AddTouchArea(root.get(), kStageSize);
-  root->AddComponent<DragScrollView>();
+  AddTouchArea(face, kStageSize);
+  face->AddComponent<DragScrollView>();
   return root;
 }
 

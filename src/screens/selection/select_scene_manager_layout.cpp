@@ -17,6 +17,14 @@ constexpr const char* kClassKeys[] = {"초급", "중급", "고급", "도전"};
 constexpr Vec2 kCardCell{340, 204};
 constexpr float kChapterClipHalf = 380, kStageClipHalf = 340;
 
+// The empty space of a list: an invisible picture below everything that drags the list. It comes after the
+// list's content, which is the view's first child.
+void AddDragArea(GameObject* view, Vec2 size) {
+  Sprite* area = AddSprite(view, "DragArea", "ui", "white", size, -50, Color::Hex(0xFFFFFF, 0.f));
+  AddTouchArea(area->gameObject(), size);
+  area->gameObject()->AddComponent<DragScrollView>();
+}
+
 // A horizontal pager: a clipped view whose content places its pages side by side and centres one.
 ScrollView* AddPager(GameObject* parent, const std::string& name, float y, float halfHeight, int depth) {
   GameObject* o = parent->AddChild(name);
@@ -25,10 +33,10 @@ ScrollView* AddPager(GameObject* parent, const std::string& name, float y, float
   panel->depth = depth, panel->clipping = true, panel->clipRect = {-360, -halfHeight, 720, halfHeight * 2};
   auto* view = o->AddComponent<ScrollView>();
   view->movement = ScrollView::Movement::Horizontal;
-  AddTouchArea(o, {720, halfHeight * 2});
   GameObject* content = o->AddChild("Content");
   content->AddComponent<Grid>()->cell = {720, 0};
   content->AddComponent<CenterOnChild>();
+  AddDragArea(o, {720, halfHeight * 2});
   return view;
 }
 
@@ -77,8 +85,8 @@ std::unique_ptr<GameObject> BuildChapterPage() {
   panel->clipRect = {-360, -kChapterClipHalf, 720, kChapterClipHalf * 2};
   auto* view = page->AddComponent<ScrollView>();
   view->contentSize = {0, kCardCell.y * SelectSceneManager::ChapterCount / 2 + 24};
-  AddTouchArea(page.get(), {720, kChapterClipHalf * 2});
   GameObject* table = page->AddChild("Content")->AddChild("Table");
+  AddDragArea(page.get(), {720, kChapterClipHalf * 2});
   table->SetLocalPosition(-kCardCell.x / 2, kChapterClipHalf - kCardCell.y / 2 - 8);
   auto* grid = table->AddComponent<Grid>();
   grid->cell = kCardCell, grid->maxPerLine = 2;
