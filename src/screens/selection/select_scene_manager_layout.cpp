@@ -65,7 +65,7 @@ void BuildTabs(SelectSceneManager& panel, GameObject* list) {
     tab->ChangeText = false;  // the class names read badly cut to two letters
     tab->m_TabWidget = AddSprite(o, "Widget", "ui", "white", {160, 4}, 1, Color::Hex(0xFFFFFF, 0.f));
     tab->m_Text = AddLabel(o, "Label", "", 40, Color::White(), {168, 66}, 2);
-    tab->m_Line = AddSprite(o, "Line", "ui", "pill", {96, 8}, 2);
+    tab->m_Line = AddSprite(o, "Line", "ui", "white", {96, 6}, 2);
     tab->m_Line->gameObject()->SetLocalPosition(0, -30);
     tab->SetText(hub.Trans(kClassKeys[i]));
     tab->SetActive(false, false);
