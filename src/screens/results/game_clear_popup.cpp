@@ -66,6 +66,11 @@ int32_t GameClearPopup::StarsForRemaining(float remainingSeconds) {
 }
 
 bool GameClearPopup::PopupInitialize(const void*) {
+  ShowResult(GameManager::NowTime());
+  return true;
+}
+
+void GameClearPopup::ShowResult(float remainingSeconds) {
   GlobalInputManager::Get().AppPauseCheck = false;
   m_status_ok = false;
   m_leaving = false;
@@ -85,12 +90,11 @@ bool GameClearPopup::PopupInitialize(const void*) {
   ResetAni();
   Updategold();
   SoundManager::PlayEffectSound(SoundList::Sound_Effect_Finish);
-  if (type == Type::NormalGame) StartTask(Clear_NormalGame());
+  if (type == Type::NormalGame) StartTask(Clear_NormalGame(remainingSeconds));
   if (type == Type::DailyQuest) StartTask(Clear_DailyQuest());
-  return true;
 }
 
-Task GameClearPopup::Clear_NormalGame() {
+Task GameClearPopup::Clear_NormalGame(float remainingSeconds) {
   const ChapterList::Chapter* chapter = GameInfo::CurrentChapter;
   if (!chapter) co_return;
   const int32_t id = chapter->m_Id, s = GameInfo::CurrentStageNum;
@@ -98,7 +102,7 @@ Task GameClearPopup::Clear_NormalGame() {
   int32_t c = PlayerInfo::GetClearCount(id);
   const bool firstClear = c < s;
   const int32_t previous = StageInfo::GetStarCount(id, s);
-  const int32_t stars = StarsForRemaining(GameManager::NowTime());
+  const int32_t stars = StarsForRemaining(remainingSeconds);
   const int32_t d = stars - previous;
   LightStars(final ? m_AllClearStarList : m_StarList, stars, m_FlyingStarList);
   SetText(m_BonusStarCountText, "+" + std::to_string(std::max(0, d)));

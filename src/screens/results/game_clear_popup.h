@@ -20,7 +20,9 @@ class Sprite;
 class GameClearPopup : public PopupBase, public Net_Event {
  public:
   SIXFOLD_CONTROLLER(GameClearPopup)
+  // Shows the result for the seconds left on the stage's countdown; the argument is not read.
   bool PopupInitialize(const void* data) override;
+  void ShowResult(float remainingSeconds);
   void Update() override { Updategold(); }
   void Event(int type, MSG_paser* message) override {}
 
@@ -31,7 +33,8 @@ class GameClearPopup : public PopupBase, public Net_Event {
   void Updategold();
   void ResetAni() {}
 
-  Task Clear_NormalGame();
+  // The normal result for the seconds left on the stage's countdown.
+  Task Clear_NormalGame(float remainingSeconds);
   Task Clear_DailyQuest();
   // Whether this leaving shows an interstitial (the pacing rule).
   static bool CheckAdShow();

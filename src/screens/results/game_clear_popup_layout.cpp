@@ -51,7 +51,7 @@ Node Bonus(GameClearPopup& p, Label*& bonusWord) {
                   Picture("icons", "coin", {38, 38}, Color::Hex(0xFF8A2B)),
                   Text("+0", 34, ink, {70, 44}) >> p.m_BonusGoldCountText},
                  10);
-  return Stack({Panel9("pill", {460, 76}, Color::Hex(0xEFEAFB)), row});
+  return Stack({Panel9("card", {460, 76}, Color::Hex(0xEFEAFB)), row});
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ std::unique_ptr<GameObject> BuildGameClearPopup() {
                         Bonus(p, p.m_bonustext1) >> p.m_BonusTextTable},
                        14);
   Node allClear = Column({Text("", 30, theme::kInkSoft, {480, 40}) >> p.m_Cleartext,
-                          Stack({Panel9("pill", {300, 76}, Color::Hex(0xEFEAFB)),
+                          Stack({Panel9("card", {300, 76}, Color::Hex(0xEFEAFB)),
                                  Row({Picture("icons", "star-fill", {38, 38}, kGold),
                                       Text("+0", 34, theme::kInk, {110, 44}) >> p.m_RewardValueText},
                                      10)}) >>
