@@ -52,6 +52,9 @@ struct ScreenFixture : testing::Test {
     uiRoot = MakeUiRoot("UI Root");
   }
   void TearDown() override {
+    // Objects, and the tasks they own, end with the test.
+    for (const auto& root : Engine::Get().Roots()) root->Destroy();
+    Frames(1);
     GuardedStore::SetCurrent(nullptr);
     SettingsStore::SetCurrent(nullptr);
   }
