@@ -24,7 +24,7 @@ std::unique_ptr<GameObject> BuildStageBonusPopup() {
   StageBonusPopup& p = *popup;
   GameObject* card = MakeFixedPopupFrame(root.get(), 60);
   p.m_titleBase = "gift-fill", p.m_bonusBase = "lightbulb-fill";
-  Node picture = Stack({Picture("ui", "pill", {150, 150}, Color::Hex(0xFFF1C2)),
+  Node picture = Stack({Panel9("card", {150, 150}, Color::Hex(0xFFF1C2)),
                         Picture("icons", p.m_bonusBase, {96, 96}, Color::Hex(0xFFC933)) >> p.m_bonusimg});
   Node layout = Dialog(STM::I().Trans("보너스"),
                        Column({Picture("icons", p.m_titleBase, {64, 64}, Color::Hex(0xFF5D73)) >> p.m_title,

@@ -176,3 +176,22 @@ TEST(StageBonusPopupTest, JapaneseNamesAreNeverDoubledAndTheCountReads) {
 
 }  // namespace
 }  // namespace sixfold
+
+namespace sixfold {
+namespace {
+
+TEST_F(ScreenFixture, TheBonusPopupLooksRight) {
+  GameObject* o = uiRoot->AdoptChild(Engine::Get().Instantiate(kStageBonusPopupTemplate));
+  o->SetActive(true);
+  auto* popup = o->GetComponent<StageBonusPopup>();
+  const std::string title = "Gift Stage Bonus!";
+  popup->PopupInitialize(&title);
+  popup->IsFreeAdBonus(true);
+  popup->SetBonusCountText(1);
+  Frames(2);
+  Shot("stage_bonus_popup.png");
+  EXPECT_FALSE(popup->m_RewardItemText->overflows());
+}
+
+}  // namespace
+}  // namespace sixfold
