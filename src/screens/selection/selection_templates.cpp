@@ -1,7 +1,45 @@
 #include "screens/selection/selection_templates.h"
 
+#include "core/stage/stage_popups.h"
+#include "engine/engine.h"
+#include "screens/results/game_clear_popup.h"
+#include "screens/results/stage_bonus_popup.h"
+#include "screens/selection/chapter_button.h"
+#include "screens/selection/chapter_buy_popup.h"
+#include "screens/selection/main_scene_manager.h"
+#include "screens/selection/select_scene_info.h"
+#include "widgets/ui_root.h"
+
 namespace sixfold {
 
-void RegisterSelectionTemplates() {}
+void RegisterSelectPanelTemplates();
+
+namespace {
+
+// A developer scene: the Selection root alone under a UI root, opened as the main scene would.
+void BuildSelectionPreview() {
+  GameObject* uiRoot = MakeUiRoot("UI Root");
+  GameObject* root = uiRoot->AdoptChild(Engine::Get().Instantiate(kSelectionRootTemplate));
+  root->SetActive(true);
+  if (!SelectionHooks::switchScene)
+    SelectionHooks::switchScene = [](GameObject*, SceneRoot, std::function<void()> onEnd) {
+      if (onEnd) onEnd();
+      return true;
+    };
+  root->GetComponent<MainSceneManager>()->SceneInit();
+}
+
+}  // namespace
+
+void RegisterSelectionTemplates() {
+  Engine& engine = Engine::Get();
+  RegisterChapterWidgetTemplates();
+  RegisterSelectPanelTemplates();
+  RegisterChapterBuyPopupTemplate();
+  engine.RegisterTemplate(kSelectionRootTemplate, BuildSelectionRoot);
+  engine.RegisterTemplate(kGameClearPopupTemplate, BuildGameClearPopup);
+  engine.RegisterTemplate(kStageBonusPopupTemplate, BuildStageBonusPopup);
+  engine.RegisterScene("SelectionPreview", BuildSelectionPreview);
+}
 
 }  // namespace sixfold

@@ -1,0 +1,263 @@
+#include "screens/results/game_clear_popup.h"
+
+#include <algorithm>
+
+#include "base/dates.h"
+#include "base/log.h"
+#include "base/settings_store.h"
+#include "base/text.h"
+#include "core/model/chapter_list.h"
+#include "core/model/daily_quest.h"
+#include "core/model/game_info.h"
+#include "core/model/global_define.h"
+#include "core/model/local_time.h"
+#include "core/model/stage_info.h"
+#include "core/model/stage_timer.h"
+#include "core/records/player_info.h"
+#include "core/stage/game_manager.h"
+#include "core/stage/stage_hooks.h"
+#include "engine/engine.h"
+#include "net/client/net_st.h"
+#include "screens/selection/select_scene_info.h"
+#include "ui/hub/input_events.h"
+#include "ui/hub/stm.h"
+#include "ui/sound/sound_manager.h"
+#include "widgets/label.h"
+
+namespace sixfold {
+namespace {
+
+constexpr const char* kLastAdShowTime = "LastAdShowTime";
+constexpr const char* kGrades[] = {"좋아요", "훌륭해요", "멋져요", "놀라워요", "완벽해요"};
+
+void Show(GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+void SetText(Label* label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+std::shared_ptr<ValueMap> Values(std::initializer_list<std::pair<std::string, std::string>> items) {
+  return std::make_shared<ValueMap>(items);
+}
+
+// Lights the first `stars` slots: child 0 the lit star, 1 the empty one, 2 the lit star's shine, 3 its
+// flight.
+void LightStars(const std::vector<GameObject*>& slots, int32_t stars, std::vector<GameObject*>& flying) {
+  flying.clear();
+  for (size_t k = 0; k < slots.size(); ++k) {
+    GameObject* slot = slots[k];
+    const bool lit = int32_t(k) < stars;
+    Show(slot->Child(0), lit);
+    Show(slot->Child(1), !lit);
+    Show(slot->Child(2), lit);
+    if (GameObject* flight = slot->Child(3)) flying.push_back(flight);
+  }
+  for (GameObject* o : flying) o->SetActive(false);
+}
+
+}  // namespace
+
+int32_t GameClearPopup::StarsForRemaining(float remainingSeconds) {
+  const ChapterList::Chapter* chapter = GameInfo::CurrentChapter;
+  const auto* timer =
+      chapter ? StageTimerDataList::GetTimerData(ChapterList::ChapterClassToString(chapter->m_ChapterClass))
+              : nullptr;
+  return timer ? timer->StarsFor(remainingSeconds) : 3;
+}
+
+bool GameClearPopup::PopupInitialize(const void*) {
+  ShowResult(GameManager::NowTime());
+  return true;
+}
+
+void GameClearPopup::ShowResult(float remainingSeconds) {
+  GlobalInputManager::Get().AppPauseCheck = false;
+  m_status_ok = false;
+  m_leaving = false;
+  StartTask(Net_ST::I().OFF_Save(Values({{"cs_msg", "Etd"}}), nullptr, true));
+  using Type = GameInfo::GamePlayType;
+  const Type type = GameInfo::CurrentPlayGameType;
+  const bool final = GameInfo::IsFinalStage();
+  Show(m_NormalClearObj, type == Type::NormalGame && !final);
+  Show(m_AllClearObj, type == Type::NormalGame && final);
+  Show(m_DailyQuestClearObj, type == Type::DailyQuest);
+  Show(m_RankingClearObj, false);
+  const bool ja = Net_ST::I().m_LANG == "ja";
+  SetText(m_bonustext1, ja ? "ボーナス" : STM::I().Trans("보너스"));
+  SetText(m_bonustext2, ja ? "ボーナス" : STM::I().Trans("보너스"));
+  SetText(m_titleimg_normal, STM::I().Trans("클리어!"));
+  SetText(m_Cleartext, ja ? "すべてのパッケージを完了！" : "All Cleared this Package!");
+  ResetAni();
+  Updategold();
+  SoundManager::PlayEffectSound(SoundList::Sound_Effect_Finish);
+  if (type == Type::NormalGame) StartTask(Clear_NormalGame(remainingSeconds));
+  if (type == Type::DailyQuest) StartTask(Clear_DailyQuest());
+}
+
+Task GameClearPopup::Clear_NormalGame(float remainingSeconds) {
+  const ChapterList::Chapter* chapter = GameInfo::CurrentChapter;
+  if (!chapter) co_return;
+  const int32_t id = chapter->m_Id, s = GameInfo::CurrentStageNum;
+  const bool final = GameInfo::IsFinalStage();
+  int32_t c = PlayerInfo::GetClearCount(id);
+  const bool firstClear = c < s;
+  const int32_t previous = StageInfo::GetStarCount(id, s);
+  const int32_t stars = StarsForRemaining(remainingSeconds);
+  const int32_t d = stars - previous;
+  LightStars(final ? m_AllClearStarList : m_StarList, stars, m_FlyingStarList);
+  SetText(m_BonusStarCountText, "+" + std::to_string(std::max(0, d)));
+  SetText(m_BonusGoldCountText, "+" + std::to_string(std::max(0, d)));
+  const GameManager* board = GameManager::GetInstance();
+  const int32_t grade = std::clamp(board ? board->m_Feedbackindex : stars + 2, 1, 5);
+  SetText(final ? m_clearcelebrationimgfinal : m_clearcelebrationimg, STM::I().Trans(kGrades[grade - 1]));
+  Net_ST& net = Net_ST::I();
+  if (firstClear) {
+    PlayerInfo::SetAllClearCount(PlayerInfo::AllClearCount() + (s - std::max(0, c)));
+    PlayerInfo::SetClearCount(id, s);
+    c = s;
+    int32_t gems = net.INVEN_GEM + (final ? chapter->m_ChapterClearReward : 0);
+    co_await net.OFF_Save(
+        Values({{"gem", std::to_string(gems)}, {"chapter_info", PlayerInfo::ToJsonString()}}), nullptr, true);
+    Engine::Guard("achievements", [&] { SetAchievNormal(*chapter); });
+  }
+  if (d > 0) {
+    StageInfo::SetStarCount(id, s, stars);
+    PlayerInfo::SetRouletteValue(PlayerInfo::RouletteValue() + d);
+    co_await net.OFF_Save(Values({{"gem", std::to_string(net.INVEN_GEM + d)},
+                                  {"stage_info", StageInfo::ToJsonString()},
+                                  {"roulette_value", std::to_string(PlayerInfo::RouletteValue())},
+                                  {"gold", std::to_string(net.INVEN_GOLD + d)}}),
+                          nullptr, true);
+  }
+  if (final) {
+    const int32_t reward = (firstClear ? chapter->m_ChapterClearReward : 0) + std::max(0, d);
+    SetText(m_RewardValueText, "+" + std::to_string(reward));
+    Show(m_ClearRewardTable, reward > 0);
+    Show(m_GiftRoundObj, false);
+    co_await WaitRealSeconds{1.0};
+  } else {
+    SetText(m_StageCount, std::to_string(c) + " / " + std::to_string(chapter->AllStageCount()));
+    Show(m_NextButton, true);
+    Show(m_BonusTextTable, d > 0);
+    co_await WaitRealSeconds{1.3};
+  }
+  m_status_ok = true;
+}
+
+void GameClearPopup::SetAchievNormal(const ChapterList::Chapter& chapter) {
+  int32_t finished = 0;
+  for (const ChapterList::Chapter* other : ChapterList::GetChapterByClassType(chapter.m_ChapterClass))
+    if (PlayerInfo::GetClearCount(other->m_Id) >= other->AllStageCount()) ++finished;
+  if (onFirstClear) onFirstClear(PlayerInfo::AllClearCount(), chapter.m_ChapterClass, finished);
+  if (StageHooks::achievementsJson)
+    StartTask(Net_ST::I().OFF_Save(Values({{"achiev_info", StageHooks::achievementsJson()}}), nullptr, true));
+}
+
+Task GameClearPopup::Clear_DailyQuest() {
+  const int32_t r = GameInfo::DailyRewardCount;
+  const bool ja = Net_ST::I().m_LANG == "ja";
+  SetText(m_DailyQuestRewardCounterText, std::to_string(r));
+  SetText(m_dailycelebrationtext, ja ? "デイリークエストボヌス!" : "Daily Quest Bonus!");
+  SetText(m_RewardItemText,
+          ja ? "賞与金  " + std::to_string(r) + "ヒント!" : "Bonus  " + std::to_string(r) + " Hint!");
+  if (const auto* quest = DailyQuestInfoList::GetInfo(GameInfo::DailyQuestId)) {
+    quest->SetClearCount(quest->ClearCount() + 1);
+    quest->SetLastPlayTime(EarliestLocalTime() +
+                           std::chrono::seconds(DateTime::Now().ticks / DateTime::kTicksPerSecond));
+  }
+  Net_ST& net = Net_ST::I();
+  co_await net.OFF_Save(Values({{"hint", std::to_string(net.INVEN_HINT + r)},
+                                {"dailyQuest_info", DailyQuestInfoList::ToJsonString()}}),
+                        nullptr, true);
+  m_status_ok = true;
+}
+
+// --- leaving
+
+bool GameClearPopup::CheckAdShow() {
+  if (!Net_ST::I().IsConnect()) return false;
+  if (blockAdCount == -1) blockAdCount = GlobalDefine::Public_Ad_Round();
+  if (blockAdCount >= 1) {
+    --blockAdCount;
+    return false;
+  }
+  if (isChecked) {
+    isChecked = false;
+    return false;
+  }
+  if (const auto stored = SettingsStore::Current().Get(kLastAdShowTime))
+    if (const auto ticks = ParseInt64(*stored))
+      if (DateTime{*ticks}.AddSeconds(GlobalDefine::Public_Ad_Second()).ticks >= DateTime::Now().ticks)
+        return false;
+  isChecked = true;
+  return true;
+}
+
+Task GameClearPopup::ShowAd(bool logPerfs) {
+  // Stored before the ad, so that an ad that fails to load counts as a try.
+  if (logPerfs) SettingsStore::Current().Set(kLastAdShowTime, std::to_string(DateTime::Now().ticks));
+  auto ended = std::make_shared<bool>(!SelectionHooks::showInterstitial);
+  if (!*ended) SelectionHooks::showInterstitial("게임 클리어 이후 광고 (일반)", [ended] { *ended = true; });
+  co_await WaitUntil{[ended] { return *ended; }};
+  LogInfo("광고Showed");
+}
+
+void GameClearPopup::ShowLoading() {
+  if (GameManager* board = GameManager::GetInstance())
+    if (board->LoadingObjectTemp) board->LoadingObjectTemp->SetActive(true);
+}
+
+void GameClearPopup::Answer(int action) {
+  if (answerStage) return answerStage(action);
+  if (GameManager* board = GameManager::GetInstance()) board->GameEndPopupCallback(action);
+}
+
+Task GameClearPopup::Leave(int kind) {
+  ShowLoading();
+  if (CheckAdShow()) co_await ShowAd(true);
+  using Type = GameInfo::GamePlayType;
+  if (kind == 0) {
+    if (GameInfo::CurrentPlayGameType != Type::NormalGame || !GameInfo::CurrentChapter) co_return;
+    const int32_t s = GameInfo::CurrentStageNum;
+    GameInfo::CurrentBaseData = GameInfo::CurrentChapter->GetMapData(s);
+    GameInfo::CurrentStageNum = s + 1;
+    Answer(0);
+  } else {
+    Answer(kind);
+  }
+}
+
+// Each leaving waits for the result to settle (or the stars and the first clear would be lost) and happens
+// once for each result (or a double tap would skip a stage).
+void GameClearPopup::OnNextButton() {
+  if (!m_status_ok || m_leaving || GameInfo::IsFinalStage()) return;
+  m_leaving = true;
+  StartTask(Leave(0));
+}
+
+void GameClearPopup::OnRetryButton() {
+  if (!m_status_ok || m_leaving) return;
+  m_leaving = true;
+  StartTask(Leave(1));
+}
+
+void GameClearPopup::OnGoToListButton() {
+  if (!m_status_ok || m_leaving) return;
+  m_leaving = true;
+  StartTask(Leave(3));
+}
+
+void GameClearPopup::DailyRewardOkButtonClicked() {
+  if (m_leaving) return;
+  m_leaving = true;
+  ShowLoading();
+  Answer(3);
+}
+
+void GameClearPopup::Updategold() {
+  const std::string gold = std::to_string(Net_ST::I().INVEN_GOLD);
+  for (Label* label : {m_goldtext_normal, m_goldtext_allclear})
+    if (label && label->gameObject()->ActiveInHierarchy() && label->text() != gold) label->SetText(gold);
+}
+
+}  // namespace sixfold

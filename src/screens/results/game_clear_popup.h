@@ -1,0 +1,92 @@
+// The results of a cleared stage, a fixed popup of the InGame root: it awards the stars won against the
+// clock, records the first clear, saves everything, then offers the next stage, a retry or the list, with a
+// full-screen ad between stages now and then.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/model/chapter_list.h"
+#include "net/client/net_event.h"
+#include "ui/hub/popup_base.h"
+
+namespace sixfold {
+
+class Label;
+class Sprite;
+
+class GameClearPopup : public PopupBase, public Net_Event {
+ public:
+  SIXFOLD_CONTROLLER(GameClearPopup)
+  // Shows the result for the seconds left on the stage's countdown; the argument is not read.
+  bool PopupInitialize(const void* data) override;
+  void ShowResult(float remainingSeconds);
+  void Update() override { Updategold(); }
+  void Event(int type, MSG_paser* message) override {}
+
+  void OnNextButton();
+  void OnRetryButton();
+  void OnGoToListButton();
+  void DailyRewardOkButtonClicked();
+  void Updategold();
+  void ResetAni() {}
+
+  // The normal result for the seconds left on the stage's countdown.
+  Task Clear_NormalGame(float remainingSeconds);
+  Task Clear_DailyQuest();
+  // Whether this leaving shows an interstitial (the pacing rule).
+  static bool CheckAdShow();
+  Task ShowAd(bool logPerfs);
+  // The stars for the remaining seconds of the chapter class's countdown.
+  static int32_t StarsForRemaining(float remainingSeconds);
+
+  // The ad pacing of this process.
+  static inline int32_t blockAdCount = -1;
+  static inline bool isChecked = false;
+  // What the stage is told: the stand-in for the stage's own answer in tests, else the stage's.
+  static inline std::function<void(int action)> answerStage;
+  // The achievements after a first clear: the total clears, the class, and its finished chapters. Set by
+  // the achievements' owner.
+  static inline std::function<void(int32_t allClears, ChapterClassType type, int32_t finished)> onFirstClear;
+
+  GameObject* m_NormalClearObj = nullptr;
+  GameObject* m_AllClearObj = nullptr;
+  GameObject* m_DailyQuestClearObj = nullptr;
+  GameObject* m_RankingClearObj = nullptr;
+  std::vector<GameObject*> m_StarList;
+  std::vector<GameObject*> m_AllClearStarList;
+  std::vector<GameObject*> m_FlyingStarList;
+  GameObject* m_BonusTextTable = nullptr;
+  Label* m_BonusStarCountText = nullptr;
+  Label* m_BonusGoldCountText = nullptr;
+  Label* m_StageCount = nullptr;
+  GameObject* m_NextButton = nullptr;
+  Label* m_clearcelebrationimg = nullptr;
+  Label* m_clearcelebrationimgfinal = nullptr;
+  Label* m_titleimg_normal = nullptr;
+  Label* m_goldtext_normal = nullptr;
+  GameObject* m_ClearRewardTable = nullptr;
+  Label* m_RewardValueText = nullptr;
+  GameObject* m_GiftRoundObj = nullptr;
+  Label* m_Cleartext = nullptr;
+  Label* m_goldtext_allclear = nullptr;
+  Label* m_DailyQuestRewardCounterText = nullptr;
+  Label* m_dailycelebrationtext = nullptr;
+  Label* m_RewardItemText = nullptr;
+  Label* m_bonustext1 = nullptr;
+  Label* m_bonustext2 = nullptr;
+  bool m_status_ok = false;
+
+ private:
+  void SetAchievNormal(const ChapterList::Chapter& chapter);
+  Task Leave(int kind);
+  void Answer(int action);
+  void ShowLoading();
+  bool m_leaving = false;  // a leaving of this result has started
+};
+
+std::unique_ptr<GameObject> BuildGameClearPopup();
+
+}  // namespace sixfold

@@ -1,0 +1,106 @@
+#include "screens/results/game_clear_popup.h"
+#include "screens/results/stage_bonus_popup.h"
+#include "ui/hub/popup_frame.h"
+#include "ui/hub/stm.h"
+#include "widgets/button.h"
+#include "widgets/label.h"
+#include "widgets/layout.h"
+#include "widgets/sprite.h"
+#include "widgets/tween.h"
+
+namespace sixfold {
+namespace {
+
+const Color kGold = Color::Hex(0xFFC933);
+const Color kEmptyStar = Color::Hex(0xE6E0F8);
+
+// A star slot: the lit star, the empty star, the lit star's shine, and the star that flies off.
+GameObject* StarSlot(GameObject* row, int k) {
+  const float size = k == 1 ? 150 : 118;
+  GameObject* slot = row->AddChild("Star" + std::to_string(k));
+  slot->SetLocalPosition((k - 1) * 160.f, k == 1 ? 22.f : 0.f);
+  Sprite* lit = AddSprite(slot, "Lit", "icons", "star-fill", {size, size}, 13, kGold);
+  AddSprite(slot, "Empty", "icons", "star-fill", {size, size}, 12, kEmptyStar);
+  Sprite* shine = AddSprite(slot, "Shine", "ui", "soft_shadow", {size * 1.4f, size * 1.4f}, 11,
+                            Color::Hex(0xFFE27A, 0.55f));
+  AddSprite(slot, "Flight", "icons", "star-fill", {size * 0.5f, size * 0.5f}, 14, kGold);
+  for (Sprite* s : {lit, shine}) {
+    auto* pop = s->gameObject()->AddComponent<TweenScale>();
+    pop->from = {0.3f, 0.3f, 1}, pop->to = {1, 1, 1}, pop->duration = 0.35f, pop->ease = Ease::BackOut;
+    pop->delay = 0.15f * float(k);
+  }
+  return slot;
+}
+
+Node StarsRow(GameClearPopup& p) {
+  return Node{"Stars", [] { return Vec2(480, 170); },
+              [&p](BuildContext& ctx) {
+                GameObject* row = ctx.parent->AddChild("Stars");
+                for (int k = 0; k < 3; ++k) p.m_StarList.push_back(StarSlot(row, k));
+                p.m_AllClearStarList = p.m_StarList;
+                return row;
+              }};
+}
+
+Node Bonus(GameClearPopup& p, Label*& bonusWord) {
+  using namespace ui;
+  const Color ink = theme::kInk;
+  Node row = Row({Text("Bonus", 32, theme::kInkSoft, {130, 44}) >> bonusWord,
+                  Picture("icons", "star-fill", {38, 38}, kGold),
+                  Text("+0", 34, ink, {70, 44}) >> p.m_BonusStarCountText,
+                  Picture("icons", "coin", {38, 38}, Color::Hex(0xFF8A2B)),
+                  Text("+0", 34, ink, {70, 44}) >> p.m_BonusGoldCountText},
+                 10);
+  return Stack({Panel9("card", {460, 76}, Color::Hex(0xEFEAFB)), row});
+}
+
+}  // namespace
+
+std::unique_ptr<GameObject> BuildGameClearPopup() {
+  using namespace ui;
+  auto root = std::make_unique<GameObject>("GameClearPopup");
+  auto* popup = root->AddComponent<GameClearPopup>();
+  GameClearPopup& p = *popup;
+  GameObject* card = MakeFixedPopupFrame(root.get(), 50);
+  STM& hub = STM::I();
+
+  Node normal = Column({Text("", 30, theme::kInkSoft, {300, 40}) >> p.m_StageCount,
+                        Bonus(p, p.m_bonustext1) >> p.m_BonusTextTable},
+                       14);
+  Node allClear = Column({Text("", 30, theme::kInkSoft, {480, 40}) >> p.m_Cleartext,
+                          Stack({Panel9("card", {300, 76}, Color::Hex(0xEFEAFB)),
+                                 Row({Picture("icons", "star-fill", {38, 38}, kGold),
+                                      Text("+0", 34, theme::kInk, {110, 44}) >> p.m_RewardValueText},
+                                     10)}) >>
+                              p.m_ClearRewardTable},
+                         14);
+  Node daily = Column({Text("", 34, theme::kInk, {480, 44}) >> p.m_dailycelebrationtext,
+                       Text("", 30, theme::kInkSoft, {480, 40}) >> p.m_RewardItemText,
+                       Btn(ButtonStyle::Positive, hub.Trans("확인"),
+                           HANDLER_OF(popup, DailyRewardOkButtonClicked), {300, 100}, "check-lg")},
+                      14);
+  Node buttons =
+      Row({Btn(ButtonStyle::Secondary, "", HANDLER_OF(popup, OnGoToListButton), {112, 112}, "grid-fill"),
+           Btn(ButtonStyle::Secondary, "", HANDLER_OF(popup, OnRetryButton), {112, 112},
+               "arrow-counterclockwise"),
+           Btn(ButtonStyle::Primary, hub.Trans("다음"), HANDLER_OF(popup, OnNextButton), {250, 112},
+               "play-fill") >>
+               p.m_NextButton},
+          20);
+  Node layout = Dialog(hub.Trans("클리어!"),
+                       Column({StarsRow(p), Text("", 52, theme::kInk, {480, 66}) >> p.m_clearcelebrationimg,
+                               Stack({normal >> p.m_NormalClearObj, allClear >> p.m_AllClearObj,
+                                      daily >> p.m_DailyQuestClearObj}),
+                               buttons},
+                              22),
+                       600);
+  layout.Build(card, 10);
+  p.m_clearcelebrationimgfinal = p.m_clearcelebrationimg;
+  if (GameObject* title = card->FindDeep("Title")) p.m_titleimg_normal = title->GetComponent<Label>();
+  p.m_RankingClearObj = card->AddChild("RankingClear");
+  p.m_GiftRoundObj = card->AddChild("GiftRound");
+  card->SetLocalPosition(0, 40);
+  return root;
+}
+
+}  // namespace sixfold

@@ -1,0 +1,82 @@
+#include "core/stage/background.h"
+#include "engine/engine.h"
+#include "screens/selection/main_scene_manager.h"
+#include "screens/selection/select_scene_manager.h"
+#include "widgets/button.h"
+#include "widgets/label.h"
+#include "widgets/layout.h"
+#include "widgets/sprite.h"
+#include "widgets/widget.h"
+
+namespace sixfold {
+
+SelectSceneManager* BuildSelectPanel(GameObject* panelObject, GameObject* popupParent);
+
+namespace {
+
+constexpr float kBarY = 582;
+
+void BuildBackground(GameObject* root, MainSceneManager& manager) {
+  GameObject* holder = root->AddChild("Background");
+  Sprite* picture = AddSprite(holder, "Picture", "ui", "background", {720, 1280}, -100);
+  auto* drift = holder->AddComponent<BackgroundObj>();
+  drift->m_BackgroundNew = picture;
+  drift->m_HexaTemplate = "Prefabs/BackgroundHexa";
+  drift->m_ObjsParent = holder->AddChild("Hexagons");
+  manager.m_BackGroundObject = drift;
+}
+
+// A dark pill with an icon and a number, as on the menu's top bar.
+GameObject* Counter(GameObject* parent, const std::string& name, const std::string& icon, Color iconColor,
+                    float x, float width, Label** text) {
+  GameObject* o = parent->AddChild(name);
+  o->SetLocalPosition(x, kBarY);
+  Sprite* pill = AddSprite(o, "Pill", "ui", "pill", {width, 64}, 2, Color::Hex(0x141140, 0.7f));
+  pill->type = Sprite::Type::Sliced;
+  for (float& b : pill->border) b = theme::kCorner;
+  AddSprite(o, "Icon", "icons", icon, {38, 38}, 3, iconColor)
+      ->gameObject()
+      ->SetLocalPosition(-width / 2 + 36, 0);
+  *text = AddLabel(o, "Count", "0", 32, Color::White(), {width - 84, 44}, 3);
+  (*text)->gameObject()->SetLocalPosition(22, 0);
+  return o;
+}
+
+}  // namespace
+
+std::unique_ptr<GameObject> BuildSelectionRoot() {
+  using theme::ButtonStyle;
+  auto root = std::make_unique<GameObject>("Selection");
+  auto* manager = root->AddComponent<MainSceneManager>();
+  MainSceneManager& m = *manager;
+  BuildBackground(root.get(), m);
+
+  m.m_SelectPanel = root->AddChild("SelectPanel");
+  SelectSceneManager* panel = BuildSelectPanel(m.m_SelectPanel, nullptr);
+  m.m_SelectSceneManager = panel;
+  m.m_DailyQuestPanel = root->AddChild("DailyQuestPanel");  // filled by the daily quests
+  m.m_RankingPanel = root->AddChild("RankingPanel");        // filled by the ranking game
+
+  GameObject* bar = root->AddChild("TopBar");
+  Button* back = AddButton(bar, "", ButtonStyle::Secondary, "", HANDLER_OF(manager, DoBackButton), {96, 96},
+                           2, "arrow-left");
+  back->gameObject()->SetLocalPosition(-300, kBarY);
+  Label* gems = nullptr;
+  m.m_StarCounter = Counter(bar, "StarCounter", "star-fill", Color::Hex(0xFFC933), -96, 220, &gems);
+  m.m_starCountText = gems;
+  auto* shop = m.m_StarCounter->AddComponent<Button>();
+  shop->onClick.push_back(HANDLER_OF(manager, OpenShopClicked));
+  AddTouchArea(m.m_StarCounter, {220, 80});
+  m.m_coin_panel = Counter(bar, "CoinPanel", "coin", Color::Hex(0xFF8A2B), 120, 180, &m.m_goldText);
+  m.m_button_option =
+      AddButton(bar, "", ButtonStyle::Secondary, "", HANDLER_OF(panel, Show_Option), {96, 96}, 2, "gear-fill")
+          ->gameObject();
+  m.m_button_option->SetLocalPosition(300, kBarY);
+  // Last, so that popups come after everything in reading order.
+  m.m_PopupParent = root->AddChild("PopupParent");
+  m.m_PopupParent->AddComponent<Panel>()->depth = 40;
+  panel->m_popupParent = m.m_PopupParent;
+  return root;
+}
+
+}  // namespace sixfold

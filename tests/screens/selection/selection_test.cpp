@@ -1,0 +1,246 @@
+// The Selection root and its chapters-and-stages panel on the real frame loop: opening chapters and stages,
+// buying a chapter, the stage pages of chapters of different lengths, and the switch back to the menu.
+#include "core/model/game_info.h"
+#include "screens/screen_fixture.h"
+#include "screens/selection/chapter_button.h"
+#include "screens/selection/chapter_buy_popup.h"
+#include "screens/selection/chapter_tab.h"
+#include "screens/selection/main_scene_manager.h"
+#include "screens/selection/select_scene_info.h"
+#include "screens/selection/select_scene_manager.h"
+#include "screens/selection/selection_templates.h"
+#include "ui/hub/stm.h"
+#include "widgets/label.h"
+
+namespace sixfold {
+namespace {
+
+struct SelectionTest : ScreenFixture {
+  MainSceneManager* root = nullptr;
+  SelectSceneManager* panel = nullptr;
+  std::vector<SceneRoot> switches;
+  bool acceptSwitches = true;
+
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    SelectSceneInfo::Reset();
+    SelectionHooks::switchScene = [this](GameObject*, SceneRoot target, std::function<void()>) {
+      if (acceptSwitches) switches.push_back(target);
+      return acceptSwitches;
+    };
+    GameObject* o = uiRoot->AdoptChild(Engine::Get().Instantiate(kSelectionRootTemplate));
+    o->SetActive(true);
+    root = o->GetComponent<MainSceneManager>();
+    panel = dynamic_cast<SelectSceneManager*>(root->m_SelectSceneManager);
+    ASSERT_TRUE(panel);
+    root->SceneInit();
+    Frames(10);
+  }
+  ChapterButton* Card(int32_t chapterId) {
+    for (auto& [page, cards] : panel->m_chapterButtonList)
+      for (ChapterButton* card : cards)
+        if (card->m_Index() == chapterId) return card;
+    return nullptr;
+  }
+  void OpenChapter(int32_t chapterId) {
+    Card(chapterId)->ChapterButtonClick();
+    Frames(10);
+  }
+  StageButton* Stage(int32_t index) {
+    return panel->m_stageButtonList[index / SelectSceneManager::PageStageCount]
+                                   [index % SelectSceneManager::PageStageCount];
+  }
+  static int32_t FirstWithOpenType(int32_t type) {
+    for (int32_t id : ChapterList::GetChapterIdList())
+      if (ChapterList::GetChapter(id)->m_OpenType == type) return id;
+    return -1;
+  }
+};
+
+TEST_F(SelectionTest, AChapterOpensItsStagesAtThePageOfTheNextOpenStage) {
+  Shot("selection_chapters.png");
+  const std::pair<int32_t, int32_t> cases[] = {{0, 0}, {16, 1}, {40, 2}, {80, 4}};
+  for (const auto& [cleared, page] : cases) {
+    PlayerInfo::SetClearCount(1, cleared);
+    OpenChapter(1);
+    EXPECT_EQ(SelectSceneInfo::CurrentStagePageIndex, page) << cleared << " cleared";
+    EXPECT_TRUE(panel->m_stageListObj->activeSelf());
+    panel->GoBackButtonClicked();
+    Frames(10);
+    EXPECT_EQ(SelectSceneInfo::CurrentChapterId, -1);
+  }
+  PlayerInfo::SetClearCount(1, 16);
+  OpenChapter(1);
+  using State = StageButton::StageOpenState;
+  using Type = StageButton::StageType;
+  EXPECT_EQ(Stage(15)->m_currentOpenState, State::Cleard);
+  EXPECT_EQ(Stage(15)->m_currentStageType, Type::Gift);
+  EXPECT_EQ(Stage(16)->m_currentOpenState, State::Normal);
+  EXPECT_EQ(Stage(17)->m_currentOpenState, State::Locked);
+  EXPECT_EQ(Stage(31)->m_currentStageType, Type::Gift);
+  EXPECT_EQ(Stage(79)->m_currentStageType, Type::Final);
+  EXPECT_EQ(Stage(79)->m_StageFinalRewardText->text(),
+            std::to_string(ChapterList::GetChapter(1)->m_ChapterClearReward));
+  EXPECT_FALSE(Stage(15)->m_GiftImgObj->activeSelf()) << "a cleared gift stage shows its number";
+  EXPECT_TRUE(Stage(79)->m_LastStageInfoObj->activeSelf());
+  Frames(40);
+  Shot("selection_stages.png");
+}
+
+TEST_F(SelectionTest, OnlyOpenAndClearedStagesStart) {
+  PlayerInfo::SetClearCount(1, 3);
+  OpenChapter(1);
+  Stage(5)->OnClicked();
+  EXPECT_TRUE(switches.empty()) << "a locked stage";
+  Stage(1)->OnClicked();
+  ASSERT_EQ(switches, std::vector<SceneRoot>{SceneRoot::InGame});
+  EXPECT_EQ(GameInfo::CurrentPlayGameType, GameInfo::GamePlayType::NormalGame);
+  EXPECT_EQ(GameInfo::CurrentStageNum, 2);
+  EXPECT_EQ(GameInfo::CurrentBaseData, ChapterList::GetChapter(1)->GetMapData(1));
+  Stage(3)->OnClicked();
+  EXPECT_EQ(GameInfo::CurrentStageNum, 4) << "the open stage";
+}
+
+TEST_F(SelectionTest, AShorterChapterHidesAndRefusesWhatALongerOneLeft) {
+  OpenChapter(1);
+  ChapterList::Chapter shorter = *ChapterList::GetChapter(1);
+  shorter.m_MapData.resize(1);
+  shorter.m_MapData[0].m_MaxStage = 20;
+  for (auto& range : shorter.m_MapData) range.m_ParentChapter = &shorter;
+  ASSERT_EQ(shorter.AllStageCount(), 20);
+  PlayerInfo::SetClearCount(1, 80);  // more clears than the short chapter has: its last page, not past it
+  GameInfo::CurrentChapter = &shorter;
+  panel->StartTask(panel->BuildStageList(&shorter, nullptr));
+  Frames(10);
+  EXPECT_EQ(SelectSceneInfo::CurrentStagePageIndex, 1);
+  EXPECT_TRUE(Stage(19)->gameObject()->activeSelf());
+  for (int32_t j : {20, 31, 32, 79}) {
+    EXPECT_FALSE(Stage(j)->gameObject()->activeSelf()) << j;
+    Stage(j)->OnClicked();
+  }
+  EXPECT_TRUE(switches.empty()) << "a leftover button starts nothing";
+  panel->RightArrowClicked();
+  panel->RightArrowClicked();
+  EXPECT_EQ(SelectSceneInfo::CurrentStagePageIndex, 1);
+  EXPECT_FALSE(panel->m_stageRightArrowBtn->activeSelf());
+}
+
+TEST_F(SelectionTest, ALockedChapterIsBoughtForExactlyItsPrice) {
+  const int32_t id = FirstWithOpenType(2);
+  ASSERT_GT(id, 0);
+  const int32_t price = ChapterList::GetChapter(id)->m_OpenPrice;
+  ChapterButton* card = Card(id);
+  ASSERT_TRUE(card);
+  EXPECT_TRUE(card->m_LockObject->activeSelf());
+  EXPECT_TRUE(card->m_StarImg->activeSelf());
+  EXPECT_EQ(card->m_OpenPriceText->text(), std::to_string(price));
+
+  card->ChapterButtonClick();  // too few stars, offline: a notice
+  Frames(1);
+  auto* buy = panel->m_popupParent->GetComponentInChildren<ChapterBuyPopup>();
+  ASSERT_TRUE(buy);
+  Frames(30);
+  buy->OnBuyClicked();
+  Frames(40);
+  EXPECT_EQ(PlayerInfo::GetClearCount(id), -1);
+  ASSERT_TRUE(panel->m_popupParent->FindDeep("PopupOk"));
+  panel->m_popupParent->FindDeep("PopupOk")->Destroy();
+  Frames(2);
+
+  Net_ST::I().INVEN_GEM = price;
+  card->ChapterButtonClick();
+  Frames(30);
+  buy = panel->m_popupParent->GetComponentInChildren<ChapterBuyPopup>();
+  ASSERT_TRUE(buy);
+  Shot("chapter_buy_popup.png");
+  buy->OnBuyClicked();
+  buy->OnBuyClicked();
+  Frames(40);
+  EXPECT_EQ(Net_ST::I().INVEN_GEM, 0);
+  EXPECT_EQ(Saved("gem"), "0");
+  EXPECT_EQ(PlayerInfo::GetClearCount(id), 0);
+  EXPECT_TRUE(card->m_NormalObject->activeSelf());
+  EXPECT_EQ(card->m_ChapterClearCount->text(),
+            "0/" + std::to_string(ChapterList::GetChapter(id)->AllStageCount()));
+}
+
+TEST_F(SelectionTest, AChapterWhoseClearTargetWasReachedOpensItself) {
+  const int32_t id = FirstWithOpenType(1);
+  const int32_t price = ChapterList::GetChapter(id)->m_OpenPrice;
+  EXPECT_EQ(Card(id)->m_OpenPriceText->text(), "0/" + std::to_string(price));
+  PlayerInfo::SetAllClearCount(price);
+  Card(id)->UpdateButton(id);
+  EXPECT_EQ(PlayerInfo::GetClearCount(id), 0);
+  EXPECT_NE(Saved("chapter_info").find("\"Id\":\"" + std::to_string(id) + "\""), std::string::npos);
+}
+
+TEST_F(SelectionTest, TheWayBackToTheMenuBlocksTheButtonOnlyForATakenSwitch) {
+  acceptSwitches = false;
+  root->DoBackButton();
+  EXPECT_FALSE(root->blockButton) << "a dropped switch must not leave the button dead";
+  acceptSwitches = true;
+  root->DoBackButton();
+  root->DoBackButton();
+  EXPECT_TRUE(root->blockButton);
+  EXPECT_EQ(switches, std::vector<SceneRoot>{SceneRoot::MainMenu}) << "one switch for two quick presses";
+}
+
+TEST_F(SelectionTest, TheBackKeyIsThePanelsAndAnUnknownPanelLeavesTheButtonsInert) {
+  OpenChapter(1);
+  Input::BackKey();
+  Frames(12);
+  EXPECT_EQ(SelectSceneInfo::CurrentChapterId, -1) << "the stage list goes back to the chapters";
+  SelectSceneInfo::CurrentSelectType = 7;
+  root->SceneInit();
+  EXPECT_FALSE(root->m_SelectPanel->activeSelf());
+  root->DoBackButton();
+  EXPECT_TRUE(switches.empty());
+  root->OnBackKeyClicked();
+  Frames(1);
+  EXPECT_TRUE(root->m_PopupParent->FindDeep("PopupOk"))
+      << "with no panel, the back key asks to go to the menu";
+  root->CallBack("ok_메인화면|more");
+  EXPECT_EQ(switches, std::vector<SceneRoot>{SceneRoot::MainMenu});
+}
+
+TEST_F(SelectionTest, TheRankingPanelHidesTheTopBarsCounters) {
+  SelectSceneInfo::CurrentSelectType = SelectSceneInfo::Ranking;
+  root->SceneInit();
+  EXPECT_FALSE(root->m_StarCounter->activeSelf());
+  EXPECT_FALSE(root->m_button_option->activeSelf());
+  EXPECT_FALSE(root->m_coin_panel->activeSelf());
+  EXPECT_TRUE(root->m_RankingPanel->activeSelf());
+}
+
+TEST_F(SelectionTest, AHiddenTabOnlyRemembersItsState) {
+  ChapterTab* tab = panel->m_chapterTabs[1];
+  const float size = tab->m_Text->fontSize;
+  panel->m_chapterListObj->SetActive(false);
+  tab->ChangeActive(true, true);
+  EXPECT_TRUE(tab->IsActive());
+  EXPECT_FALSE(tab->Animating());
+  EXPECT_EQ(tab->m_Text->fontSize, size);
+  panel->m_chapterListObj->SetActive(true);
+  tab->ChangeActive(false, true);
+  tab->ChangeActive(true, true);
+  Frames(2);
+  tab->SetActive(false, true);
+  EXPECT_FALSE(tab->Animating());
+  EXPECT_EQ(tab->m_Text->fontSize, 40) << "SetActive ends the animation with its own look";
+}
+
+TEST_F(SelectionTest, KoreanLooksRight) {
+  STM::I().SetLang_X(int32_t(TABLE_LANG_X::KO));
+  Label::language = "ko";
+  GameObject* o = uiRoot->AdoptChild(Engine::Get().Instantiate(kSelectionRootTemplate));
+  root->gameObject()->SetActive(false);
+  o->SetActive(true);
+  root = o->GetComponent<MainSceneManager>();
+  root->SceneInit();
+  Frames(30);
+  Shot("selection_chapters_ko.png");
+  EXPECT_EQ(dynamic_cast<SelectSceneManager*>(root->m_SelectSceneManager)->m_chaptername->text(), "초급");
+}
+
+}  // namespace
+}  // namespace sixfold
