@@ -55,8 +55,15 @@ std::string Solve(Driver& driver) {
       if (auto* c = g->m_fieldPieceControllerPool->GetDirectComponent<BlockController>(i); c && c->Id() == id)
         tray = c;
     if (!tray || tray->ActiveBlocks().empty()) return "piece " + std::to_string(id) + " is not in the tray";
-    // Press on the piece in the tray, then look where its first block floats and move it onto its cell.
-    const Vec2 start = Pixel(tray->ActiveBlocks().front()->gameObject()->WorldPosition());
+    // Press on the piece in the tray (once a finger can reach it: a transition may still cover the stage),
+    // then look where its first block floats and move it onto its cell.
+    HexaBlock* grip = tray->ActiveBlocks().front();
+    const Vec2 start = Pixel(grip->gameObject()->WorldPosition());
+    if (!driver.Until([&] {
+          GameObject* hit = TouchInput::Pick(start);
+          return hit && hit->parent() == grip->gameObject();
+        }))
+      return "piece " + std::to_string(id) + " cannot be reached in the tray";
     Down(start);
     driver.Frames(1.0 / 60);
     BlockController* dragged = nullptr;

@@ -411,7 +411,8 @@ void GameManager::GetHint() {
   }
   net.INVEN_HINT -= 1;
   ScriptPopupAchievement::AddValue_NoSendServer(ScriptPopupAchievement::AchievementType::UseHintItem, 1);
-  SaveValues({{"achiev_info", ScriptPopupAchievement::ToJsonString()}, {"hint", std::to_string(net.INVEN_HINT)}});
+  SaveValues(
+      {{"achiev_info", ScriptPopupAchievement::ToJsonString()}, {"hint", std::to_string(net.INVEN_HINT)}});
   ShowHint();
   if (m_hintList.empty()) PaintHintButton(false);
 }

@@ -185,7 +185,8 @@ void GameManager::OnBackKeyClicked() {
     return;
   }
   if (GameClearPopupTempObject && GameClearPopupTempObject->activeSelf()) {
-    GameEndPopupCallback(3);
+    if (auto* clear = GameClearPopupTempObject->GetComponent<StageClearPopupBase>())
+      clear->OnGoToListButton();
     return;
   }
   if (m_alreadyShownGameEndCheck || m_isMapLoading) return;

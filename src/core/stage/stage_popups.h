@@ -9,6 +9,12 @@ namespace sixfold {
 inline constexpr const char* kGameClearPopupTemplate = "Prefabs/InGame/GameClearPopup";
 inline constexpr const char* kStageBonusPopupTemplate = "Prefabs/InGame/StageBonusPopup";
 
+class StageClearPopupBase : public PopupBase {
+ public:
+  // The go-to-list button: the back key on the stage presses it, so that leaving waits for the result.
+  virtual void OnGoToListButton() = 0;
+};
+
 class StageBonusPopupBase : public PopupBase {
  public:
   virtual void IsFreeAdBonus(bool show) = 0;

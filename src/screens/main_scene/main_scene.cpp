@@ -1,5 +1,7 @@
 #include "screens/main_scene/main_scene.h"
 
+#include "screens/selection/select_scene_info.h"
+
 #include "core/stage/background.h"
 #include "core/stage/stage_hooks.h"
 #include "core/stage/stage_templates.h"
@@ -53,6 +55,15 @@ void BuildMainScene() {
   StageHooks::switchToSelection = [](GameObject* popupParent) {
     if (SceneController* c = SceneController::GetInstance())
       c->SwitchSceneWithEyeCatch(popupParent, SceneController::SceneList::Selection, nullptr);
+  };
+  SelectionHooks::switchScene = [](GameObject* popupParent, SceneRoot target, std::function<void()> onEnd) {
+    SceneController* c = SceneController::GetInstance();
+    return c &&
+           c->SwitchSceneWithEyeCatch(popupParent, SceneController::SceneList(int(target)), std::move(onEnd));
+  };
+  SelectionHooks::currentScene = [] {
+    SceneController* c = SceneController::GetInstance();
+    return c ? SceneRoot(int(c->CurrentScene())) : SceneRoot::Selection;
   };
   menu->gameObject()->SetActive(true);
 }

@@ -13,6 +13,7 @@
 #include "core/model/local_time.h"
 #include "core/model/stage_info.h"
 #include "core/model/stage_timer.h"
+#include "core/records/achievements.h"
 #include "core/records/player_info.h"
 #include "core/stage/game_manager.h"
 #include "core/stage/stage_hooks.h"
@@ -148,9 +149,14 @@ void GameClearPopup::SetAchievNormal(const ChapterList::Chapter& chapter) {
   int32_t finished = 0;
   for (const ChapterList::Chapter* other : ChapterList::GetChapterByClassType(chapter.m_ChapterClass))
     if (PlayerInfo::GetClearCount(other->m_Id) >= other->AllStageCount()) ++finished;
-  if (onFirstClear) onFirstClear(PlayerInfo::AllClearCount(), chapter.m_ChapterClass, finished);
-  if (StageHooks::achievementsJson)
-    StartTask(Net_ST::I().OFF_Save(Values({{"achiev_info", StageHooks::achievementsJson()}}), nullptr, true));
+  using Type = ScriptPopupAchievement::AchievementType;
+  ScriptPopupAchievement::SetValue_NoSendServer(Type::StageClear, PlayerInfo::AllClearCount());
+  static constexpr Type kPackage[] = {Type::PackageClear_Basic, Type::PackageClear_Difficult,
+                                      Type::PackageClear_Expert, Type::PackageClear_Challenge};
+  const int cls = int(chapter.m_ChapterClass);
+  if (cls >= 0 && cls < 4) ScriptPopupAchievement::SetValue_NoSendServer(kPackage[cls], finished);
+  StartTask(
+      Net_ST::I().OFF_Save(Values({{"achiev_info", ScriptPopupAchievement::ToJsonString()}}), nullptr, true));
 }
 
 Task GameClearPopup::Clear_DailyQuest() {

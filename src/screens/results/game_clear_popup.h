@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/model/chapter_list.h"
+#include "core/stage/stage_popups.h"
 #include "net/client/net_event.h"
 #include "ui/hub/popup_base.h"
 
@@ -17,7 +18,7 @@ namespace sixfold {
 class Label;
 class Sprite;
 
-class GameClearPopup : public PopupBase, public Net_Event {
+class GameClearPopup : public StageClearPopupBase, public Net_Event {
  public:
   SIXFOLD_CONTROLLER(GameClearPopup)
   // Shows the result for the seconds left on the stage's countdown; the argument is not read.
@@ -28,7 +29,7 @@ class GameClearPopup : public PopupBase, public Net_Event {
 
   void OnNextButton();
   void OnRetryButton();
-  void OnGoToListButton();
+  void OnGoToListButton() override;
   void DailyRewardOkButtonClicked();
   void Updategold();
   void ResetAni() {}
@@ -47,9 +48,6 @@ class GameClearPopup : public PopupBase, public Net_Event {
   static inline bool isChecked = false;
   // What the stage is told: the stand-in for the stage's own answer in tests, else the stage's.
   static inline std::function<void(int action)> answerStage;
-  // The achievements after a first clear: the total clears, the class, and its finished chapters. Set by
-  // the achievements' owner.
-  static inline std::function<void(int32_t allClears, ChapterClassType type, int32_t finished)> onFirstClear;
 
   GameObject* m_NormalClearObj = nullptr;
   GameObject* m_AllClearObj = nullptr;
