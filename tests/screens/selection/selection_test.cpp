@@ -45,6 +45,7 @@ struct SelectionTest : ScreenFixture {
   void OpenChapter(int32_t chapterId) {
     Card(chapterId)->ChapterButtonClick();
     Frames(10);
+    for (int i = 0; i < 600 && panel->m_popupParent->ChildCount() > 0; ++i) Frames(1);  // the cover goes
   }
   StageButton* Stage(int32_t index) {
     return panel->m_stageButtonList[index / SelectSceneManager::PageStageCount]
@@ -188,13 +189,14 @@ TEST_F(SelectionTest, TheWayBackToTheMenuBlocksTheButtonOnlyForATakenSwitch) {
 TEST_F(SelectionTest, TheBackKeyIsThePanelsAndAnUnknownPanelLeavesTheButtonsInert) {
   OpenChapter(1);
   Input::BackKey();
-  Frames(12);
+  Frames(240);  // the transition cover comes and goes
   EXPECT_EQ(SelectSceneInfo::CurrentChapterId, -1) << "the stage list goes back to the chapters";
   SelectSceneInfo::CurrentSelectType = 7;
   root->SceneInit();
   EXPECT_FALSE(root->m_SelectPanel->activeSelf());
   root->DoBackButton();
   EXPECT_TRUE(switches.empty());
+  for (int i = 0; i < 600 && root->m_PopupParent->ChildCount() > 0; ++i) Frames(1);  // the cover goes
   root->OnBackKeyClicked();
   Frames(1);
   EXPECT_TRUE(root->m_PopupParent->FindDeep("PopupOk"))
