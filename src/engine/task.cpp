@@ -1,5 +1,6 @@
 #include "engine/task.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Entry {
 std::map<uint64_t, Entry> g_tasks;  // in start order
 uint64_t g_next_id = 1;
 uint64_t g_running = 0;
+// Every task whose step is on the call stack now: a task may start another, which may stop the first.
+std::vector<uint64_t> g_running_stack;
 std::vector<uint64_t> g_stop_after_step;
 
 void Finish(uint64_t id);
@@ -40,11 +43,13 @@ void Step(uint64_t id) {
   if (it == g_tasks.end()) return;
   Task::Handle h = it->second.handle;
   const uint64_t outer = std::exchange(g_running, id);
+  g_running_stack.push_back(id);
   try {
     h.resume();
   } catch (...) {
     h.promise().error = std::current_exception();
   }
+  g_running_stack.pop_back();
   g_running = outer;
   bool stop = false;
   std::erase_if(g_stop_after_step, [&](uint64_t s) { return s == id ? (stop = true) : false; });
@@ -78,7 +83,8 @@ void Stop(uint64_t id) {
   if (it == g_tasks.end()) return;
   const TaskWait& wait = it->second.handle.promise().wait;
   if (wait.kind == TaskWait::Kind::Child) Stop(wait.child);
-  if (id == g_running) {
+  // A task in the middle of a step is stopped when the step ends: its frame is still in use.
+  if (std::find(g_running_stack.begin(), g_running_stack.end(), id) != g_running_stack.end()) {
     g_stop_after_step.push_back(id);
     return;
   }

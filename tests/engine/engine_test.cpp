@@ -206,3 +206,37 @@ TEST(Physics, RaysSeeMovesOfTheFrameAndSkipInactiveAndEnclosingColliders) {
 
 }  // namespace
 }  // namespace sixfold
+
+namespace sixfold {
+namespace {
+
+class SelfStopper : public Component {
+ public:
+  int after = 0;
+  static Task Deactivate(GameObject* target) {
+    target->SetActive(false);
+    co_return;
+  }
+  Task Main(Component* other) {
+    // Another component's task turns this object off while this step is still running.
+    other->StartTask(Deactivate(gameObject()));
+    ++after;  // the step goes on to its end; the task stops there
+    co_await WaitFrame{};
+    ++after;
+  }
+};
+
+TEST(Tasks, ATaskStoppedInTheMiddleOfItsStepEndsWhenTheStepEnds) {
+  GameObject* o = Engine::Get().CreateRoot("Stopped");
+  GameObject* other = Engine::Get().CreateRoot("Other");
+  auto* s = o->AddComponent<SelfStopper>();
+  auto* helper = other->AddComponent<Worker>();
+  TaskRef ref = s->StartTask(s->Main(helper));
+  EXPECT_EQ(s->after, 1);
+  EXPECT_FALSE(ref.Running());
+  Step(2);
+  EXPECT_EQ(s->after, 1);
+}
+
+}  // namespace
+}  // namespace sixfold

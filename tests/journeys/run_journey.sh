@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Plays one journey script on the real game in a fresh data folder.
+# Plays one journey script on the real game in a fresh data folder. A line "#! OPTIONS" at the top gives the
+# game's options; a script NAME.then.txt beside NAME.txt is played next on the same folder (a restart).
 set -euo pipefail
 playtest=$1
 script=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-"$playtest" --data-dir "$data" < "$script"
+play() {
+  local options
+  options=$(sed -n '1s/^#! *//p' "$1")
+  # shellcheck disable=SC2086
+  "$playtest" --data-dir "$data" $options <"$1"
+}
+play "$script"
+then_script="${script%.txt}.then.txt"
+if [ -f "$then_script" ]; then play "$then_script"; fi
