@@ -1,5 +1,8 @@
 #include "screens/startup/scene_ci.h"
 
+#include "device/movie_player.h"
+#include "platform/application_object.h"
+
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/device.h"
@@ -28,6 +31,12 @@ void ServerNotFound() {
 
 }  // namespace
 
+Task SceneCi::PlayIntro(Weak<SceneCi> scene) {
+  co_await FullScreenMovie::Play("Movie/Ci.mp4");
+  co_await WaitEndOfFrame{};
+  if (SceneCi* ci = scene.Get()) ci->_isShowedIntro = true;
+}
+
 int32_t SceneCi::BuildVersion() {
   const BuildSettings* settings = G::BuildSettings();
   if (!settings) return 0;
@@ -38,8 +47,12 @@ void SceneCi::Awake() {
   Device::LogStartupTime("SceneCi.InitStart");
   m_UI_SATATE = CREATED;
   STD::I().m_isView_MainPolicy = VIEW_STATE::NONE;
-  // No edition here plays an intro movie before the logo.
-  _isShowedIntro = true;
+  // The Brevant editions play an intro movie first, on the application object, which outlives the scene.
+  const BuildSettings* settings = G::BuildSettings();
+  const bool intro = settings && (settings->PublisherType == PublisherType::Brevant ||
+                                  settings->PublisherType == PublisherType::Brevantmolpay);
+  _isShowedIntro = !intro;
+  if (intro && G::App()) G::App()->StartTask(PlayIntro(Weak<SceneCi>(this)));
   GiveNewPlayerHints();
 }
 

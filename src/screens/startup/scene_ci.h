@@ -30,6 +30,7 @@ class SceneCi : public Component, public Net_Event {
   bool m_isEventSkip = false;
   bool m_isPushed = false;
   bool _isShowedIntro = true;
+  static Task PlayIntro(Weak<SceneCi> scene);
 
   void Awake() override;
   void Update() override;
