@@ -1,6 +1,7 @@
 #include "core/stage/background.h"
 #include "engine/engine.h"
 #include "screens/selection/main_scene_manager.h"
+#include "screens/selection/select_scene_info.h"
 #include "screens/selection/select_scene_manager.h"
 #include "widgets/button.h"
 #include "widgets/label.h"
@@ -64,14 +65,18 @@ std::unique_ptr<GameObject> BuildSelectionRoot() {
   Label* gems = nullptr;
   m.m_StarCounter = Counter(bar, "StarCounter", "star-fill", Color::Hex(0xFFC933), -96, 220, &gems);
   m.m_starCountText = gems;
-  auto* shop = m.m_StarCounter->AddComponent<Button>();
-  shop->onClick.push_back(HANDLER_OF(manager, OpenShopClicked));
-  AddTouchArea(m.m_StarCounter, {220, 80});
+  // The counter opens the shop, and the gear the options, once those screens exist: no button leads nowhere.
+  if (SelectionHooks::openShop) {
+    auto* shop = m.m_StarCounter->AddComponent<Button>();
+    shop->onClick.push_back(HANDLER_OF(manager, OpenShopClicked));
+    AddTouchArea(m.m_StarCounter, {220, 80});
+  }
   m.m_coin_panel = Counter(bar, "CoinPanel", "coin", Color::Hex(0xFF8A2B), 120, 180, &m.m_goldText);
   m.m_button_option =
       AddButton(bar, "", ButtonStyle::Secondary, "", HANDLER_OF(panel, Show_Option), {96, 96}, 2, "gear-fill")
           ->gameObject();
   m.m_button_option->SetLocalPosition(300, kBarY);
+  m.m_button_option->SetActive(bool(SelectionHooks::openOptions));
   // Last, so that popups come after everything in reading order.
   m.m_PopupParent = root->AddChild("PopupParent");
   m.m_PopupParent->AddComponent<Panel>()->depth = 40;
