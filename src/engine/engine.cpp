@@ -92,25 +92,32 @@ void Engine::CollectLive(GameObject* object, std::vector<Weak<Component>>& out) 
   for (const auto& child : object->m_children) CollectLive(child.get(), out);
 }
 
+void Engine::CollectLive(GameObject* object, std::vector<Component*>& out) {
+  if (!object->m_active) return;
+  for (const auto& c : object->m_components)
+    if (c->m_enabled) out.push_back(c.get());
+  for (const auto& child : object->m_children) CollectLive(child.get(), out);
+}
+
 void Engine::Frame() {
   ++Time::frameCount;
-  std::vector<Weak<Component>> live;
-  live.reserve(512);
+  // Objects are freed only at the end of the frame, so the components gathered here stay valid until then;
+  // each is asked again whether it is still active, since an earlier one may have turned it off.
+  static std::vector<Component*> live;
+  live.clear();
   for (const auto& root : m_roots) CollectLive(root.get(), live);
-  for (auto& weak : live) {
-    Component* c = weak.Get();
-    if (!c || !c->ActiveAndEnabled()) continue;
+  for (Component* c : live) {
+    if (!c->ActiveAndEnabled()) continue;
     if (!c->m_started) {
       c->m_started = true;
       Guard("Start", [c] { c->Start(); });
-      if (!weak.Get() || !c->ActiveAndEnabled()) continue;
+      if (!c->ActiveAndEnabled()) continue;
     }
     Guard("Update", [c] { c->Update(); });
   }
   tasks::ResumeFrame();
-  for (auto& weak : live)
-    if (Component* c = weak.Get(); c && c->m_started && c->ActiveAndEnabled())
-      Guard("LateUpdate", [c] { c->LateUpdate(); });
+  for (Component* c : live)
+    if (c->m_started && c->ActiveAndEnabled()) Guard("LateUpdate", [c] { c->LateUpdate(); });
   tasks::ResumeEndOfFrame();
 
   // The end of the frame: destruction, a scene load, then whatever waits for the end (saving).

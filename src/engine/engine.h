@@ -67,6 +67,7 @@ class Engine {
  private:
   Engine() = default;
   void CollectLive(GameObject* object, std::vector<Weak<Component>>& out);
+  void CollectLive(GameObject* object, std::vector<Component*>& out);
   void DestroyNow(GameObject* object);
   void LoadPendingScene();
 

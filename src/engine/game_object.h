@@ -156,6 +156,8 @@ class GameObject : public Object {
   void KeepAcrossScenes() { m_persistent = true; }
   bool persistent() const { return m_persistent; }
   bool IsRoot() const { return m_is_root; }
+  // Changes whenever any transform anywhere changes: what is derived from transforms may be kept until then.
+  static uint64_t MovesStamp() { return s_moves; }
 
   // Engine internals.
   void Attach(std::unique_ptr<Component> component);

@@ -19,10 +19,15 @@ void Collider::Awake() { Colliders().push_back(this); }
 Collider::~Collider() { std::erase(Colliders(), this); }
 
 void SphereCollider::World(Vec3& c, float& r) const {
-  const Mat4 m = gameObject()->WorldMatrix();
-  c = Vec3(m * glm::vec4(center, 1));
-  const float sx = glm::length(Vec3(m[0])), sy = glm::length(Vec3(m[1])), sz = glm::length(Vec3(m[2]));
-  r = radius * std::max({sx, sy, sz});
+  if (m_world_stamp != GameObject::MovesStamp() || m_radius_used != radius) {
+    const Mat4 m = gameObject()->WorldMatrix();
+    m_world_centre = Vec3(m * glm::vec4(center, 1));
+    const float sx = glm::length(Vec3(m[0])), sy = glm::length(Vec3(m[1])), sz = glm::length(Vec3(m[2]));
+    m_world_radius = radius * std::max({sx, sy, sz});
+    m_world_stamp = GameObject::MovesStamp();
+    m_radius_used = radius;
+  }
+  c = m_world_centre, r = m_world_radius;
 }
 
 bool SphereCollider::Cast(const Ray& ray, float& distance) const {

@@ -40,6 +40,10 @@ class SphereCollider : public Collider {
 
  private:
   void World(Vec3& c, float& r) const;
+  // The world centre and radius, kept until something moves or the radius changes.
+  mutable Vec3 m_world_centre{0, 0, 0};
+  mutable float m_world_radius = 0, m_radius_used = -1;
+  mutable uint64_t m_world_stamp = 0;
 };
 
 class BoxCollider : public Collider {

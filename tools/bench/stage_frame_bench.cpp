@@ -100,11 +100,22 @@ void BM_DragFrameOnTheLargestBoard(benchmark::State& state) {
   Input::PointerDown(0, start);
   Frame(true);
   float t = 0;
+  double frameUs = 0, drawUs = 0;
   for (auto _ : state) {
     t += 0.05f;
     Input::PointerMove(0, {360 + 200 * std::sin(t), 500 + 150 * std::cos(t)});  // wandering over the board
-    Frame(true);
+    const auto a = std::chrono::steady_clock::now();
+    Frame(false);
+    const auto b = std::chrono::steady_clock::now();
+    g_host->renderer().measureOnly = true;
+    DrawWidgets(g_host->renderer());
+    g_host->renderer().measureOnly = false;
+    const auto c = std::chrono::steady_clock::now();
+    frameUs += std::chrono::duration<double, std::micro>(b - a).count();
+    drawUs += std::chrono::duration<double, std::micro>(c - b).count();
   }
+  state.counters["frame_us"] = frameUs / double(state.iterations());
+  state.counters["draw_us"] = drawUs / double(state.iterations());
   Input::PointerUp(0, start);
   Frame(false);
 }

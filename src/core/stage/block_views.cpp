@@ -143,10 +143,7 @@ void HexaBlock::ShowOutLine(bool enable) {
 
 void MapBlock::SetTargetBlockImg(int colour) {
   if (!m_targetBlockImg) return;
-  if (colour == -2) {
-    m_targetBlockImg->SetSprite("", "");
-    return m_targetBlockImg->gameObject()->SetActive(false);
-  }
+  if (colour == -2) return m_targetBlockImg->gameObject()->SetActive(false);
   const auto [atlas, sprite] = TypeToSpriteName(colour);
   m_targetBlockImg->SetSprite(atlas, sprite);
   m_targetBlockImg->gameObject()->SetActive(true);

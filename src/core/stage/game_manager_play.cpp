@@ -96,6 +96,11 @@ void GameManager::MoveChecker() {
   auto targets = p->GetRaycastToMap(over);
   const int colour = GameInfo::CurrentMapData->GetPieceInfo(m_movePieceId)->PieceColor();
   if (targets && !targets->empty()) {
+    // The same cells as before keep their preview; only a change repaints.
+    if (m_lastTargetMapBlockList && *m_lastTargetMapBlockList == *targets) {
+      m_lastMousePosition = pointer;
+      return;
+    }
     if (m_lastTargetMapBlockList) m_mapController->Map_SetToColor(*m_lastTargetMapBlockList, -2);
     m_lastTargetMapBlockList = std::move(targets);
     m_mapController->Map_SetToColor(*m_lastTargetMapBlockList, colour);
