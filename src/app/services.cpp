@@ -1,9 +1,13 @@
 #include "app/services.h"
 
+#include <chrono>
+#include <thread>
+
 #include <memory>
 
 #include "base/log.h"
 #include "base/text.h"
+#include "net/client/net_socket.h"
 #include "net/client/net_st.h"
 #include "net/client/network_object.h"
 #include "platform/g.h"
@@ -81,7 +85,16 @@ bool StartServices(const Options& options, bool headless, std::string* error) {
 
 void StepServices() {
   Services& s = Running();
-  if (s.server && s.stepped) s.server->Poll();
+  if (!s.server || !s.stepped) return;
+  s.server->Poll();
+  // Headless, the clock runs far ahead of the network's threads: while the client waits on the server, give
+  // them real time (a little, bounded), so that a reply arrives within the frames it would on a phone.
+  for (int i = 0; i < 50; ++i) {
+    const SOCKET_STATE state = Net_ST::I().Get_State();
+    if (state != SOCKET_STATE::CONNECTING && state != SOCKET_STATE::MSGWAITING) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    s.server->Poll();
+  }
 }
 
 void StopServices() {
