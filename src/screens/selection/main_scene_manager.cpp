@@ -48,7 +48,7 @@ void MainSceneManager::SceneInit() {
   if (m_RankingPanel) m_RankingPanel->SetActive(type == SelectSceneInfo::Ranking);
   const bool ranking = type == SelectSceneInfo::Ranking;
   for (GameObject* o : {m_StarCounter, m_button_gift, m_button_option})
-    if (o) o->SetActive(!ranking);
+    if (o) o->SetActive(!ranking && (o != m_button_option || SelectionHooks::openOptions));
   if (m_coin_panel)
     m_coin_panel->SetActive(!ranking && !(m_RankingPanel && m_RankingPanel->ActiveInHierarchy()));
   if (SubSceneManagerBase* manager = ActiveManager())
