@@ -110,7 +110,7 @@ Task ResourceManager::ProcessLoadTextureFromUrl(std::shared_ptr<Texture2DRequest
   while (!fetch->IsDone()) co_await WaitFrame();
   if (!fetch->Error().empty())
     LogWarning("ProcessLoadTextureFromUrl ERROR :: {}", fetch->Error());
-  else if (!(request->Texture2D = Picture::Decode(fetch->Body())))
+  else if (!(request->Texture2D = WebPicture::Decode(fetch->Body())))
     LogWarning("ProcessLoadTextureFromUrl ERROR :: the answer is no picture");
   request->IsLoaded = true;
 }

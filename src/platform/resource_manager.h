@@ -8,7 +8,7 @@
 
 #include "engine/game_object.h"
 #include "engine/task.h"
-#include "platform/picture.h"
+#include "platform/web_picture.h"
 
 namespace sixfold {
 
@@ -22,7 +22,7 @@ struct DownloadRequest {
 struct Texture2DRequest {
   explicit Texture2DRequest(std::string url) : Url(std::move(url)) {}
   bool IsLoaded = false;
-  std::shared_ptr<Picture> Texture2D;  // the decoded picture on success
+  std::shared_ptr<WebPicture> Texture2D;  // the decoded picture on success
   std::string Url;
   void Dispose() {
     if (!Url.empty()) Texture2D.reset();

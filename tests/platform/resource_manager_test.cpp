@@ -111,7 +111,7 @@ struct TaskHost : Component {};
 class Downloads : public ::testing::Test {
  protected:
   void SetUp() override {
-    Picture red;
+    WebPicture red;
     red.width = 2;
     red.height = 1;
     red.argb = {0xffff0000u, 0x80ff0000u};

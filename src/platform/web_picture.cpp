@@ -1,11 +1,11 @@
-#include "platform/picture.h"
+#include "platform/web_picture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 namespace sixfold {
 
-std::shared_ptr<Picture> Picture::Decode(std::string_view bytes) {
+std::shared_ptr<WebPicture> WebPicture::Decode(std::string_view bytes) {
   if (bytes.empty()) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
@@ -13,7 +13,7 @@ std::shared_ptr<Picture> Picture::Decode(std::string_view bytes) {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   if (!argb) return nullptr;
-  auto picture = std::make_shared<Picture>();
+  auto picture = std::make_shared<WebPicture>();
   picture->width = argb->w;
   picture->height = argb->h;
   picture->argb.resize(size_t(argb->w) * size_t(argb->h));
@@ -26,7 +26,7 @@ std::shared_ptr<Picture> Picture::Decode(std::string_view bytes) {
   return picture;
 }
 
-std::optional<std::string> Picture::EncodePng() const {
+std::optional<std::string> WebPicture::EncodePng() const {
   std::vector<uint32_t> pixels = argb;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
                                                             SDL_PIXELFORMAT_ARGB8888);
@@ -50,7 +50,7 @@ std::optional<std::string> Picture::EncodePng() const {
   return out;
 }
 
-const TexturePtr& Picture::Texture() {
+const TexturePtr& WebPicture::Texture() {
   if (m_texture) return m_texture;
   Renderer* renderer = Renderer::Current();
   if (!renderer) return m_texture;

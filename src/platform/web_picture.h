@@ -13,12 +13,12 @@
 
 namespace sixfold {
 
-struct Picture {
+struct WebPicture {
   int width = 0, height = 0;
   std::vector<uint32_t> argb;  // straight alpha, row by row from the top
 
   // None when the bytes are no image that the loader reads.
-  static std::shared_ptr<Picture> Decode(std::string_view bytes);
+  static std::shared_ptr<WebPicture> Decode(std::string_view bytes);
   std::optional<std::string> EncodePng() const;
   // Premultiplied for the renderer; made on first use, none while no renderer is open.
   const TexturePtr& Texture();
