@@ -7,14 +7,9 @@
 
 #include "engine/game_object.h"
 #include "engine/task.h"
+#include "platform/resource_manager.h"
 
 namespace sixfold {
-
-// Downloads and local content files.
-class ResourceManager : public Component {
- public:
-  SIXFOLD_CONTROLLER(ResourceManager)
-};
 
 // The purchase layer; with no store there is nothing to start.
 class StoreManager : public Component {

@@ -3,6 +3,9 @@
 // reads the text tables behind every translated text.
 #pragma once
 
+#include "engine/task.h"
+#include "platform/web_picture.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -67,6 +70,13 @@ class STM {
 
   // Where toasts go: the device's toast service sets this; without one they are only logged.
   static inline std::function<void(const std::string&)> toastSink;
+
+  // A picture by its web address, downloaded once and afterwards read from the device (image_cache.cpp).
+  struct Texture2DResult {
+    std::shared_ptr<WebPicture> m_texture;  // none when the download failed
+  };
+  static Task Load_Texture(std::string url, std::function<void(Texture2DResult&)> callback);
+  static std::string TextureCachePath(std::string_view url);
 
  private:
   STM() = default;

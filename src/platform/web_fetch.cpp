@@ -1,0 +1,81 @@
+#include "platform/web_fetch.h"
+
+#include <curl/curl.h>
+
+#include <fmt/format.h>
+
+namespace sixfold {
+
+namespace {
+
+struct Sink {
+  std::string* body;
+  size_t maxBytes;
+  const std::atomic<bool>* cancel;
+};
+
+size_t Write(char* data, size_t size, size_t count, void* user) {
+  auto* sink = static_cast<Sink*>(user);
+  const size_t n = size * count;
+  if (sink->body->size() + n > sink->maxBytes) return 0;  // ends the transfer with a write error
+  sink->body->append(data, n);
+  return n;
+}
+
+int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<Sink*>(user)->cancel->load() ? 1 : 0;
+}
+
+}  // namespace
+
+WebFetch::WebFetch(std::string url, double timeoutSeconds, size_t maxBytes)
+    : m_url(std::move(url)), m_maxBytes(maxBytes) {
+  static const bool initialized = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  if (!initialized) {
+    m_error = "the web client did not start";
+    m_done = true;
+    return;
+  }
+  m_thread = std::thread([this, timeoutSeconds] { Run(timeoutSeconds); });
+}
+
+WebFetch::~WebFetch() {
+  m_cancel = true;
+  if (m_thread.joinable()) m_thread.join();
+}
+
+void WebFetch::Run(double timeoutSeconds) {
+  CURL* curl = curl_easy_init();
+  if (!curl) {
+    m_error = "the web client did not start";
+    m_done = true;
+    return;
+  }
+  Sink sink{&m_body, m_maxBytes, &m_cancel};
+  curl_easy_setopt(curl, CURLOPT_URL, m_url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(timeoutSeconds * 1000));
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_maxBytes));
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Write);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &sink);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  const CURLcode code = curl_easy_perform(curl);
+  long status = 0;
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  curl_easy_cleanup(curl);
+  if (code != CURLE_OK)
+    m_error = m_body.size() >= m_maxBytes || code == CURLE_FILESIZE_EXCEEDED ? "the answer is too large"
+                                                                             : curl_easy_strerror(code);
+  else if (status < 200 || status >= 300)
+    m_error = fmt::format("HTTP {}", status);
+  if (!m_error.empty()) m_body.clear();
+  m_done = true;
+}
+
+}  // namespace sixfold

@@ -1,0 +1,49 @@
+#include "server/picture_service.h"
+
+#include <httplib.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace sixfold {
+
+namespace {
+
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
+
+}  // namespace
+
+PictureService::PictureService(std::filesystem::path folder)
+    : m_folder(std::move(folder)), m_server(std::make_unique<httplib::Server>()) {
+  m_server->Get(R"(/pictures/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {
+    const std::string name = request.matches[1];
+    std::ifstream in(m_folder / name, std::ios::binary);
+    if (!IsPlainName(name) || !in) {
+      response.status = 404;
+      return;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const bool png = name.ends_with(".png");
+    response.set_content(bytes.str(), png ? "image/png" : "application/octet-stream");
+  });
+}
+
+PictureService::~PictureService() { Stop(); }
+
+int PictureService::Start(int port) {
+  m_port =
+      port ? (m_server->bind_to_port("127.0.0.1", port) ? port : 0) : m_server->bind_to_any_port("127.0.0.1");
+  if (m_port <= 0) return m_port = 0;
+  m_thread = std::thread([this] { m_server->listen_after_bind(); });
+  return m_port;
+}
+
+void PictureService::Stop() {
+  if (m_server) m_server->stop();
+  if (m_thread.joinable()) m_thread.join();
+}
+
+}  // namespace sixfold

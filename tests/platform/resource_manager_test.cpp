@@ -1,0 +1,180 @@
+#include "platform/resource_manager.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "base/settings_store.h"
+#include "engine/engine.h"
+#include "engine/time.h"
+#include "net/store/test_support.h"
+#include "platform/content_format.h"
+#include "platform/encryption_helper.h"
+#include "platform/files/path_helper.h"
+#include "server/picture_service.h"
+
+namespace sixfold {
+namespace {
+using testing::TempFolder;
+
+TEST(ContentFormat, TextMatchesThePublishedRecordLayout) {
+  // Header record (type 0, root 1, header -1, version 1.0), string record 6 with id 1 and a length prefix,
+  // end record 11.
+  const std::string expected(
+      "\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00"
+      "\x06\x01\x00\x00\x00\x02hi\x0b",
+      26);
+  EXPECT_EQ(SerializeContentText("hi"), expected);
+  const std::string longText(200, 'x');
+  const std::string bytes = SerializeContentText(longText);
+  EXPECT_EQ(bytes.substr(22, 2), std::string("\xc8\x01", 2)) << "200 in two 7-bit groups";
+  EXPECT_EQ(DeserializeContentText(bytes), longText);
+  EXPECT_EQ(DeserializeContentText(SerializeContentText("")), "");
+}
+
+TEST(ContentFormat, RefusesAnythingButTheThreeRecords) {
+  const std::string good = SerializeContentText("hello");
+  EXPECT_FALSE(DeserializeContentText(good.substr(0, good.size() - 1))) << "no end record";
+  EXPECT_FALSE(DeserializeContentText(good + "x")) << "bytes after the end";
+  std::string longer = good;
+  longer[22] = 100;  // a length beyond the file
+  EXPECT_FALSE(DeserializeContentText(longer));
+  EXPECT_FALSE(DeserializeContentText(""));
+  EXPECT_FALSE(DeserializeContentText(std::string(5, '\xff')));
+}
+
+class ContentFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PathHelper::SetDataFolder(m_folder.Path());
+    m_store = SettingsStore::InMemory();
+    SettingsStore::SetCurrent(m_store.get());
+  }
+  void TearDown() override {
+    SettingsStore::SetCurrent(nullptr);
+    PathHelper::SetDataFolder({});
+  }
+  TempFolder m_folder;
+  std::unique_ptr<SettingsStore> m_store;
+  ResourceManager m_manager;
+};
+
+TEST_F(ContentFiles, SavedTextsLoadBackPlainOrEncrypted) {
+  struct Case {
+    bool encrypt, decrypt;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {false, false, "text"}, {true, true, "text"}, {true, false, "text"}, {false, true, {}}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(m_manager.SaveTextInFile("dir\\note", "text", c.encrypt));
+    EXPECT_EQ(m_manager.LoadTextInFile("dir/note", c.decrypt), c.expected) << c.encrypt << c.decrypt;
+  }
+  ASSERT_TRUE(m_manager.SaveContentsText("empty", "", true));
+  EXPECT_EQ(m_manager.LoadText("empty", false), "");
+  EXPECT_FALSE(m_manager.LoadText("missing", false));
+  EXPECT_TRUE(fs::exists(m_folder.Path() / "Contents/dir/note"));
+}
+
+TEST_F(ContentFiles, AnEncryptedFileDoesNotOpenOnAnotherDevice) {
+  ASSERT_TRUE(m_manager.SaveTextInFile("secret", "mine", true));
+  const std::string cipher = *ReadFile(m_folder.Path() / "Contents/secret");
+  EXPECT_EQ(cipher.size() % 16, 0u);
+  EXPECT_EQ(cipher.find("mine"), std::string::npos);
+  m_store->Set(EncryptionHelper::kDeviceIdKey, "another-device");
+  EXPECT_FALSE(m_manager.LoadText("secret", true));
+}
+
+void Step(int frames = 1) {
+  for (int i = 0; i < frames; ++i) {
+    Time::unscaledDeltaTime = Time::deltaTime = 1.f / 60;
+    Time::realtime += 1.0 / 60;
+    Engine::Get().Frame();
+  }
+}
+
+// Runs frames, a little real time apart, until the flag is set or ten seconds have passed.
+template <typename F>
+bool StepUntil(F done) {
+  for (int i = 0; i < 2000 && !done(); ++i) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return done();
+}
+
+struct TaskHost : Component {};
+
+class Downloads : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WebPicture red;
+    red.width = 2;
+    red.height = 1;
+    red.argb = {0xffff0000u, 0x80ff0000u};
+    std::ofstream(m_pictures.Path() / "red.png", std::ios::binary) << *red.EncodePng();
+    std::ofstream(m_pictures.Path() / "damaged.png", std::ios::binary) << "not a picture";
+    ASSERT_GT(m_service.Start(), 0);
+    m_host = Engine::Get().AdoptRoot(std::make_unique<GameObject>("Host"));
+  }
+  void TearDown() override { Engine::Get().Quit(); }
+  std::string Url(const std::string& name) const {
+    return "http://127.0.0.1:" + std::to_string(m_service.Port()) + "/pictures/" + name;
+  }
+  TempFolder m_pictures;
+  PictureService m_service{m_pictures.Path()};
+  GameObject* m_host = nullptr;
+};
+
+TEST_F(Downloads, PicturesFoundMissingAndDamaged) {
+  auto found = std::make_shared<Texture2DRequest>(Url("red.png"));
+  auto missing = std::make_shared<Texture2DRequest>(Url("nothing.png"));
+  auto damaged = std::make_shared<Texture2DRequest>(Url("damaged.png"));
+  auto* runner = m_host->AddComponent<TaskHost>();
+  for (const auto& r : {found, missing, damaged})
+    runner->StartTask(ResourceManager::ProcessLoadTextureFromUrl(r));
+  ASSERT_TRUE(StepUntil([&] { return found->IsLoaded && missing->IsLoaded && damaged->IsLoaded; }));
+  ASSERT_TRUE(found->Texture2D);
+  EXPECT_EQ(found->Texture2D->width, 2);
+  EXPECT_EQ(found->Texture2D->argb[1], 0x80ff0000u) << "straight alpha survives the round trip";
+  EXPECT_FALSE(missing->Texture2D);
+  EXPECT_FALSE(damaged->Texture2D);
+  found->Dispose();
+  EXPECT_FALSE(found->Texture2D);
+}
+
+TEST_F(Downloads, TextsAnswerTheirBodyOrEndAtTheDeadline) {
+  auto text = std::make_shared<DownloadRequest>(Url("damaged.png"));
+  auto refused = std::make_shared<DownloadRequest>("file:///etc/hostname");
+  auto none = std::make_shared<DownloadRequest>("");
+  auto* runner = m_host->AddComponent<TaskHost>();
+  for (const auto& r : {text, refused, none}) runner->StartTask(ResourceManager::ProcessDownloadFile(r, 5));
+  ASSERT_TRUE(StepUntil([&] { return text->IsLoaded && refused->IsLoaded; }));
+  EXPECT_EQ(text->Text, "not a picture");
+  EXPECT_EQ(refused->Text, "") << "only http and https are spoken";
+  EXPECT_FALSE(none->IsLoaded) << "an empty address starts nothing";
+
+  // A server that holds its answer: the frame deadline ends the download.
+  httplib::Server silent;
+  silent.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    response.set_content("late", "text/plain");
+  });
+  const int port = silent.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { silent.listen_after_bind(); });
+  auto late = std::make_shared<DownloadRequest>("http://127.0.0.1:" + std::to_string(port) + "/slow");
+  runner->StartTask(ResourceManager::ProcessDownloadFile(late, 0.5f));
+  Step(29);
+  EXPECT_FALSE(late->IsLoaded);
+  Step(3);
+  EXPECT_TRUE(late->IsLoaded);
+  EXPECT_EQ(late->Text, "");
+  silent.stop();
+  serving.join();
+}
+
+}  // namespace
+}  // namespace sixfold

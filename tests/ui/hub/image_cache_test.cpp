@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "engine/engine.h"
+#include "engine/time.h"
+#include "net/store/test_support.h"
+#include "platform/files/path_helper.h"
+#include "server/picture_service.h"
+#include "ui/hub/stm.h"
+
+namespace sixfold {
+namespace {
+using testing::TempFolder;
+
+struct TaskHost : Component {};
+
+class ImageCache : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PathHelper::SetDataFolder(m_data.Path());
+    WebPicture blue;
+    blue.width = blue.height = 1;
+    blue.argb = {0xff0000ffu};
+    std::ofstream(m_pictures.Path() / "blue.png", std::ios::binary) << *blue.EncodePng();
+    m_host = Engine::Get().AdoptRoot(std::make_unique<GameObject>("Host"))->AddComponent<TaskHost>();
+  }
+  void TearDown() override {
+    Engine::Get().Quit();
+    PathHelper::SetDataFolder({});
+  }
+  // Loads the address and steps frames until the callback ran; answers the picture.
+  std::shared_ptr<WebPicture> Load(const std::string& url) {
+    bool called = false;
+    std::shared_ptr<WebPicture> picture;
+    m_host->StartTask(STM::Load_Texture(url, [&](STM::Texture2DResult& r) {
+      called = true;
+      picture = r.m_texture;
+    }));
+    for (int i = 0; i < 2000 && !called; ++i) {
+      Time::realtime += 1.0 / 60;
+      Engine::Get().Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(called);
+    return picture;
+  }
+  TempFolder m_data, m_pictures;
+  TaskHost* m_host = nullptr;
+};
+
+TEST_F(ImageCache, DownloadsOnceAndServesFromTheDeviceAfterTheServerIsGone) {
+  std::string url, missing;
+  {
+    PictureService service{m_pictures.Path()};
+    ASSERT_GT(service.Start(), 0);
+    url = "http://127.0.0.1:" + std::to_string(service.Port()) + "/pictures/blue.png";
+    missing = "http://127.0.0.1:" + std::to_string(service.Port()) + "/pictures/none.png";
+    const auto first = Load(url);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->argb[0], 0xff0000ffu);
+    EXPECT_FALSE(Load(missing));
+  }
+  EXPECT_TRUE(fs::exists(STM::TextureCachePath(url)));
+  EXPECT_FALSE(fs::exists(STM::TextureCachePath(missing))) << "a failed download writes nothing";
+  const auto again = Load(url);
+  ASSERT_TRUE(again) << "served from the file with the server gone";
+  EXPECT_EQ(again->argb[0], 0xff0000ffu);
+}
+
+}  // namespace
+}  // namespace sixfold
