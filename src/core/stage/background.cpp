@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "engine/random_source.h"
 #include "engine/time.h"
+#include "widgets/layout.h"
 #include "widgets/sprite.h"
 #include "widgets/touch.h"
 #include "widgets/tween.h"
@@ -45,6 +46,19 @@ void HexaDrift::Update() {
     if (p.y < -limit.y) p.y += 2 * limit.y;
     o->SetLocalPosition(p);
   }
+}
+
+BackgroundObj* BuildDriftingBackground(GameObject* root) {
+  GameObject* holder = root->AddChild("Background");
+  Sprite* picture = AddSprite(holder, "Picture", "ui", "background", {720, 1280}, -100);
+  GameObject* hexas = holder->AddChild("Hexagons");
+  auto* drift = holder->AddComponent<BackgroundObj>();
+  drift->m_BackgroundNew = picture;
+  drift->m_HexaTemplate = "Prefabs/BackgroundHexa";
+  drift->m_ObjsParent = hexas;
+  drift->m_ShownPanel = root->GetComponent<Panel>();
+  drift->InitializeBackground(0);
+  return drift;
 }
 
 void BackgroundObj::SetBackground(int index) {

@@ -44,6 +44,9 @@ class BackgroundObj : public HexaDrift {
   void ChangeValueBackground(int oldIndex, int newIndex, float per);
 };
 
+// The background every screen stands on, under a root: the picture, then the drifting hexagons above it.
+BackgroundObj* BuildDriftingBackground(GameObject* root);
+
 // The same drift without the picture.
 class BackgroundObj_New : public HexaDrift {};
 

@@ -160,13 +160,7 @@ GameObject* BuildInGameRoot(GameObject* uiRoot) {
   GameObject* root = uiRoot->AddChild("InGame");
   root->AddComponent<Panel>();
   auto* g = root->AddComponent<GameManager>();
-  GameObject* ground = root->AddChild("Background");
-  Sprite* picture = AddSprite(ground, "Picture", "ui", "background", {720, 1280}, -100);
-  auto* drift = ground->AddComponent<BackgroundObj>();
-  drift->m_BackgroundNew = picture;
-  drift->m_HexaTemplate = "Prefabs/BackgroundHexa";
-  drift->m_ObjsParent = ground->AddChild("Hexagons");
-  g->m_Background = drift;
+  g->m_Background = BuildDriftingBackground(root);
   BuildTopBar(root, *g);
   BuildCounters(root, *g);
   BuildBoard(root, *g);

@@ -17,19 +17,6 @@
 namespace sixfold {
 namespace {
 
-BackgroundObj* BuildSceneBackground(GameObject* root) {
-  GameObject* holder = root->AddChild("Background");
-  Sprite* picture = AddSprite(holder, "Picture", "ui", "background", {720, 1280}, -100);
-  GameObject* hexas = holder->AddChild("Hexagons");
-  auto* drift = holder->AddComponent<BackgroundObj>();
-  drift->m_BackgroundNew = picture;
-  drift->m_HexaTemplate = "Prefabs/BackgroundHexa";
-  drift->m_ObjsParent = hexas;
-  drift->m_ShownPanel = root->GetComponent<Panel>();
-  drift->InitializeBackground(0);
-  return drift;
-}
-
 // A root from its template, hidden until the switch shows it; none while the template is not there.
 GameObject* PlaceRoot(GameObject* uiRoot, const char* path) {
   std::unique_ptr<GameObject> made = Engine::Get().Instantiate(path);
@@ -42,7 +29,7 @@ GameObject* PlaceRoot(GameObject* uiRoot, const char* path) {
 
 void BuildMainScene() {
   GameObject* uiRoot = MakeUiRoot("UI Root");
-  BackgroundObj* background = BuildSceneBackground(uiRoot);
+  BackgroundObj* background = BuildDriftingBackground(uiRoot);
   GameObject* switcher = uiRoot->AddChild("SceneController");
   switcher->SetActive(false);
   auto* controller = switcher->AddComponent<SceneController>();

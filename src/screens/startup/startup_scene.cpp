@@ -15,15 +15,7 @@ namespace sixfold {
 
 void BuildStartupScene() {
   GameObject* root = MakeUiRoot("UI Root");
-  GameObject* holder = root->AddChild("Background");
-  Sprite* picture = AddSprite(holder, "Picture", "ui", "background", {720, 1280}, -100);
-  GameObject* hexas = holder->AddChild("Hexagons");
-  auto* drift = holder->AddComponent<BackgroundObj>();
-  drift->m_BackgroundNew = picture;
-  drift->m_HexaTemplate = "Prefabs/BackgroundHexa";
-  drift->m_ObjsParent = hexas;
-  drift->m_ShownPanel = root->GetComponent<Panel>();
-  drift->InitializeBackground(0);
+  BuildDriftingBackground(root);
   BuildLogo(root, 10, "A puzzle of hexagons")->gameObject()->parent()->SetLocalPosition(0, 140);
 
   GameObject* scene = root->AddChild("SceneCi");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/engine.h"
 #include "ui/hub/popup_base.h"
 #include "widgets/layout.h"
 
@@ -21,6 +22,18 @@ struct PopupFrame {
 // Builds the frame on a new detached object and wires the popup controller's shade and animations.
 std::unique_ptr<GameObject> MakePopupFrame(const std::string& name, PopupController& controller,
                                            PopupFrame& out);
+
+// Registers the template of a popup whose controller builds its own content: the frame and the controller.
+template <typename Popup>
+void RegisterPopupTemplate(const char* path, const char* name) {
+  Engine::Get().RegisterTemplate(path, [name] {
+    PopupFrame frame;
+    auto controller = std::make_unique<Popup>();
+    auto root = MakePopupFrame(name, *controller, frame);
+    root->Attach(std::move(controller));
+    return root;
+  });
+}
 
 namespace ui {
 // A pale card with a title ribbon over the content.

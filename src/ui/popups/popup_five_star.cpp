@@ -52,13 +52,7 @@ void ScriptPopupFiveStar::Start() {
 }
 
 void RegisterPopupFiveStarTemplate() {
-  Engine::Get().RegisterTemplate(ScriptPopupFiveStar::kTemplate, [] {
-    PopupFrame frame;
-    auto controller = std::make_unique<ScriptPopupFiveStar>();
-    auto root = MakePopupFrame("PopupFiveStar", *controller, frame);
-    root->Attach(std::move(controller));
-    return root;
-  });
+  RegisterPopupTemplate<ScriptPopupFiveStar>(ScriptPopupFiveStar::kTemplate, "PopupFiveStar");
 }
 
 }  // namespace sixfold

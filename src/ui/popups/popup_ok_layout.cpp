@@ -29,15 +29,6 @@ void ScriptPopupOk::Build(const std::string& title, const std::string& message, 
     shade->GetComponent<Button>()->onClick.push_back(HANDLER(ClickShade));
 }
 
-void RegisterPopupOkTemplate() {
-  Engine::Get().RegisterTemplate(ScriptPopupOk::kTemplate, [] {
-    PopupFrame frame;
-    auto controller = std::make_unique<ScriptPopupOk>();
-    ScriptPopupOk& popup = *controller;
-    auto root = MakePopupFrame("PopupOk", popup, frame);
-    root->Attach(std::move(controller));
-    return root;
-  });
-}
+void RegisterPopupOkTemplate() { RegisterPopupTemplate<ScriptPopupOk>(ScriptPopupOk::kTemplate, "PopupOk"); }
 
 }  // namespace sixfold

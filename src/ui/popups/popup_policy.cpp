@@ -103,13 +103,7 @@ void ScriptPopupPolicy::Build() {
 }
 
 void RegisterPopupPolicyTemplate() {
-  Engine::Get().RegisterTemplate(ScriptPopupPolicy::kTemplate, [] {
-    PopupFrame frame;
-    auto controller = std::make_unique<ScriptPopupPolicy>();
-    auto root = MakePopupFrame("PopupPolicy", *controller, frame);
-    root->Attach(std::move(controller));
-    return root;
-  });
+  RegisterPopupTemplate<ScriptPopupPolicy>(ScriptPopupPolicy::kTemplate, "PopupPolicy");
 }
 
 }  // namespace sixfold

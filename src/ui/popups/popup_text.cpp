@@ -51,13 +51,7 @@ void ScriptPopupText::Button_OK() {
 }
 
 void RegisterPopupTextTemplate() {
-  Engine::Get().RegisterTemplate(ScriptPopupText::kTemplate, [] {
-    PopupFrame frame;
-    auto controller = std::make_unique<ScriptPopupText>();
-    auto root = MakePopupFrame("PopupText", *controller, frame);
-    root->Attach(std::move(controller));
-    return root;
-  });
+  RegisterPopupTemplate<ScriptPopupText>(ScriptPopupText::kTemplate, "PopupText");
 }
 
 }  // namespace sixfold
