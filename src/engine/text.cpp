@@ -89,7 +89,12 @@ PangoLayout* MakeLayout(std::string_view text, const TextStyle& style, bool with
   pango_font_description_set_absolute_size(font, style.size * PANGO_SCALE);
   pango_layout_set_font_description(layout, font);
   pango_font_description_free(font);
-  const std::string markup = MarkupToPango(text, withColours);
+  std::string markup;
+  if (style.markup) {
+    markup = MarkupToPango(text, withColours);
+  } else {
+    for (char c : text) AppendEscaped(markup, c);
+  }
   pango_layout_set_markup(layout, markup.c_str(), int(markup.size()));
   if (style.wrapWidth > 0) {
     pango_layout_set_width(layout, int(style.wrapWidth * PANGO_SCALE));

@@ -19,6 +19,7 @@ struct TextStyle {
   enum class Align { Left, Center, Right } align = Align::Center;
   std::string language;  // "ko", "ja", "zh-cn", "ar"...: Han forms, Korean word breaks, Arabic line height
   float lineSpacing = 1.0f;
+  bool markup = true;  // false: brackets are plain text (what a player typed)
   bool operator==(const TextStyle&) const = default;
 };
 

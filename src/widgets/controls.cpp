@@ -177,6 +177,7 @@ void TextInput::Update() {
 
 void TextInput::Show() {
   if (!label) return;
+  label->markup = false;
   const bool typing = Selected() == this;
   const bool caret = typing && std::fmod(m_blink, 1.f) < 0.5f;
   if (value.empty() && !typing) {

@@ -14,6 +14,7 @@ TextStyle Label::StyleAt(float scale, float shrink) const {
   style.align = align;
   style.language = language;
   style.lineSpacing = lineSpacing;
+  style.markup = markup;
   if (maxLines != 1 && overflow != Overflow::ResizeFreely) style.wrapWidth = std::max(1.f, size.x * scale);
   return style;
 }

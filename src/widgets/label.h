@@ -27,6 +27,7 @@ class Label : public Widget {
   int maxLines = 1;  // 0: any number of lines
   TextStyle::Align align = TextStyle::Align::Center;
   float lineSpacing = 1.0f;
+  bool markup = true;  // false for text a player typed
 
   // The language whose conventions (Han forms, Korean breaks, Arabic line height) labels follow.
   static inline std::string language = "en";
