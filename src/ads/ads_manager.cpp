@@ -11,7 +11,9 @@
 #include "engine/device.h"
 #include "net/client/net_st.h"
 #include "platform/g.h"
+#include "screens/main_scene/scene_controller.h"
 #include "screens/selection/select_scene_info.h"
+#include "shop/reward/popup_reward.h"
 #include "ui/options/stored_options.h"
 
 namespace sixfold {
@@ -164,6 +166,18 @@ void InstallAds() {
           if (answered) answered(r.IsSuccess);
         },
         place);
+  };
+  // The stage's gift box and pause popup reach the shop's reward popup and the scene switch this way.
+  StageHooks::showRewardPopup = [](GameObject* parent, const std::string& title, const std::string& type,
+                                   int amount) { PopupReward(nullptr, parent, title, type, amount); };
+  StageHooks::switchToMainMenu = [](GameObject* popupParent) {
+    if (SceneController* c = SceneController::GetInstance())
+      c->SwitchSceneWithEyeCatch(popupParent, SceneController::SceneList::MainMenu, nullptr);
+  };
+  StageHooks::isSceneSwitching = [] { return SceneController::IsLoading(); };
+  StageHooks::isStageShown = [] {
+    SceneController* c = SceneController::GetInstance();
+    return !c || c->CurrentScene() == SceneController::SceneList::InGame;
   };
   SelectionHooks::showInterstitial = [](const char* place, std::function<void()> done) {
     BaseInterstitialAd* ad = G::Ads() ? G::Ads()->InterstitialAd() : nullptr;

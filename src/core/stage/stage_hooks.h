@@ -18,6 +18,14 @@ struct StageHooks {
   // Unset (no ads in this program), every request fails.
   static inline std::function<void(const std::string& place, std::function<void(bool earned)> answered)>
       showRewardVideo;
+  // The reward popup of the shop: a title, a reward type ("star") and an amount.
+  static inline std::function<void(GameObject* parent, const std::string& title, const std::string& type,
+                                   int amount)>
+      showRewardPopup;
+  // SceneController::SwitchSceneWithEyeCatch from the popup parent to the main menu.
+  static inline std::function<void(GameObject* popupParent)> switchToMainMenu;
+  // Whether a scene switch is running, and whether the shown root is the stage's.
+  static inline std::function<bool()> isSceneSwitching, isStageShown;
 };
 
 }  // namespace sixfold
