@@ -153,3 +153,27 @@ TEST(AdmobHelperTest, TheDeviceListSkipsItsHeaderAndShortLines) {
 
 }  // namespace
 }  // namespace sixfold
+
+namespace sixfold {
+namespace {
+
+TEST_F(AdsFixture, LeavingWhileAVideoLoadsOrShowsAnswersNobodyWhoIsGone) {
+  Start();
+  auto* owner = Engine::Get().CreateRoot("Asker");
+  int answers = 0;
+  G::Ads()->RewardAd()->Show(
+      [weak = Weak<GameObject>(owner), &answers](RewardAdResult) {
+        if (weak.Get()) ++answers;
+      },
+      "video");
+  owner->Destroy();
+  Frames(3);
+  ASSERT_TRUE(SampleAdScreen::IsShowing());
+  SampleAdScreen::Close();
+  Frames(3);
+  EXPECT_EQ(answers, 0);
+  EXPECT_FALSE(G::Ads()->RewardAd()->HasOpenRequest()) << "the next request is free to go";
+}
+
+}  // namespace
+}  // namespace sixfold
