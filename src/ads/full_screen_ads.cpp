@@ -99,6 +99,11 @@ void AdmobRewardAd::Subscribe() {
   };
 }
 
+// The shared video outlives this object: it must not call back into it.
+AdmobRewardAd::~AdmobRewardAd() {
+  if (m_sdk) m_sdk->events = {};
+}
+
 void AdmobRewardAd::Init() {
   if (m_isInitialized) return;
   m_isInitialized = true;

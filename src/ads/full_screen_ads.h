@@ -95,6 +95,7 @@ enum class AdState {
 // The first network's rewarded video; after each close it loads the next one.
 class AdmobRewardAd : public BaseRewardAd {
  public:
+  ~AdmobRewardAd() override;
   void Init() override;
   bool IsAvailable() override { return State == AdState::Loaded; }
   bool IsReady() override { return State == AdState::FailedToLoad || State == AdState::Loaded; }
