@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "ads/ads_manager.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "net/client/net_socket.h"
@@ -72,6 +73,7 @@ bool StartServices(const Options& options, bool headless, std::string* error) {
     return false;
   }
   G::hooks().addNetworkObject = [](GameObject& object) { return object.AddComponent<NetworkObject>(); };
+  InstallAds();
   try {
     G::Init();
   } catch (const std::exception& e) {

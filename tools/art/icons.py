@@ -5,8 +5,8 @@ import os
 import sys
 
 ICONS = ["play-fill", "gear-fill", "calendar-check-fill", "trophy-fill", "bag-fill", "hexagon-fill", "award-fill",
-         "envelope-fill", "people-fill", "star-fill", "lightbulb-fill", "arrow-left", "arrow-counterclockwise",
-         "grid-fill", "film", "coin", "x-lg", "check-lg", "lock-fill", "three-dots", "question-lg", "gift-fill",
+         "envelope-fill", "people-fill", "star-fill", "lightbulb-fill", "play-btn-fill", "arrow-left",
+         "arrow-counterclockwise", "grid-fill", "film", "coin", "x-lg", "check-lg", "lock-fill", "three-dots", "question-lg", "gift-fill",
          "volume-up-fill", "volume-mute-fill", "music-note-beamed", "bell-fill", "globe", "chat-fill", "ticket-fill",
          "person-fill", "box-arrow-right", "cart-fill", "heart-fill", "pause-fill", "arrow-repeat", "flag-fill",
          "share-fill", "info-circle-fill", "trash-fill", "pencil-fill", "clock-fill", "cash-coin", "gem",

@@ -45,7 +45,10 @@ bool Japanese() { return CurrentLanguage() == "ja"; }
 
 // --- entry and loading
 
-void GameManager::Awake() { m_GameManager = this; }
+void GameManager::Awake() {
+  m_GameManager = this;
+  m_fWaitt = SettingsStore::Current().GetFloat("gifttime", kGiftBoxSeconds);
+}
 
 void GameManager::OnDestroy() {
   RemoveLogObserver(m_logObserver);
@@ -138,7 +141,7 @@ Task GameManager::LoadMap(bool showEyecatch) {
   });
   input.AppResumeEvent.RemoveAll();
   input.AppResumeEvent.Add([weak = Weak<GameManager>(this)] {
-    if (GameManager* g = weak.Get()) g->OnBackKeyClicked();
+    if (GameManager* g = weak.Get()) g->OnAppPause();
   });
   m_isMapLoading = false;
 }
@@ -349,6 +352,7 @@ void GameManager::Update() {
   const bool cue = m_fdt > 10;
   if (hintbuttonani) hintbuttonani->SetEnabled(cue);
   if (adbuttonani) adbuttonani->SetEnabled(cue && net.INVEN_HINT == 0);
+  GiftBoxStep(Time::deltaTime);
 }
 
 void GameManager::OnPause() {
@@ -403,7 +407,7 @@ void GameManager::GetHint() {
   Net_ST& net = Net_ST::I();
   if (net.INVEN_HINT <= 0 || m_hintList.empty()) {
     if (!m_hintList.empty()) {
-      if (StageHooks::showShopPopup) StageHooks::showShopPopup(m_PopupParent);
+      Show_ShopPopup();
     } else {
       PaintHintButton(false);
     }

@@ -63,6 +63,18 @@ class GameManager : public Component, public Net_Event, public ISceneHandler {
   void OpenSetupPopup();
 
   void OnBackKeyClicked();
+  // --- in-stage rewards, pause and popups
+  void FreeItemButtonClick();
+  void Show_AD_Time();
+  void Show_ShopPopup();
+  void OnAppPause() { OnBackKeyClicked(); }
+  void CallBack(const std::string& key);
+  bool OnMessage(std::string_view method, std::string_view argument) override;
+  // Runs the callback once the target is gone.
+  static Task CheckPopup(Weak<GameObject> target, std::function<void()> callback);
+  void GiftBoxStep(float frameTime);
+  static constexpr float kGiftBoxSeconds = 900;
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -94,6 +106,7 @@ class GameManager : public Component, public Net_Event, public ISceneHandler {
   TweenScale* m_clearfeedbackScale = nullptr;
   TweenPosition* m_clearfeedbackPosition = nullptr;
   GameObject* m_giftbox = nullptr;
+  GameObject* m_freeItemButton = nullptr;
   Sprite* m_freebuttonimg = nullptr;
   Component* adbuttonani = nullptr;
   Component* hintbuttonani = nullptr;
@@ -135,6 +148,11 @@ class GameManager : public Component, public Net_Event, public ISceneHandler {
   static inline GameManager* m_GameManager = nullptr;
   static inline float m_nowTime = 0;
   void OnLoadingError(std::string_view text);
+  GameObject* OpenLoadingCover();
+  void OpenPausePopup();
+  void ShowAdFailure();
+  void GrantFreeItem();
+  void GrantGiftBox();
   Weak<GameObject> m_eyecatch;
   int m_logObserver = 0;
   bool m_breakLoop = false;

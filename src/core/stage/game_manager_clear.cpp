@@ -190,7 +190,9 @@ void GameManager::OnBackKeyClicked() {
     return;
   }
   if (m_alreadyShownGameEndCheck || m_isMapLoading) return;
-  GoToStageSelectScene();
+  if (StageHooks::isSceneSwitching && StageHooks::isSceneSwitching()) return;
+  if (StageHooks::isStageShown && !StageHooks::isStageShown()) return;
+  OpenPausePopup();
 }
 
 }  // namespace sixfold

@@ -124,6 +124,16 @@ void BuildButtons(GameObject* root, GameManager& g) {
   g.m_HintLabel = AddLabel(hint->gameObject(), "Count", "0", 42,
                            theme::ButtonText(theme::ButtonStyle::Primary), {90, 56}, 23);
   g.m_HintLabel->gameObject()->SetLocalPosition(30, 4);
+  // A hint for a video, and the gift box that opens after a long play.
+  Button* free = AddButton(root, "FreeItem", theme::ButtonStyle::Positive, "",
+                           HANDLER_OF(&g, FreeItemButtonClick), {96, 100}, 20, "play-btn-fill");
+  free->gameObject()->SetLocalPosition(306, -590);
+  g.m_freeItemButton = free->gameObject();
+  Button* gift = AddButton(root, "GiftBox", theme::ButtonStyle::Positive, "", HANDLER_OF(&g, Show_AD_Time),
+                           {96, 96}, 20, "gift-fill");
+  gift->gameObject()->SetLocalPosition(296, 578);
+  g.m_giftbox = gift->gameObject();
+  g.m_giftbox->SetActive(false);
 }
 
 void BuildOverlays(GameObject* root, GameManager& g) {

@@ -1,0 +1,194 @@
+#include "ads/ads_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "ads/adcolony_ads.h"
+#include "ads/admob_helper.h"
+#include "ads/full_screen_ads.h"
+#include "base/log.h"
+#include "core/stage/stage_hooks.h"
+#include "device/ad_networks.h"
+#include "engine/device.h"
+#include "net/client/net_st.h"
+#include "platform/g.h"
+#include "screens/main_scene/scene_controller.h"
+#include "screens/selection/select_scene_info.h"
+#include "shop/reward/popup_reward.h"
+#include "ui/options/stored_options.h"
+
+namespace sixfold {
+namespace {
+
+bool IsPhone() {
+  return DeviceFacts::platform == Platform::Android || DeviceFacts::platform == Platform::IPhone;
+}
+
+}  // namespace
+
+AdsManager::AdsManager() : m_adColonyAd(std::make_unique<CustomAdColonyAd>()) {}
+AdsManager::~AdsManager() = default;
+
+void AdsManager::Init() {
+  if (const sixfold::AdsSettings* record = G::AdsSettings())
+    m_settings = AdsSettingsValues::FromJson(record->FieldsJson);
+  AdmobHelper::LoadTestDeviceIds();
+  const BuildSettings* build = G::BuildSettings();
+  const bool adColonyOnly = build && build->IsAdColonyOnly();
+  if (adColonyOnly) m_adColonyAd->Init();
+  m_emptyInterstitialAd = std::make_unique<EmptyInterstitialAd>();
+  if (!IsPhone()) {
+    m_targetInterstitialAd = std::make_unique<EmptyInterstitialAd>();
+    m_rewardAd = std::make_unique<EmptyRewardAd>();  // never none: callers ask without looking
+  } else {
+    if (adColonyOnly) {
+      m_targetInterstitialAd = std::make_unique<AdColonyInterstitialAd>();
+      m_rewardAd = std::make_unique<AdColonyRewardAd>();
+    } else {
+      AdmobStandIn::Start(m_settings.AndroidAdmobAppId);
+      m_targetInterstitialAd = std::make_unique<AdmobInterstitialAd>();
+      if (build && build->IsPlinthar())
+        m_rewardAd = std::make_unique<TestRewardAd>();
+      else
+        m_rewardAd = std::make_unique<AdmobRewardAd>();
+    }
+    SetInterstitial();
+  }
+  m_rewardAd->Init();
+  SetInterstitial();
+  StartTask(ProcessLoadFacebookAdSettings());
+}
+
+bool AdsManager::ReadSwitch(std::optional<bool>& cache, const char* key) {
+  if (!cache) cache = Net_ST::LOADTEXT(key, "1") == "1";
+  return *cache;
+}
+
+void AdsManager::WriteSwitch(std::optional<bool>& cache, const char* key, bool on) {
+  Net_ST::SAVETEXT(key, on ? "1" : "0");
+  cache = on;
+}
+
+bool AdsManager::BannerAdEnabled() {
+  const BuildSettings* build = G::BuildSettings();
+  if (build && !build->IsBannerEnabled()) return false;
+  return ReadSwitch(_bannerAdEnabled, "BannerEnabled");
+}
+void AdsManager::SetBannerAdEnabled(bool on) {
+  WriteSwitch(_bannerAdEnabled, "BannerEnabled", on);
+  G::EventSystem()->Trigger(OnBannerAdStateChanged{});
+}
+bool AdsManager::InterstitialAdEnabled() { return ReadSwitch(_interstitialAdEnabled, "InterstitialEnabled"); }
+void AdsManager::SetInterstitialAdEnabled(bool on) {
+  WriteSwitch(_interstitialAdEnabled, "InterstitialEnabled", on);
+  SetInterstitial();
+  G::EventSystem()->Trigger(OnInterstitialAdStateChanged{});
+}
+bool AdsManager::AdmobNativeAdEnabled() {
+  const BuildSettings* build = G::BuildSettings();
+  if (build && !build->IsAdmobNativeEnabled()) return false;
+  return ReadSwitch(_admobNativeAdEnabled, "AdmobNativeAdEnabled");
+}
+void AdsManager::SetAdmobNativeAdEnabled(bool on) {
+  WriteSwitch(_admobNativeAdEnabled, "AdmobNativeAdEnabled", on);
+  G::EventSystem()->Trigger(OnAdmobNativeAdStateChanged{});
+}
+bool AdsManager::FacebookNativeAdEnabled() {
+  return ReadSwitch(_facebookNativeAdEnabled, "FacebookNativeAdEnabled");
+}
+void AdsManager::SetFacebookNativeAdEnabled(bool on) {
+  WriteSwitch(_facebookNativeAdEnabled, "FacebookNativeAdEnabled", on);
+  G::EventSystem()->Trigger(OnFacebookNativeAdStateChanged{});
+}
+
+void AdsManager::SetInterstitial() {
+  BaseInterstitialAd* chosen = InterstitialAdEnabled() && m_targetInterstitialAd
+                                   ? m_targetInterstitialAd.get()
+                                   : m_emptyInterstitialAd.get();
+  m_interstitialAd = chosen;
+  if (chosen && !chosen->IsInitialized()) chosen->Init();
+}
+
+Task AdsManager::ProcessLoadFacebookAdSettings() {
+  while (STD::I().m_plinthar_json.empty()) co_await WaitFrame{};
+  const auto json = nlohmann::json::parse(STD::I().m_plinthar_json, nullptr, false);
+  std::string value = "30:5";
+  if (json.is_object() && json.contains("facebook_ad") && json["facebook_ad"].is_string())
+    value = json["facebook_ad"].get<std::string>();
+  else
+    LogError("ProcessLoadFacebookAdSettings 오류: plinthar_json 에 facebook_ad 값이 없음");
+  ApplyNativeAdTiming(value, m_settings);
+}
+
+void AdsManager::OnShowAd(const sixfold::OnShowAd& e) {
+  if (e.Type == AdsType::AdmobRewardVideo || e.Type == AdsType::AdColonyRewardVideo)
+    Net_ST::I().Call_PayAdLog(this, AD_TYPE::movie_s, e.Place, 1);
+}
+void AdsManager::OnRewardAd(const sixfold::OnRewardAd& e) {
+  if (e.Type == AdsType::AdmobRewardVideo || e.Type == AdsType::AdColonyRewardVideo)
+    Net_ST::I().Call_PayAdLog(this, AD_TYPE::movie_e, e.Place, 1);
+}
+void AdsManager::OnClickAd(const sixfold::OnClickAd& e) {
+  switch (e.Type) {
+    case AdsType::Banner:
+    case AdsType::FacebookNative: Net_ST::I().Call_PayAdLog(this, AD_TYPE::band, e.Place, 1); return;
+    case AdsType::AdmobNativeAd:
+    case AdsType::AdmobInterstitial:
+    case AdsType::AdColonyInterstitial: Net_ST::I().Call_PayAdLog(this, AD_TYPE::full, e.Place, 1); return;
+    default: return;
+  }
+}
+
+void AdsManager::OnEnable() {
+  ScriptEventSystem* bus = G::EventSystem();
+  if (!bus) return;
+  bus->RegisterListener<sixfold::OnShowAd>(this, &AdsManager::OnShowAd, "OnShowAd");
+  bus->RegisterListener<sixfold::OnRewardAd>(this, &AdsManager::OnRewardAd, "OnRewardAd");
+  bus->RegisterListener<sixfold::OnClickAd>(this, &AdsManager::OnClickAd, "OnClickAd");
+}
+void AdsManager::OnDisable() {
+  if (ScriptEventSystem* bus = G::IsInitialized() ? G::EventSystem() : nullptr)
+    bus->UnregisterListenerAll(this);
+}
+void AdsManager::OnPause() {}
+void AdsManager::OnResume() {}
+
+void InstallAds() {
+  G::hooks().addAdsManager = [](GameObject& object) { return object.AddComponent<AdsManager>(); };
+  G::hooks().initAds = [](AdsManager& ads) { ads.Init(); };
+  StageHooks::showRewardVideo = [](const std::string& place, std::function<void(bool)> answered) {
+    BaseRewardAd* ad = G::Ads() ? G::Ads()->RewardAd() : nullptr;
+    if (!ad) {
+      if (answered) answered(false);
+      return;
+    }
+    ad->Show(
+        [answered](RewardAdResult r) {
+          if (answered) answered(r.IsSuccess);
+        },
+        place);
+  };
+  // The stage's gift box and pause popup reach the shop's reward popup and the scene switch this way.
+  StageHooks::showRewardPopup = [](GameObject* parent, const std::string& title, const std::string& type,
+                                   int amount) { PopupReward(nullptr, parent, title, type, amount); };
+  StageHooks::switchToMainMenu = [](GameObject* popupParent) {
+    if (SceneController* c = SceneController::GetInstance())
+      c->SwitchSceneWithEyeCatch(popupParent, SceneController::SceneList::MainMenu, nullptr);
+  };
+  StageHooks::isSceneSwitching = [] { return SceneController::IsLoading(); };
+  StageHooks::isStageShown = [] {
+    SceneController* c = SceneController::GetInstance();
+    return !c || c->CurrentScene() == SceneController::SceneList::InGame;
+  };
+  SelectionHooks::showInterstitial = [](const char* place, std::function<void()> done) {
+    BaseInterstitialAd* ad = G::Ads() ? G::Ads()->InterstitialAd() : nullptr;
+    if (!ad) {
+      if (done) done();
+      return;
+    }
+    ad->Show(place, [done](bool) {
+      if (done) done();
+    });
+  };
+}
+
+}  // namespace sixfold

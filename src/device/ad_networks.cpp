@@ -1,0 +1,203 @@
+#include "device/ad_networks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "base/log.h"
+#include "engine/engine.h"
+#include "engine/task.h"
+#include "engine/time.h"
+#include "widgets/button.h"
+#include "widgets/label.h"
+#include "widgets/layout.h"
+#include "widgets/sprite.h"
+#include "widgets/theme.h"
+#include "widgets/ui_root.h"
+
+namespace sixfold {
+namespace {
+
+// The real library calls its handlers from a thread of its own; joining keeps the order of runs repeatable.
+void OnLibraryThread(const std::function<void()>& handler) {
+  if (handler) std::thread(handler).join();
+}
+
+struct AnswerRunner : Component {
+  SIXFOLD_CONTROLLER(AnswerRunner)
+};
+
+// Later than the call, on the main thread.
+void NextFrame(std::function<void()> work) {
+  GameObject* holder = Engine::Get().CreateRoot("AdNetworkAnswer");
+  holder->KeepAcrossScenes();
+  auto* runner = holder->AddComponent<AnswerRunner>();
+  runner->StartTask([](std::function<void()> w, Weak<GameObject> self) -> Task {
+    co_await WaitFrame{};
+    if (w) w();
+    if (GameObject* o = self.Get()) o->Destroy();
+  }(std::move(work), Weak<GameObject>(holder)));
+}
+
+class SampleAdView : public Component {
+ public:
+  SIXFOLD_CONTROLLER(SampleAdView)
+  static inline SampleAdView* current = nullptr;
+
+  float rewardAfter = 0;
+  std::function<void(bool)> closed;
+  Label* countdown = nullptr;
+  Label* controlText = nullptr;
+  bool rewarded = false;
+
+  void Update() override {
+    if (rewardAfter <= 0 || rewarded) return;
+    m_watched += Time::unscaledDeltaTime;
+    const float left = rewardAfter - m_watched;
+    if (left > 0) {
+      countdown->SetText("Reward in " + std::to_string(int(std::ceil(left))));
+      return;
+    }
+    rewarded = true;
+    countdown->SetText("Reward earned");
+    controlText->SetText("Close");
+  }
+  void OnClose() {
+    if (current != this) return;
+    current = nullptr;
+    auto done = std::move(closed);
+    const bool got = rewarded || rewardAfter <= 0;
+    gameObject()->Destroy();
+    if (done) done(got);
+  }
+  void OnDestroy() override {
+    if (current == this) current = nullptr;
+  }
+
+ private:
+  float m_watched = 0;
+};
+
+}  // namespace
+
+void SampleAdScreen::Show(const std::string& network, float rewardAfter, std::function<void(bool)> closed) {
+  GameObject* root = MakeUiRoot("SampleAd", 1100);
+  root->KeepAcrossScenes();
+  auto* view = root->AddComponent<SampleAdView>();
+  view->rewardAfter = rewardAfter;
+  view->closed = std::move(closed);
+  SampleAdView::current = view;
+
+  Sprite* shade = AddSprite(root, "Shade", "ui", "white", {1600, 2600}, 0, theme::kShade);
+  AddTouchArea(shade->gameObject(), shade->size);  // nothing under the sample takes a touch
+  Sprite* card = AddSprite(root, "Card", "ui", "card", {600, 760}, 1, theme::kCard);
+  for (int i = 0; i < 3; ++i) {
+    Sprite* block =
+        AddSprite(card->gameObject(), "Block", "blocks", "block_" + std::to_string(i * 2 + 1), {120, 120}, 2);
+    block->gameObject()->SetLocalPosition(-140 + 140 * float(i), 150);
+  }
+  Label* tag =
+      AddLabel(card->gameObject(), "Tag", "Sample ad", theme::kSmallSize, theme::kInkSoft, {500, 36}, 2);
+  tag->gameObject()->SetLocalPosition(0, 320);
+  Label* title = AddLabel(card->gameObject(), "Title", rewardAfter > 0 ? "A sample video" : "A sample ad",
+                          theme::kTitleSize, theme::kInk, {520, 60}, 2);
+  title->gameObject()->SetLocalPosition(0, 0);
+  Label* note =
+      AddLabel(card->gameObject(), "Note", "Shown by the " + network + " stand-in. Nothing is fetched.",
+               theme::kSmallSize, theme::kInkSoft, {520, 80}, 2, 2);
+  note->gameObject()->SetLocalPosition(0, -80);
+  view->countdown = AddLabel(card->gameObject(), "Countdown", rewardAfter > 0 ? "Reward in 3" : "",
+                             theme::kBodySize, theme::kInk, {520, 44}, 2);
+  view->countdown->gameObject()->SetLocalPosition(0, -170);
+  Button* control = AddButton(card->gameObject(), "AdClose", theme::ButtonStyle::Secondary,
+                              rewardAfter > 0 ? "Skip" : "Close", HANDLER_OF(view, OnClose), {260, 96}, 3);
+  control->gameObject()->SetLocalPosition(0, -290);
+  view->controlText = control->gameObject()->GetComponentInChildren<Label>();
+  if (!view->controlText) view->controlText = view->countdown;
+}
+
+bool SampleAdScreen::IsShowing() { return SampleAdView::current != nullptr; }
+
+void SampleAdScreen::Close() {
+  if (SampleAdView::current) SampleAdView::current->OnClose();
+}
+
+void AdmobStandIn::Start(const std::string& appId) {
+  s_started = true;
+  LogInfo("Ad network stand-in started for {}", appId.empty() ? std::string("no app id") : appId);
+}
+
+AdmobStandIn::FullScreen& AdmobStandIn::SharedRewardedVideo() {
+  static FullScreen video(true);
+  return video;
+}
+
+void AdmobStandIn::FullScreen::Load(const std::string& adUnitId) {
+  switch (SampleAdScreen::fill) {
+    case SampleAdFill::Silent: return;
+    case SampleAdFill::NoFill:
+      m_loaded = false;
+      OnLibraryThread([this] {
+        if (events.failedToLoad) events.failedToLoad("No fill (sample)");
+      });
+      return;
+    case SampleAdFill::Filled:
+      m_loaded = !adUnitId.empty();
+      OnLibraryThread(m_loaded ? events.loaded : std::function<void()>([this] {
+        if (events.failedToLoad) events.failedToLoad("No ad unit");
+      }));
+      return;
+  }
+}
+
+void AdmobStandIn::FullScreen::Show() {
+  if (!m_loaded) return;
+  m_loaded = false;
+  OnLibraryThread(events.opening);
+  if (m_rewarded) OnLibraryThread(events.started);
+  SampleAdScreen::Show("sample network A", m_rewarded ? SampleAdScreen::kVideoSeconds : 0,
+                       [this](bool rewarded) {
+                         if (m_rewarded && rewarded) OnLibraryThread(events.rewarded);
+                         OnLibraryThread(events.closed);
+                       });
+}
+
+void AdColonyStandIn::Configure(const std::string& appId, const std::string& userId,
+                                std::vector<std::string> zones) {
+  s_zones = std::move(zones);
+  LogInfo("Second ad network stand-in configured for {}, user {}", appId, userId);
+}
+
+bool AdColonyStandIn::ZoneEnabled(const std::string& zoneId) {
+  return !zoneId.empty() && std::find(s_zones.begin(), s_zones.end(), zoneId) != s_zones.end();
+}
+
+AdColonyStandIn::Events& AdColonyStandIn::Handlers() {
+  static Events events;
+  return events;
+}
+
+void AdColonyStandIn::RequestAd(const std::string& zoneId) {
+  if (SampleAdScreen::fill == SampleAdFill::Silent) return;
+  const bool filled = SampleAdScreen::fill == SampleAdFill::Filled && ZoneEnabled(zoneId);
+  NextFrame([zoneId, filled] {
+    auto& h = Handlers();
+    if (filled && h.requestAnswered) h.requestAnswered(zoneId);
+    if (!filled && h.requestFailed) h.requestFailed(zoneId);
+  });
+}
+
+void AdColonyStandIn::Show(const std::string& zoneId, bool rewarded) {
+  NextFrame([zoneId] {
+    if (Handlers().opened) Handlers().opened(zoneId);
+  });
+  SampleAdScreen::Show("sample network B", rewarded ? SampleAdScreen::kVideoSeconds : 0,
+                       [zoneId, rewarded](bool gotReward) {
+                         auto& h = Handlers();
+                         // This network reports a reward event for a skipped video too, without success.
+                         if (rewarded && h.rewardGranted) h.rewardGranted(zoneId, gotReward);
+                         if (h.closed) h.closed(zoneId);
+                       });
+}
+
+}  // namespace sixfold

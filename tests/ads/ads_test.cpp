@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "ads/adcolony_ads.h"
+#include "ads/admob_helper.h"
+#include "ads/ads_manager.h"
+#include "ads/full_screen_ads.h"
+#include "device/ad_networks.h"
+#include "platform/g.h"
+#include "screens/screen_fixture.h"
+
+namespace sixfold {
+namespace {
+
+struct AdsFixture : ScreenFixture {
+  std::vector<std::string> events;
+
+  void Start(PublisherType edition = PublisherType::Plessimar, Platform platform = Platform::Android) {
+    DeviceFacts::platform = platform;
+    G::hooks().edition = edition;
+    InstallAds();
+    G::Init();
+    ASSERT_NE(G::Ads(), nullptr);
+    auto* bus = G::EventSystem();
+    bus->RegisterListener<OnShowAd>([this](const OnShowAd& e) {
+      events.push_back(std::string("show:") + (e.IsFilled ? "filled:" : "unfilled:") + e.Place);
+    });
+    bus->RegisterListener<OnRewardAd>([this](const OnRewardAd& e) { events.push_back("reward:" + e.Place); });
+    Frames(2);
+  }
+  void TearDown() override {
+    SampleAdScreen::fill = SampleAdFill::Filled;
+    ScreenFixture::TearDown();
+    Engine::Get().Quit();
+  }
+  // Asks for a video; answers what it gave after `watch` seconds of it.
+  std::vector<RewardAdResult> Watch(float watch) {
+    auto answers = std::make_shared<std::vector<RewardAdResult>>();
+    G::Ads()->RewardAd()->Show([answers](RewardAdResult r) { answers->push_back(r); }, "video");
+    Frames(3);
+    if (SampleAdScreen::IsShowing()) {
+      Frames(int(watch * 60));
+      SampleAdScreen::Close();
+    }
+    Frames(3);
+    return *answers;
+  }
+};
+
+TEST_F(AdsFixture, TheSecondNetworkPaysAWatchedVideoAndNotASkippedOne) {
+  Start(PublisherType::Brevant);
+  auto answers = Watch(1.0f);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_FALSE(answers[0].IsSuccess);
+  EXPECT_TRUE(answers[0].IsUserCancelled);
+  answers = Watch(3.2f);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].IsSuccess);
+  EXPECT_EQ(events, (std::vector<std::string>{"show:filled:video", "show:filled:video", "reward:video"}));
+}
+
+TEST_F(AdsFixture, ASkippedVideoPaysNothingAndTheNextOneLoadsAgain) {
+  Start();
+  auto answers = Watch(1.0f);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].IsUserCancelled);
+  answers = Watch(3.2f);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].IsSuccess);
+}
+
+TEST_F(AdsFixture, AnUnfilledVideoFailsAndIsStillLogged) {
+  for (PublisherType edition : {PublisherType::Plessimar}) {
+    SampleAdScreen::fill = SampleAdFill::NoFill;
+    Start(edition);
+    const auto answers = Watch(0);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].IsSuccess);
+    EXPECT_FALSE(answers[0].IsUserCancelled);
+    EXPECT_EQ(events, (std::vector<std::string>{"show:unfilled:video"}));
+  }
+}
+
+TEST_F(AdsFixture, ARequestWhileAnotherIsOpenFailsAtOnceAndTheFirstIsStillAnswered) {
+  Start();
+  std::vector<std::string> answers;
+  G::Ads()->RewardAd()->Show(
+      [&](RewardAdResult r) { answers.push_back(r.IsSuccess ? "first:ok" : "first:no"); }, "a");
+  Frames(3);
+  G::Ads()->RewardAd()->Show(
+      [&](RewardAdResult r) { answers.push_back(r.IsSuccess ? "second:ok" : "second:no"); }, "b");
+  EXPECT_EQ(answers, (std::vector<std::string>{"second:no"}));
+  Frames(200);
+  SampleAdScreen::Close();
+  Frames(3);
+  EXPECT_EQ(answers, (std::vector<std::string>{"second:no", "first:ok"}));
+}
+
+TEST_F(AdsFixture, WithoutAPhoneEveryVideoFailsAtOnce) {
+  Start(PublisherType::Plessimar, Platform::Other);
+  ASSERT_NE(G::Ads()->RewardAd(), nullptr);
+  bool failed = false;
+  G::Ads()->RewardAd()->Show([&](RewardAdResult r) { failed = !r.IsSuccess; }, "x");
+  EXPECT_TRUE(failed);
+  EXPECT_FALSE(SampleAdScreen::IsShowing());
+}
+
+TEST_F(AdsFixture, TheInterstitialSwitchChoosesBetweenTheAdAndNothing) {
+  Start();
+  BaseInterstitialAd* target = G::Ads()->InterstitialAd();
+  std::vector<bool> shown;
+  G::Ads()->SetInterstitialAdEnabled(false);
+  G::Ads()->InterstitialAd()->Show("x", [&](bool s) { shown.push_back(s); });
+  EXPECT_EQ(shown, std::vector<bool>{false});
+  EXPECT_FALSE(SampleAdScreen::IsShowing());
+  G::Ads()->SetInterstitialAdEnabled(true);
+  EXPECT_EQ(G::Ads()->InterstitialAd(), target);
+  G::Ads()->InterstitialAd()->Show("x", [&](bool s) { shown.push_back(s); });
+  Frames(3);
+  ASSERT_TRUE(SampleAdScreen::IsShowing());
+  SampleAdScreen::Close();
+  Frames(3);
+  EXPECT_EQ(shown, (std::vector<bool>{false, true}));
+}
+
+TEST(AdsSettingsTest, NativeAdTimingTakesSecondsAndACountOrChangesNothing) {
+  struct Case {
+    std::string value;
+    bool applied;
+    float seconds;
+    int count;
+  };
+  for (const Case& c : std::vector<Case>{{"45:3", true, 45, 3},
+                                         {"30:5", true, 30, 5},
+                                         {"45", false, 1, 2},
+                                         {"x:3", false, 1, 2},
+                                         {"45:y", false, 1, 2}}) {
+    AdsSettingsValues s;
+    s.FacebookNativeAdRefreshInterval = 1, s.FacebookNativeAdCacheCount = 2;
+    EXPECT_EQ(ApplyNativeAdTiming(c.value, s), c.applied) << c.value;
+    EXPECT_EQ(s.FacebookNativeAdRefreshInterval, c.seconds) << c.value;
+    EXPECT_EQ(s.FacebookNativeAdCacheCount, c.count) << c.value;
+  }
+}
+
+TEST(AdmobHelperTest, TheDeviceListSkipsItsHeaderAndShortLines) {
+  EXPECT_EQ(AdmobHelper::ParseTestDeviceIds(""), std::nullopt);
+  EXPECT_EQ(AdmobHelper::ParseTestDeviceIds("h\na,b,ID1\n"), std::vector<std::string>{});
+  EXPECT_EQ(AdmobHelper::ParseTestDeviceIds("header"), std::vector<std::string>{});
+  EXPECT_EQ(AdmobHelper::ParseTestDeviceIds("h\r\na,b,ID1\r\nshort,line\r\nc,d,ID2,more\r\n"),
+            (std::vector<std::string>{"ID1", "ID2"}));
+  EXPECT_EQ(AdmobHelper::Md5Sum("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+}  // namespace
+}  // namespace sixfold
+
+namespace sixfold {
+namespace {
+
+TEST_F(AdsFixture, LeavingWhileAVideoLoadsOrShowsAnswersNobodyWhoIsGone) {
+  Start();
+  auto* owner = Engine::Get().CreateRoot("Asker");
+  int answers = 0;
+  G::Ads()->RewardAd()->Show(
+      [weak = Weak<GameObject>(owner), &answers](RewardAdResult) {
+        if (weak.Get()) ++answers;
+      },
+      "video");
+  owner->Destroy();
+  Frames(3);
+  ASSERT_TRUE(SampleAdScreen::IsShowing());
+  SampleAdScreen::Close();
+  Frames(3);
+  EXPECT_EQ(answers, 0);
+  EXPECT_FALSE(G::Ads()->RewardAd()->HasOpenRequest()) << "the next request is free to go";
+}
+
+}  // namespace
+}  // namespace sixfold
