@@ -114,10 +114,10 @@ void BuildButtons(GameObject* root, GameManager& g) {
   AddButton(root, "", theme::ButtonStyle::Secondary, "", HANDLER_OF(&g, UnloadAll), {200, 100}, 20,
             "arrow-counterclockwise")
       ->gameObject()
-      ->SetLocalPosition(-150, -590);
-  Button* hint = AddButton(root, "", theme::ButtonStyle::Primary, "", HANDLER_OF(&g, GetHint), {240, 100}, 20,
+      ->SetLocalPosition(-230, -590);
+  Button* hint = AddButton(root, "", theme::ButtonStyle::Primary, "", HANDLER_OF(&g, GetHint), {210, 100}, 20,
                            "lightbulb-fill");
-  hint->gameObject()->SetLocalPosition(130, -590);
+  hint->gameObject()->SetLocalPosition(0, -590);
   g.m_HintButton = hint->gameObject();
   hint->tint->gameObject()->SetName("Background");
   if (GameObject* icon = hint->gameObject()->Find("Icon")) icon->SetLocalPosition(-40, 4);
@@ -125,9 +125,9 @@ void BuildButtons(GameObject* root, GameManager& g) {
                            theme::ButtonText(theme::ButtonStyle::Primary), {90, 56}, 23);
   g.m_HintLabel->gameObject()->SetLocalPosition(30, 4);
   // A hint for a video, and the gift box that opens after a long play.
-  Button* free = AddButton(root, "FreeItem", theme::ButtonStyle::Positive, "",
-                           HANDLER_OF(&g, FreeItemButtonClick), {96, 100}, 20, "play-btn-fill");
-  free->gameObject()->SetLocalPosition(306, -590);
+  Button* free = AddButton(root, "FreeItem", theme::ButtonStyle::Positive, STM::I().Trans("무료"),
+                           HANDLER_OF(&g, FreeItemButtonClick), {200, 100}, 20, "film");
+  free->gameObject()->SetLocalPosition(230, -590);
   g.m_freeItemButton = free->gameObject();
   Button* gift = AddButton(root, "GiftBox", theme::ButtonStyle::Positive, "", HANDLER_OF(&g, Show_AD_Time),
                            {96, 96}, 20, "gift-fill");
