@@ -99,13 +99,13 @@ std::vector<std::string> SplitWords(const std::string& line) {
 
 void Driver::Frames(double seconds) {
   const int n = std::max(1, int(std::lround(seconds / kFrame)));
-  for (int i = 0; i < n; ++i) m_game.Frame(kFrame);
+  for (int i = 0; i < n && !m_quit; ++i) m_quit = !m_game.Frame(kFrame);
 }
 
 bool Driver::Until(const std::function<bool()>& condition, double seconds) {
-  for (double t = 0; t < seconds; t += kFrame) {
+  for (double t = 0; t < seconds && !m_quit; t += kFrame) {
     if (condition()) return true;
-    m_game.Frame(kFrame);
+    m_quit = !m_game.Frame(kFrame);
   }
   return condition();
 }
@@ -113,22 +113,22 @@ bool Driver::Until(const std::function<bool()>& condition, double seconds) {
 void Driver::Tap(Vec2 p) {
   Input::PointerMove(0, p);
   Input::PointerDown(0, p);
-  m_game.Frame(kFrame);
+  Frames(kFrame);
   Input::PointerUp(0, p);
-  m_game.Frame(kFrame);
+  Frames(kFrame);
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
   Input::PointerMove(0, from);
   Input::PointerDown(0, from);
-  m_game.Frame(kFrame);
+  Frames(kFrame);
   const int steps = std::max(2, int(seconds / kFrame));
   for (int i = 1; i <= steps; ++i) {
     Input::PointerMove(0, from + (to - from) * (float(i) / float(steps)));
-    m_game.Frame(kFrame);
+    Frames(kFrame);
   }
   Input::PointerUp(0, to);
-  m_game.Frame(kFrame);
+  Frames(kFrame);
 }
 
 GameObject* Driver::FindOnScreen(const std::string& name, bool reachable) {
@@ -210,10 +210,10 @@ std::string Driver::Monkey(uint32_t seed, int steps) {
       Drag(a, b, 0.3);
     } else if (roll < 90) {
       Input::BackKey();
-      m_game.Frame(kFrame);
+      Frames(kFrame);
     } else if (roll < 94) {
       m_game.SetPaused(true);
-      m_game.Frame(kFrame);
+      Frames(kFrame);
       m_game.SetPaused(false);
     } else if (roll < 97) {
       DeviceFacts::reachable = !DeviceFacts::reachable;
@@ -222,6 +222,7 @@ std::string Driver::Monkey(uint32_t seed, int steps) {
     }
     Frames(0.2);
     if (!m_failure.empty()) return m_failure;
+    if (m_quit) break;  // the player chose to leave the game
   }
   DeviceFacts::reachable = true;
   std::cout << "reached:";
@@ -255,25 +256,25 @@ std::string Driver::Command(const std::string& raw) {
     Drag(Screen::ReferenceToWindow({*x1, *y1}), Screen::ReferenceToWindow({*x2, *y2}));
   } else if (cmd == "type") {
     Input::TypeText(rest);
-    m_game.Frame(kFrame);
+    Frames(kFrame);
   } else if (cmd == "back") {
     Input::BackKey();
-    m_game.Frame(kFrame);
+    Frames(kFrame);
   } else if (cmd == "solve") {
     if (!solveHook) return "solve: there is no stage here";
     return solveHook(*this);
   } else if (cmd == "network") {
     if (rest != "on" && rest != "off") return "network takes on or off";
     DeviceFacts::reachable = rest == "on";
-    m_game.Frame(kFrame);
+    Frames(kFrame);
   } else if (cmd == "pause" || cmd == "resume") {
     m_game.SetPaused(cmd == "pause");
-    m_game.Frame(kFrame);
+    Frames(kFrame);
   } else if (cmd == "clock") {
     const auto h = number(1);
     if (!h) return "clock needs a number of hours";
     WallClock::Move(std::chrono::seconds(int64_t(*h * 3600)));
-    m_game.Frame(kFrame);
+    Frames(kFrame);
   } else if (cmd == "shot") {
     if (rest.empty()) return "shot needs a file name";
     m_game.Draw();
@@ -298,6 +299,10 @@ int Driver::Run(std::istream& script) {
   int number = 0;
   for (std::string line; std::getline(script, line);) {
     ++number;
+    if (m_quit) {
+      std::cerr << "playtest: the game quit before line " << number << std::endl;
+      return 0;
+    }
     const std::string failure = Command(line);
     if (!failure.empty()) {
       std::cerr << "playtest: line " << number << " (" << Trim(line) << "): " << failure << std::endl;

@@ -36,6 +36,7 @@ class Driver {
   std::string Monkey(uint32_t seed, int steps);
   Game& m_game;
   std::string m_failure;
+  bool m_quit = false;  // the game asked to end
 };
 
 }  // namespace sixfold

@@ -255,7 +255,8 @@ void SceneMain::CallBack(const std::string& key) {
     if (!accepted) m_UI_SATATE = READY_TOUCH;
   } else if (action == "ok_게임종료") {
     Net_ST::I().Exit();
-    Engine::Get().Quit();
+    Engine::Get()
+        .RequestQuit();  // the host ends after this frame; quitting inside a click would free the popup
   }
 }
 
