@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Builds the "lang" text table from its readable source. Usage: build_lang.py SOURCE OUT.
+"""Builds the "lang" text table from its readable sources. Usage: build_lang.py OUT SOURCE [SOURCE ...].
 
 The source is a list of blocks separated by blank lines; each block gives one text in all 16 languages, a
 line each, as "code text" (ko first: the Korean text is the key the game looks up). "\\n" is a line break; a
 text with spaces at either end is written in double quotes. Lines starting with "#" are comments. The first
-block holds each language's own name."""
+block of the first source holds each language's own name. The sources are read in the order given; a key given
+twice, in one source or in two, is refused."""
 import sys
 
 CODES = ["ko", "en", "ja", "zh_cn", "zh_tw", "pt", "es", "de", "ru", "ar", "fr", "id", "it", "vi", "hi", "th"]
@@ -44,17 +45,18 @@ def cell(text):
 
 
 def main():
-    source, out = sys.argv[1], sys.argv[2]
+    out, sources = sys.argv[1], sys.argv[2:]
     rows, seen = [], {}
-    for line, block in read_blocks(source):
-        missing = [c for c in CODES if not block.get(c)]
-        if missing:
-            raise SystemExit(f"{source}:{line}: no text for {', '.join(missing)}")
-        key = block["ko"]
-        if key in seen:
-            raise SystemExit(f"{source}:{line}: {key!r} is already the text of line {seen[key]}")
-        seen[key] = line
-        rows.append(",".join(cell(block[c]) for c in CODES))
+    for source in sources:
+        for line, block in read_blocks(source):
+            missing = [c for c in CODES if not block.get(c)]
+            if missing:
+                raise SystemExit(f"{source}:{line}: no text for {', '.join(missing)}")
+            key = block["ko"]
+            if key in seen:
+                raise SystemExit(f"{source}:{line}: {key!r} is already the text of {seen[key]}")
+            seen[key] = f"{source}:{line}"
+            rows.append(",".join(cell(block[c]) for c in CODES))
     with open(out, "w", encoding="utf-8", newline="") as f:
         f.write("\r\n".join(rows) + "\r\n")
 
