@@ -1,9 +1,11 @@
 #include "app/game.h"
 
 #include "app/services.h"
+#include "app/timings.h"
 
 #include <unistd.h>
 
+#include <chrono>
 #include <iostream>
 
 #include "base/files.h"
@@ -20,6 +22,7 @@
 #include "net/store/device_id.h"
 #include "net/store/guarded_store.h"
 #include "platform/files/path_helper.h"
+#include "screens/menu/scene_main.h"
 #include "screens/scenes.h"
 #include "shop/reward/popup_reward.h"
 #include "ui/hub/stm.h"
@@ -89,8 +92,14 @@ bool Game::Frame(double virtualSeconds) {
   return true;
 }
 
-void Game::Draw() {
-  m_host->Draw([](Renderer& r) { DrawWidgets(r); });
+double Game::Draw() {
+  double seconds = 0;
+  m_host->Draw([&seconds](Renderer& r) {
+    const auto start = std::chrono::steady_clock::now();
+    DrawWidgets(r);
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  });
+  return seconds;
 }
 
 void Game::SetPaused(bool paused) {
@@ -127,11 +136,23 @@ int Game::Main(int argc, char** argv) {
     std::cerr << "sixfold: " << error << "\n";
     return 1;
   }
-  while (game.Frame()) {
-    if (!game.Paused()) game.Draw();
+  const std::unique_ptr<Timings> timings = Timings::FromEnvironment();
+  using Clock = std::chrono::steady_clock;
+  for (;;) {
+    const Clock::time_point start = Clock::now();
+    if (!game.Frame()) break;
+    double work = std::chrono::duration<double>(Clock::now() - start).count();
+    if (!game.Paused()) work += game.Draw();
+    if (timings && !game.Paused()) {
+      timings->FrameWork(work);
+      timings->FramePresented();
+      const SceneMain* menu = Engine::Get().FindComponent<SceneMain>();
+      timings->Poll(menu && menu->m_UI_SATATE == SceneMain::READY_TOUCH);
+    }
     game.host().WaitForNextFrame(false);
   }
   game.Shutdown();
+  if (timings) timings->Write();
   return 0;
 }
 

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Measures the game in a real window under Xvfb against the bare program that only clears and presents the same
+# window: the first picture, the menu's readiness for a touch, the resident memory on the menu, the game's own
+# work per frame on the menu, and the processor used while the window is minimised.
+# Usage: tools/measure/measure.sh [BUILD_DIR]   (default build/release; build it first with ./play or cmake)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+bin=${1:-build/release}/bin
+for program in sixfold playtest bare-window; do
+  [ -x "$bin/$program" ] || { echo "missing $bin/$program: build the release preset first"; exit 1; }
+done
+work=$(mktemp -d)
+display=":$((500 + $$ % 400))"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+now() { date +%s%3N; }
+field() { sed -n "s/.*\"$1\":\([0-9.]*\).*/\1/p" "$2"; }
+
+Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+
+# The bare program, three times; the best run counts.
+bare_first=999999 bare_rss=0
+for _ in 1 2 3; do
+  start=$(now)
+  "$bin/bare-window" 3 >"$work/bare.json"
+  first=$(( $(field first_picture_ms "$work/bare.json") - start ))
+  (( first < bare_first )) && bare_first=$first
+  bare_rss=$(field menu_rss_kib "$work/bare.json")
+done
+
+# A player who has started once, so that the menu is what opens.
+printf 'until SceneMain\nwait 2\n' | "$bin/playtest" --data-dir "$work/data" >/dev/null 2>&1 || true
+
+best_first=999999 best_ready=999999
+for run in 1 2 3; do
+  start=$(now)
+  SIXFOLD_TIMINGS="$work/game$run.json" "$bin/sixfold" --data-dir "$work/data" 2>"$work/game$run.log" &
+  game=$!
+  pids+=($game)
+  sleep 6
+  if (( run == 3 )); then
+    # Minimised, the game sleeps: the processor it takes over five seconds.
+    wid=$(xdotool search --name '^Sixfold$' | head -1)
+    xdotool windowminimize "$wid"
+    sleep 1
+    read -r -a stat </proc/$game/stat
+    before=$(( stat[13] + stat[14] ))
+    sleep 5
+    read -r -a stat </proc/$game/stat
+    paused_ticks=$(( stat[13] + stat[14] - before ))
+  fi
+  kill -TERM "$game"
+  wait "$game" || true
+  first=$(( $(field first_picture_ms "$work/game$run.json") - start ))
+  ready=$(( $(field menu_ready_ms "$work/game$run.json") - start ))
+  (( first < best_first )) && best_first=$first
+  (( ready < best_ready )) && best_ready=$ready
+done
+json=$work/game3.json
+ticks=$(getconf CLK_TCK)
+cat <<REPORT
+first picture: ${best_first} ms (bare program ${bare_first} ms, ratio $(awk "BEGIN{printf \"%.2f\", $best_first/$bare_first}"))
+menu ready for a touch: ${best_ready} ms after launch
+resident memory on the menu: $(( $(field menu_rss_kib "$json") / 1024 )) MiB (bare program $(( bare_rss / 1024 )) MiB, $(( ($(field menu_rss_kib "$json") - bare_rss) / 1024 )) MiB above)
+own work per frame on the menu: median $(field work_median_ms "$json") ms, 99th percentile $(field work_p99_ms "$json") ms, max $(field work_max_ms "$json") ms over $(field frames "$json") frames, $(field frames_over_50ms "$json") over 50 ms
+processor while minimised: $(awk "BEGIN{printf \"%.2f\", 100*$paused_ticks/$ticks/5}") % of a core
+REPORT
