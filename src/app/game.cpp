@@ -16,6 +16,8 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/random_source.h"
+#include "engine/renderer.h"
+#include "engine/screen.h"
 #include "engine/text.h"
 #include "engine/time.h"
 #include "net/client/net_st.h"
@@ -144,7 +146,9 @@ int Game::Main(int argc, char** argv) {
     double work = std::chrono::duration<double>(Clock::now() - start).count();
     if (!game.Paused()) work += game.Draw();
     if (timings && !game.Paused()) {
-      timings->FrameWork(work);
+      const Renderer* renderer = Renderer::Current();
+      const double area = double(Screen::windowWidth) * double(Screen::windowHeight);
+      timings->FrameWork(work, renderer && area > 0 ? renderer->pixelsCovered / area : 0);
       timings->FramePresented();
       const SceneMain* menu = Engine::Get().FindComponent<SceneMain>();
       timings->Poll(menu && menu->m_UI_SATATE == SceneMain::READY_TOUCH);

@@ -33,7 +33,10 @@ void Timings::FramePresented() {
   if (!m_firstPicture) m_firstPicture = WallMs();
 }
 
-void Timings::FrameWork(double seconds) { m_work.push_back(float(seconds * 1000.0)); }
+void Timings::FrameWork(double seconds, double overdraw) {
+  m_work.push_back(float(seconds * 1000.0));
+  m_overdraw.push_back(float(overdraw));
+}
 
 void Timings::Poll(bool menuReady) {
   if (menuReady && !m_menuReady) m_menuReady = WallMs();
@@ -41,15 +44,18 @@ void Timings::Poll(bool menuReady) {
 }
 
 void Timings::Write() const {
-  std::vector<float> sorted = m_work;
+  std::vector<float> sorted = m_work, overdraw = m_overdraw;
   std::sort(sorted.begin(), sorted.end());
+  std::sort(overdraw.begin(), overdraw.end());
   auto at = [&](double q) {
     return sorted.empty() ? 0.0 : double(sorted[size_t(q * double(sorted.size() - 1))]);
   };
   const std::string json = fmt::format(
       "{{\"first_picture_ms\":{},\"menu_ready_ms\":{},\"menu_rss_kib\":{},\"end_rss_kib\":{},\"frames\":{},"
-      "\"work_median_ms\":{:.3f},\"work_p99_ms\":{:.3f},\"work_max_ms\":{:.3f},\"frames_over_50ms\":{}}}\n",
-      m_firstPicture, m_menuReady, m_menuRss, ResidentKiB(), sorted.size(), at(0.5), at(0.99),
+      "\"overdraw_median\":{:.2f},\"work_median_ms\":{:.3f},\"work_p99_ms\":{:.3f},\"work_max_ms\":{:.3f},"
+      "\"frames_over_50ms\":{}}}\n",
+      m_firstPicture, m_menuReady, m_menuRss, ResidentKiB(), sorted.size(),
+      overdraw.empty() ? 0.0 : double(overdraw[overdraw.size() / 2]), at(0.5), at(0.99),
       sorted.empty() ? 0.0 : double(sorted.back()),
       std::count_if(sorted.begin(), sorted.end(), [](float ms) { return ms > 50; }));
   if (!WriteFileAtomic(m_path, json)) LogWarning("timings: cannot write {}", m_path);

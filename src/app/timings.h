@@ -17,8 +17,8 @@ class Timings {
   static std::unique_ptr<Timings> FromEnvironment();
 
   void FramePresented();
-  // The seconds of the frame's own work, and whether a screen or popup opened in it.
-  void FrameWork(double seconds);
+  // The seconds of the frame's own work, and its overdraw (the pixels covered over the window's pixels).
+  void FrameWork(double seconds, double overdraw);
   // Called each frame: notes the menu's first readiness and, two seconds later, the memory on it.
   void Poll(bool menuReady);
   void Write() const;
@@ -32,6 +32,7 @@ class Timings {
   std::string m_path;
   int64_t m_firstPicture = 0, m_menuReady = 0, m_menuRss = 0, m_peakRss = 0;
   std::vector<float> m_work;  // milliseconds
+  std::vector<float> m_overdraw;
 };
 
 }  // namespace sixfold

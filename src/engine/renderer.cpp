@@ -44,6 +44,7 @@ TexturePtr Renderer::MakeTexture(const uint32_t* pixels, int width, int height) 
 
 void Renderer::Clear(Color c) {
   drawCalls = 0;
+  pixelsCovered = 0;
   SDL_RenderSetClipRect(m_renderer, nullptr);
   SDL_SetRenderDrawColor(m_renderer, Byte(c.r), Byte(c.g), Byte(c.b), 255);
   SDL_RenderClear(m_renderer);
@@ -72,6 +73,10 @@ void Renderer::Triangles(const Texture* texture, const Vertex* v, int count, con
   }
   const Texture* t = texture ? texture : m_white.get();
   ++drawCalls;
+  for (int i = 0; i + 2 < indexCount; i += 3) {
+    const Vec2 a = v[indices[i]].position, b = v[indices[i + 1]].position, c = v[indices[i + 2]].position;
+    pixelsCovered += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+  }
   if (measureOnly) return;
   SDL_RenderGeometry(m_renderer, t->handle(), out.data(), count, indices, indexCount);
 }

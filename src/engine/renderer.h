@@ -55,6 +55,9 @@ class Renderer {
   // The last drawn picture, as RGBA rows from the top.
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
   int drawCalls = 0;
+  // The pixels covered by this frame's triangles, counted once per triangle: over the window's area, the
+  // overdraw.
+  double pixelsCovered = 0;
   // Builds every vertex but hands nothing to the driver: for measuring our own share of a frame.
   bool measureOnly = false;
 

@@ -69,6 +69,6 @@ cat <<REPORT
 first picture: ${best_first} ms (bare program ${bare_first} ms, ratio $(awk "BEGIN{printf \"%.2f\", $best_first/$bare_first}"))
 menu ready for a touch: ${best_ready} ms after launch
 resident memory on the menu: $(( $(field menu_rss_kib "$json") / 1024 )) MiB (bare program $(( bare_rss / 1024 )) MiB, $(( ($(field menu_rss_kib "$json") - bare_rss) / 1024 )) MiB above)
-own work per frame on the menu: median $(field work_median_ms "$json") ms, 99th percentile $(field work_p99_ms "$json") ms, max $(field work_max_ms "$json") ms over $(field frames "$json") frames, $(field frames_over_50ms "$json") over 50 ms
+own work per frame on the menu: median $(field work_median_ms "$json") ms, 99th percentile $(field work_p99_ms "$json") ms, max $(field work_max_ms "$json") ms over $(field frames "$json") frames, $(field frames_over_50ms "$json") over 50 ms; overdraw $(field overdraw_median "$json")
 processor while minimised: $(awk "BEGIN{printf \"%.2f\", 100*$paused_ticks/$ticks/5}") % of a core
 REPORT
