@@ -29,12 +29,14 @@
 #include "shop/reward/popup_reward.h"
 #include "ui/hub/stm.h"
 #include "ui/sound/sound_manager.h"
+#include "widgets/theme.h"
 #include "widgets/touch.h"
 #include "widgets/widget.h"
 
 namespace sixfold {
 
 bool Game::Boot(const Options& options, bool headless, std::string* error) {
+  PrepareFontsInBackground();
   m_settings = SettingsStore::Open(options.dataDir, error);
   if (!m_settings) return false;
   SettingsStore::SetCurrent(m_settings.get());
@@ -51,6 +53,7 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   HostConfig config;
   config.headless = headless;
   config.width = options.width, config.height = options.height;
+  config.launchColor = theme::kGroundBottom;
   m_host = Host::Open(config, error);
   if (!m_host) return false;
   InitFonts();

@@ -3,36 +3,143 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <fstream>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "base/log.h"
 #include "engine/time.h"
 
 namespace sixfold {
 
+namespace {
+bool g_open = false;
+// The game's sounds are built as 16-bit mono at this rate; a device opened the same way keeps each clip as it
+// is on disk, where a stereo 44.1 kHz device would hold four times as much.
+constexpr int kRate = 22050;
+}  // namespace
+
+// A clip knows its length from the wave's header at once; its samples are decoded by the loader thread, or by
+// the first play that finds them not decoded yet.
 class AudioClip {
  public:
-  Mix_Chunk* chunk = nullptr;
-  float seconds = 0;
+  AudioClip(std::string path, float seconds) : m_path(std::move(path)), seconds(seconds) {}
   ~AudioClip() {
-    if (chunk) Mix_FreeChunk(chunk);
+    if (m_chunk) Mix_FreeChunk(m_chunk);
   }
+  Mix_Chunk* Chunk() {
+    std::lock_guard lock(m_mutex);
+    if (!m_decoded && g_open) {
+      m_chunk = Mix_LoadWAV(m_path.c_str());
+      if (!m_chunk) LogError("cannot decode the sound {}: {}", m_path, Mix_GetError());
+    }
+    m_decoded = true;
+    return m_chunk;
+  }
+
+ private:
+  std::string m_path;
+  std::mutex m_mutex;
+  bool m_decoded = false;
+  Mix_Chunk* m_chunk = nullptr;
+
+ public:
+  const float seconds;
 };
 
 namespace {
-bool g_open = false;
 bool g_tried = false;
 std::map<std::string, AudioClipPtr> g_clips;
 AudioClipPtr g_music;
 int g_music_channel = -1;
 float g_music_volume = 1;
 int Volume(float v) { return int(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME); }
+
+// Decodes the clips that were asked for, in order, away from the main thread.
+class Loader {
+ public:
+  ~Loader() { Stop(); }
+  void Add(const AudioClipPtr& clip) {
+    {
+      std::lock_guard lock(m_mutex);
+      m_queue.push_back(clip);
+      if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
+    }
+    m_wake.notify_one();
+  }
+  void Stop() {
+    {
+      std::lock_guard lock(m_mutex);
+      m_stop = true;
+      m_queue.clear();
+    }
+    m_wake.notify_one();
+    if (m_thread.joinable()) m_thread.join();
+    m_stop = false;
+  }
+
+ private:
+  void Run() {
+    for (;;) {
+      std::weak_ptr<AudioClip> next;
+      {
+        std::unique_lock lock(m_mutex);
+        m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+        if (m_stop) return;
+        next = m_queue.front();
+        m_queue.pop_front();
+      }
+      if (AudioClipPtr clip = next.lock()) clip->Chunk();
+    }
+  }
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::deque<std::weak_ptr<AudioClip>> m_queue;
+  std::thread m_thread;
+  bool m_stop = false;
+};
+Loader g_loader;
+
+uint32_t Le32(const char* p) {
+  return uint32_t(uint8_t(p[0])) | uint32_t(uint8_t(p[1])) << 8 | uint32_t(uint8_t(p[2])) << 16 |
+         uint32_t(uint8_t(p[3])) << 24;
+}
+
+// The seconds of a RIFF wave from its "fmt " and "data" chunks; none when it is no wave.
+std::optional<float> WaveSeconds(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  char header[12];
+  if (!in.read(header, 12) || std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0)
+    return std::nullopt;
+  uint32_t bytesPerSecond = 0;
+  char chunk[8];
+  while (in.read(chunk, 8)) {
+    const uint32_t size = Le32(chunk + 4);
+    if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 16) {
+      char fmt[16];
+      if (!in.read(fmt, 16)) return std::nullopt;
+      bytesPerSecond = Le32(fmt + 8);
+      in.seekg(std::streamoff(size - 16 + (size & 1)), std::ios::cur);
+    } else if (std::memcmp(chunk, "data", 4) == 0) {
+      if (bytesPerSecond == 0) return std::nullopt;
+      return float(double(size) / double(bytesPerSecond));
+    } else {
+      in.seekg(std::streamoff(size + (size & 1)), std::ios::cur);
+    }
+  }
+  return std::nullopt;
+}
 }  // namespace
 
 void Audio::Init() {
   if (g_tried) return;
   g_tried = true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 512) != 0) {
     LogWarning("no sound device ({}): playing on in silence", SDL_GetError());
     return;
   }
@@ -42,6 +149,7 @@ void Audio::Init() {
 }
 
 void Audio::Shutdown() {
+  g_loader.Stop();
   g_music.reset();
   g_clips.clear();
   if (g_open) Mix_CloseAudio();
@@ -53,27 +161,23 @@ bool Audio::Silent() { return !g_open; }
 AudioClipPtr Audio::Load(const std::filesystem::path& path) {
   const std::string key = path.string();
   if (auto it = g_clips.find(key); it != g_clips.end()) return it->second;
-  auto clip = std::make_shared<AudioClip>();
-  // Read the wave even in silence, so that its length is known.
-  SDL_AudioSpec spec;
-  Uint8* buffer = nullptr;
-  Uint32 bytes = 0;
-  if (!SDL_LoadWAV(key.c_str(), &spec, &buffer, &bytes)) {
+  // The length is known even in silence.
+  const std::optional<float> seconds = WaveSeconds(key);
+  if (!seconds) {
     LogError("cannot read the sound {}", key);
     return g_clips[key] = nullptr;
   }
-  const int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  clip->seconds = frame > 0 ? float(bytes) / float(frame) / float(spec.freq) : 0;
-  SDL_FreeWAV(buffer);
-  if (g_open) clip->chunk = Mix_LoadWAV(key.c_str());
+  auto clip = std::make_shared<AudioClip>(key, *seconds);
+  if (g_open) g_loader.Add(clip);
   return g_clips[key] = clip;
 }
 
 float Audio::Length(const AudioClipPtr& clip) { return clip ? clip->seconds : 0; }
 
 int Audio::PlayEffect(const AudioClipPtr& clip, float volume) {
-  if (!clip || !clip->chunk) return -1;
-  const int channel = Mix_PlayChannel(-1, clip->chunk, 0);
+  Mix_Chunk* chunk = clip && g_open ? clip->Chunk() : nullptr;
+  if (!chunk) return -1;
+  const int channel = Mix_PlayChannel(-1, chunk, 0);
   if (channel >= 0) Mix_Volume(channel, Volume(volume));
   return channel;
 }
@@ -86,8 +190,9 @@ void Audio::PlayMusic(const AudioClipPtr& clip, float volume) {
   StopMusic();
   g_music = clip;
   g_music_volume = volume;
-  if (!clip || !clip->chunk) return;
-  g_music_channel = Mix_PlayChannel(0, clip->chunk, -1);
+  Mix_Chunk* chunk = clip && g_open ? clip->Chunk() : nullptr;
+  if (!chunk) return;
+  g_music_channel = Mix_PlayChannel(0, chunk, -1);
   if (g_music_channel >= 0) Mix_Volume(g_music_channel, Volume(volume));
 }
 
@@ -107,8 +212,8 @@ const AudioClipPtr& Audio::Music() { return g_music; }
 void AudioSource::Play() {
   Stop();
   m_ends = loop ? 1e300 : Time::realtime + Audio::Length(clip);
-  if (clip && clip->chunk) {
-    m_channel = Mix_PlayChannel(-1, clip->chunk, loop ? -1 : 0);
+  if (Mix_Chunk* chunk = clip && g_open ? clip->Chunk() : nullptr) {
+    m_channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (m_channel >= 0) Mix_Volume(m_channel, Volume(volume));
   }
 }

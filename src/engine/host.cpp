@@ -54,7 +54,11 @@ std::unique_ptr<Host> Host::Open(const HostConfig& config, std::string* error) {
   int pw = w, ph = h;
   SDL_GetRendererOutputSize(host->m_sdl_renderer, &pw, &ph);
   Screen::windowWidth = pw, Screen::windowHeight = ph;
-  if (!config.headless) SDL_StartTextInput();
+  if (!config.headless) {
+    SDL_StartTextInput();
+    host->m_renderer->Clear(config.launchColor);
+    host->m_renderer->Present();
+  }
   host->m_last_counter = SDL_GetPerformanceCounter();
   return host;
 }

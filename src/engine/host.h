@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/math.h"
+
 #include "engine/renderer.h"
 
 struct SDL_Window;
@@ -18,6 +20,8 @@ struct HostConfig {
   bool headless = false;
   int width = 0, height = 0;  // window pixels; 0 fits the desktop
   std::string title = "Sixfold";
+  // A window shows this colour at once, as a phone shows its launch screen while the app starts.
+  Color launchColor = Color::Black();
 };
 
 class Host {

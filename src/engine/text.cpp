@@ -1,5 +1,7 @@
 #include "engine/text.h"
 
+#include <thread>
+
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
@@ -130,8 +132,16 @@ TextSize SizeOf(PangoLayout* layout, const TextStyle& style) {
 
 int TextLayoutCount() { return g_layouts; }
 
-void InitFonts() {
-  if (g_context) return;
+namespace {
+std::thread g_font_thread;
+// A start in the background that nobody waited for still ends before the program does.
+struct FontThreadJoiner {
+  ~FontThreadJoiner() {
+    if (g_font_thread.joinable()) g_font_thread.join();
+  }
+} g_font_thread_joiner;
+
+void MakeFontContext() {
   FcConfig* config = FcConfigCreate();
   int added = 0;
   for (const char* file : kFontFiles)
@@ -149,6 +159,17 @@ void InitFonts() {
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
   pango_cairo_context_set_font_options(g_context, options);
   cairo_font_options_destroy(options);
+}
+}  // namespace
+
+void PrepareFontsInBackground() {
+  if (g_context || g_font_thread.joinable()) return;
+  g_font_thread = std::thread(MakeFontContext);
+}
+
+void InitFonts() {
+  if (g_font_thread.joinable()) g_font_thread.join();
+  if (!g_context) MakeFontContext();
 }
 
 std::string MarkupToPango(std::string_view text, bool withColours) {

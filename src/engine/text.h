@@ -35,6 +35,9 @@ struct TextImage {
 
 // Sets up the private font configuration once; later calls do nothing.
 void InitFonts();
+// Starts reading the fonts on a thread of their own, so that the window can open meanwhile; the first text
+// that needs them, or InitFonts, waits for the end.
+void PrepareFontsInBackground();
 std::string MarkupToPango(std::string_view text, bool withColours = true);
 std::string StripMarkup(std::string_view text);
 TextSize MeasureText(std::string_view text, const TextStyle& style);

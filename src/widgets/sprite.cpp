@@ -62,7 +62,8 @@ void Sprite::Draw(Renderer& renderer) {
   if (type == Type::Sliced) return DrawSliced(renderer, corners);
   if (type == Type::Filled && fillAmount < 1) return DrawFilled(renderer, corners);
   const Vec2 px{glm::length(corners[2] - corners[1]), glm::length(corners[1] - corners[0])};
-  if (const Texture* t = Raster(Quantize(px.x), Quantize(px.y))) renderer.Quad(t, corners, FinalColor());
+  if (const Texture* t = Raster(Quantize(px.x * rasterScale), Quantize(px.y * rasterScale)))
+    renderer.Quad(t, corners, FinalColor());
 }
 
 // Nine-slice: the corners keep their size, the edges and the middle stretch.

@@ -32,6 +32,9 @@ class Sprite : public Widget {
   float fillAmount = 1;
   bool invertFill = false;
   bool flipX = false;
+  // Art made only of smooth gradients may be rasterised below the size it is shown and stretched: the same
+  // look for a fraction of the memory (a whole-screen ground at full size holds about 8 MB).
+  float rasterScale = 1;
 
   void Draw(Renderer& renderer) override;
   static std::filesystem::path PathOf(const std::string& atlas, const std::string& name);

@@ -6,7 +6,9 @@ block art of colour N) and its animations, each a list of layers with key frames
 and whatever changes there (x, y, s or sx/sy, rot, a for alpha, tint, flip, lt/rt/lb/rb corner offsets,
 tag); what a key leaves out it keeps from the key before. "ease" shapes the way into a key (the builder
 writes the in-between keys, since the file itself only blends straight). "hide" ends the layer's span at a
-key. A layer may stand for many: "ring" or "grid" repeats it at each place, each later by "delay" frames.
+key. A layer may stand for many: "ring" or "grid" repeats it at each place, each later by "delay" frames; a key
+marked "together" comes at the same frame for every copy, after the last copy's delay (a cover that must stay
+whole until its end).
 
 Writes <out>/dunmerrow/anim/<name>.spb in the game's binary animation layout and <name>.png, its sheet.
 """
@@ -67,7 +69,7 @@ def blend(a, b, t):
     return a + (b - a) * t
 
 
-def full_keys(keys, offset, place):
+def full_keys(keys, offset, place, last_offset=0):
     """Each key with every field, moved by the layer's delay and place."""
     state, out = dict(START), []
     for key in keys:
@@ -75,7 +77,8 @@ def full_keys(keys, offset, place):
         if "s" in key:
             key["sx"] = key["sy"] = key.pop("s")
         state = {**state, **{k: v for k, v in key.items() if k in START}}
-        out.append({**state, "f": key["f"] + offset, "ease": key.get("ease", "linear"), "hide": key.get("hide", False)})
+        moved = last_offset if key.get("together") else offset
+        out.append({**state, "f": key["f"] + moved, "ease": key.get("ease", "linear"), "hide": key.get("hide", False)})
     if offset > 0:
         out.insert(0, {**out[0], "f": 0, "ease": "linear", "hide": False})  # waits for its turn as it starts
     for k in out:
@@ -121,11 +124,14 @@ def places(layer):
 
 def expand(layer, module_ids):
     out = []
-    for n, (place, order) in enumerate(places(layer)):
+    cells = places(layer)
+    last_offset = max(round(order * layer.get("delay", 0)) for _, order in cells)
+    for n, (place, order) in enumerate(cells):
         modules = layer.get("modules", [layer.get("module")])
         name = modules[n % len(modules)]
         offset = round(order * layer.get("delay", 0))
-        out.append((module_ids[name], layer.get("twist", False), ticks_of(full_keys(layer["keys"], offset, place))))
+        keys = full_keys(layer["keys"], offset, place, last_offset)
+        out.append((module_ids[name], layer.get("twist", False), ticks_of(keys)))
     return out
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the game in a real window under Xvfb against the bare program that only clears and presents the same
 # window: the first picture, the menu's readiness for a touch, the resident memory on the menu, the game's own
-# work per frame on the menu, and the processor used while the window is minimised.
+# work per frame on the menu, and the processor used while the window is hidden.
 # Usage: tools/measure/measure.sh [BUILD_DIR]   (default build/release; build it first with ./play or cmake)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -46,9 +46,9 @@ for run in 1 2 3; do
   pids+=($game)
   sleep 6
   if (( run == 3 )); then
-    # Minimised, the game sleeps: the processor it takes over five seconds.
+    # Hidden, the game sleeps: the processor it takes over five seconds.
     wid=$(xdotool search --name '^Sixfold$' | head -1)
-    xdotool windowminimize "$wid"
+    xdotool windowunmap "$wid"
     sleep 1
     read -r -a stat </proc/$game/stat
     before=$(( stat[13] + stat[14] ))
@@ -70,5 +70,5 @@ first picture: ${best_first} ms (bare program ${bare_first} ms, ratio $(awk "BEG
 menu ready for a touch: ${best_ready} ms after launch
 resident memory on the menu: $(( $(field menu_rss_kib "$json") / 1024 )) MiB (bare program $(( bare_rss / 1024 )) MiB, $(( ($(field menu_rss_kib "$json") - bare_rss) / 1024 )) MiB above)
 own work per frame on the menu: median $(field work_median_ms "$json") ms, 99th percentile $(field work_p99_ms "$json") ms, max $(field work_max_ms "$json") ms over $(field frames "$json") frames, $(field frames_over_50ms "$json") over 50 ms; overdraw $(field overdraw_median "$json")
-processor while minimised: $(awk "BEGIN{printf \"%.2f\", 100*$paused_ticks/$ticks/5}") % of a core
+processor while hidden: $(awk "BEGIN{printf \"%.2f\", 100*$paused_ticks/$ticks/5}") % of a core
 REPORT

@@ -51,6 +51,7 @@ void HexaDrift::Update() {
 BackgroundObj* BuildDriftingBackground(GameObject* root) {
   GameObject* holder = root->AddChild("Background");
   Sprite* picture = AddSprite(holder, "Picture", "ui", "background", {720, 1280}, -100);
+  picture->rasterScale = 0.25f;
   GameObject* hexas = holder->AddChild("Hexagons");
   auto* drift = holder->AddComponent<BackgroundObj>();
   drift->m_BackgroundNew = picture;

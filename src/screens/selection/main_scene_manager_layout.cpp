@@ -20,6 +20,7 @@ constexpr float kBarY = 582;
 void BuildBackground(GameObject* root, MainSceneManager& manager) {
   GameObject* holder = root->AddChild("Background");
   Sprite* picture = AddSprite(holder, "Picture", "ui", "background", {720, 1280}, -100);
+  picture->rasterScale = 0.25f;
   auto* drift = holder->AddComponent<BackgroundObj>();
   drift->m_BackgroundNew = picture;
   drift->m_HexaTemplate = "Prefabs/BackgroundHexa";

@@ -109,13 +109,14 @@ TEST_F(AnimRender, TheTransitionCoversTheWholeScreenAndUncovers) {
     player->m_isLoop = false;
     Shot(std::string(names[n]) + "_mid");
     const bool covering = n % 2 == 0;
-    player->SetFrame(covering ? 33.9f : 0);
+    const float last = float(player->GetMaxFrame()) - 0.1f;
+    player->SetFrame(covering ? last : 0);
     Shot(std::string(names[n]) + "_covered");
     int ground = 0;
     for (int y = 2; y < 1280; y += 23)
       for (int x = 2; x < 720; x += 19) ground += IsGround(x, y);
     EXPECT_EQ(ground, 0) << names[n] << " leaves the ground showing";
-    player->SetFrame(covering ? 0.f : 33.9f);
+    player->SetFrame(covering ? 0.f : last);
     Shot(std::string(names[n]) + "_open");
     EXPECT_TRUE(IsGround(360, 640)) << names[n];
     player->gameObject()->SetActive(false);
