@@ -76,9 +76,18 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
 
 void Game::Save(bool includeLazy) {
   if (!m_settings) return;
+  // While saving fails (a full disk), it is tried again once a second, not every frame.
+  if (m_save_failing && Time::realtime - m_last_save_try < 1 && !includeLazy) return;
   if (Time::realtime - m_last_lazy_save > 5) includeLazy = true;
   if (includeLazy) m_last_lazy_save = Time::realtime;
-  m_settings->Flush(includeLazy);
+  m_last_save_try = Time::realtime;
+  const bool saved = m_settings->Flush(includeLazy);
+  if (!saved && !m_save_failing) {
+    LogError("the progress cannot be saved in {}: the disk may be full", m_settings->Folder().string());
+    STM::I().ShowToast(STM::I().Trans("진행 상황을 저장할 수 없습니다. 저장 공간을 확인해 주세요."));
+  }
+  if (saved && m_save_failing) LogInfo("the progress is saved again");
+  m_save_failing = !saved;
 }
 
 bool Game::Frame(double virtualSeconds) {

@@ -38,6 +38,8 @@ class Game {
   std::unique_ptr<GuardedStore> m_guarded;
   std::unique_ptr<Host> m_host;
   double m_last_lazy_save = 0;
+  double m_last_save_try = 0;
+  bool m_save_failing = false;
   bool m_shut = false;
 };
 

@@ -70,7 +70,10 @@ bool StartServices(const Options& options, bool headless, std::string* error) {
     }
     G::hooks().server = endpoint;
   } else if (!StartBuiltInServer(options, headless, error)) {
-    return false;
+    // Its data unreadable, the built-in server stays down and the game plays offline on its own records.
+    LogError("{}; playing offline", *error);
+    error->clear();
+    DeviceFacts::reachable = false;
   }
   G::hooks().addNetworkObject = [](GameObject& object) { return object.AddComponent<NetworkObject>(); };
   InstallAds();

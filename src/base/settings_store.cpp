@@ -14,6 +14,22 @@ namespace sixfold {
 namespace {
 SettingsStore* g_current = nullptr;
 constexpr const char* kFileName = "settings.json";
+// The copy before the last save: what a damaged file falls back to.
+constexpr const char* kPreviousName = "settings.previous.json";
+
+// The values of a settings file, or none when it is missing or damaged.
+std::optional<std::map<std::string, std::string, std::less<>>> ReadValues(const fs::path& file) {
+  const auto text = ReadFile(file);
+  if (!text) return std::nullopt;
+  const auto json = nlohmann::json::parse(*text, nullptr, false);
+  if (!json.is_object()) return std::nullopt;
+  std::map<std::string, std::string, std::less<>> values;
+  for (const auto& [key, value] : json.items()) {
+    if (!value.is_string()) return std::nullopt;
+    values[key] = value.get<std::string>();
+  }
+  return values;
+}
 }  // namespace
 
 std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& folder, std::string* error) {
@@ -38,23 +54,20 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& folder, std::
   store->m_folder = folder;
   store->m_file = folder / kFileName;
   store->m_lock_fd = fd;
-  if (const auto text = ReadFile(store->m_file)) {
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
-    bool ok = json.is_object();
-    if (ok) {
-      for (const auto& [key, value] : json.items()) {
-        if (!value.is_string()) {
-          ok = false;
-          break;
-        }
-        store->m_values[key] = value.get<std::string>();
-      }
-    }
-    if (!ok) {
-      store->m_values.clear();
-      const auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
-      const fs::path aside = folder / fmt::format("settings.damaged-{}.json", stamp);
-      fs::rename(store->m_file, aside, ec);
+  if (auto values = ReadValues(store->m_file)) {
+    store->m_values = std::move(*values);
+  } else if (fs::exists(store->m_file)) {
+    // A file damaged from outside is kept aside; the copy before the last save stands in for it.
+    const auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
+    const fs::path aside = folder / fmt::format("settings.damaged-{}.json", stamp);
+    fs::rename(store->m_file, aside, ec);
+    if (auto previous = ReadValues(folder / kPreviousName)) {
+      store->m_values = std::move(*previous);
+      store->m_dirty = true;
+      LogError(
+          "the stored settings could not be read; kept as {} and restored from the copy before the last save",
+          aside.filename().string());
+    } else {
       LogError("the stored settings could not be read; kept as {} and started afresh",
                aside.filename().string());
     }
@@ -142,6 +155,15 @@ bool SettingsStore::Flush(bool includeLazy) {
   if (m_file.empty()) {
     m_dirty = m_lazy_dirty = false;
     return true;
+  }
+  // The file before this save stays as the previous copy: a second name for it, put in place atomically, so
+  // that at every moment both names hold a whole file.
+  std::error_code ec;
+  const fs::path previous = m_folder / kPreviousName, linking = m_folder / ".previous.link";
+  fs::remove(linking, ec);
+  if (fs::exists(m_file, ec)) {
+    fs::create_hard_link(m_file, linking, ec);
+    if (!ec) fs::rename(linking, previous, ec);
   }
   if (!WriteFileAtomic(m_file, Serialize())) return false;
   m_dirty = m_lazy_dirty = false;

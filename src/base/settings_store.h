@@ -16,7 +16,8 @@ namespace sixfold {
 class SettingsStore {
  public:
   // Opens (or creates) the store of a data folder and locks the folder. On failure answers none and sets
-  // error to one clear line. An unreadable file is set aside under another name, with a logged error.
+  // error to one clear line. An unreadable file is set aside under another name, with a logged error, and
+  // the copy kept before the last save stands in for it.
   static std::unique_ptr<SettingsStore> Open(const fs::path& folder, std::string* error);
   // A store that never touches the disk (tests, tools).
   static std::unique_ptr<SettingsStore> InMemory();

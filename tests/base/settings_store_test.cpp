@@ -57,6 +57,26 @@ TEST(SettingsStore, AnUnreadableFileIsSetAsideNotOverwritten) {
   EXPECT_EQ(aside, 1);
 }
 
+// A file damaged from outside after two saves: the values of the save before it come back, and are saved
+// again.
+TEST(SettingsStore, ADamagedFileFallsBackToTheCopyBeforeTheLastSave) {
+  const fs::path folder = FreshFolder();
+  std::string error;
+  {
+    auto store = SettingsStore::Open(folder, &error);
+    store->Set("clears", "1");
+    ASSERT_TRUE(store->Flush());
+    store->Set("clears", "2");
+    ASSERT_TRUE(store->Flush());
+  }
+  ASSERT_TRUE(WriteFileAtomic(folder / "settings.json", std::string(40, '\0')));
+  auto store = SettingsStore::Open(folder, &error);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->GetString("clears", "none"), "1");
+  ASSERT_TRUE(store->Flush());
+  EXPECT_NE(ReadFile(folder / "settings.json")->find("\"clears\""), std::string::npos);
+}
+
 // Fails each step of the save in turn: the file always holds the old content or the new one, never less.
 TEST(SettingsStore, ASaveFailedAtAnyStepLeavesOldOrNewContent) {
   for (int failing = 0; failing < kIoStepCount; ++failing) {
