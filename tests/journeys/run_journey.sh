@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Plays one journey script on the real game in a fresh data folder. A line "#! OPTIONS" at the top gives the
-# game's options; a script NAME.then.txt beside NAME.txt is played next on the same folder (a restart).
+# game's options, and options after the script's name are added to them; a script NAME.then.txt beside NAME.txt
+# is played next on the same folder (a restart).
+# Usage: run_journey.sh PLAYTEST SCRIPT [GAME OPTIONS...]
 set -euo pipefail
 playtest=$1
 script=$2
+shift 2
+extra=("$@")
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 play() {
   local options
   options=$(sed -n '1s/^#! *//p' "$1")
   # shellcheck disable=SC2086
-  "$playtest" --data-dir "$data" $options <"$1"
+  "$playtest" --data-dir "$data" $options "${extra[@]}" <"$1"
 }
 play "$script"
 then_script="${script%.txt}.then.txt"
