@@ -25,6 +25,24 @@ std::map<std::tuple<std::string, int, int>, TexturePtr>& Rasters() {
   return rasters;
 }
 
+// The rasters kept for reuse. Past the budget, those that no sprite draws any more are let go, so that the
+// memory stays flat however many screens and sizes come and go.
+constexpr size_t kRasterBudget = 48u << 20;
+size_t g_raster_bytes = 0;
+
+void KeepWithinBudget() {
+  if (g_raster_bytes <= kRasterBudget) return;
+  auto& rasters = Rasters();
+  for (auto it = rasters.begin(); it != rasters.end();) {
+    if (it->second.use_count() <= 1) {
+      if (it->second) g_raster_bytes -= size_t(it->second->width()) * size_t(it->second->height()) * 4;
+      it = rasters.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 const Loaded* Load(const std::filesystem::path& path) {
   auto& handles = Handles();
   const std::string key = path.string();
@@ -85,6 +103,8 @@ TexturePtr RasterizeSvg(const std::filesystem::path& path, int width, int height
                                     width, height);
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
+  if (texture) g_raster_bytes += size_t(width) * size_t(height) * 4;
+  KeepWithinBudget();
   rasters[key] = texture;
   return texture;
 }

@@ -24,11 +24,16 @@ Vec2 Label::ContentSize() {
   return {float(measured.width), float(measured.height)};
 }
 
-void Label::Refresh() {
+void Label::Layout(bool stretchAllowed) {
   const Vec2 px = PixelSize();
   const float scale = size.x > 0 ? px.x / size.x : 1;
   TextStyle style = StyleAt(scale, 1);
-  if (m_text == m_text_drawn && style == m_style_drawn && size == m_box_drawn && m_image.texture) return;
+  const TextStyle base = StyleAt(1, 1);
+  if (m_text == m_text_drawn && size == m_box_drawn && base == m_base_drawn && m_image.texture) {
+    if (style == m_style_drawn) return;
+    if (stretchAllowed && !m_policy.Remake({scale, scale}, {m_scale, m_scale})) return;
+  }
+  m_base_drawn = base;
   m_text_drawn = m_text;
   m_style_drawn = style;
   m_box_drawn = size;
@@ -65,14 +70,16 @@ void Label::Refresh() {
 
 void Label::Draw(Renderer& renderer) {
   if (m_text.empty()) return;
-  Refresh();
+  Layout(true);
   if (!m_image.texture) return;
   // Place the text picture inside the box by the alignment, centred vertically.
   Vec2 c[4];
   WindowCorners(c);
   const Vec2 right = glm::normalize(c[3] - c[0]), up = glm::normalize(c[1] - c[0]);
   const float boxW = glm::length(c[3] - c[0]), boxH = glm::length(c[1] - c[0]);
-  const float w = float(m_image.size.width), h = float(m_image.size.height);
+  // Drawn at the scale it was laid out for, or stretched to the scale of now while it changes.
+  const float stretch = size.x > 0 && m_scale > 0 ? boxW / size.x / m_scale : 1;
+  const float w = float(m_image.size.width) * stretch, h = float(m_image.size.height) * stretch;
   float x = (boxW - w) / 2;
   if (align == TextStyle::Align::Left) x = 0;
   if (align == TextStyle::Align::Right) x = boxW - w;

@@ -38,16 +38,20 @@ class Label : public Widget {
   Vec2 ContentSize() override;
   void Draw(Renderer& renderer) override;
   // Lays the text out now (labels otherwise do it when first drawn).
-  void Refresh();
+  void Refresh() { Layout(false); }
 
  private:
+  // While only the label's scale changes, the text made before may be drawn stretched (see RasterPolicy).
+  void Layout(bool stretchAllowed);
   TextStyle StyleAt(float scale, float shrink) const;
   std::string m_text;
   TextStyle m_style_drawn;
   std::string m_text_drawn;
   Vec2 m_box_drawn{-1, -1};
   TextImage m_image;
-  float m_scale = 1;  // pixels per layout unit at the last layout
+  float m_scale = 1;       // pixels per layout unit at the last layout
+  TextStyle m_base_drawn;  // the style at scale 1 of the last layout
+  RasterPolicy m_policy;
   bool m_overflows = false;
   bool m_missing = false;
 };

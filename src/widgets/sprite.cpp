@@ -38,10 +38,11 @@ const std::filesystem::path& Sprite::Path() {
 }
 
 const Texture* Sprite::Raster(int width, int height) {
-  if (!m_raster || width != m_raster_w || height != m_raster_h) {
-    m_raster = RasterizeSvg(Path(), width, height);
-    m_raster_w = width, m_raster_h = height;
-  }
+  if (m_raster && width == m_raster_w && height == m_raster_h) return m_raster.get();
+  const Vec2 made = m_raster ? Vec2(float(m_raster_w), float(m_raster_h)) : Vec2(0, 0);
+  if (!m_policy.Remake({float(width), float(height)}, made)) return m_raster.get();
+  m_raster = RasterizeSvg(Path(), width, height);
+  m_raster_w = width, m_raster_h = height;
   return m_raster.get();
 }
 

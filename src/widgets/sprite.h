@@ -43,13 +43,15 @@ class Sprite : public Widget {
   void DrawSliced(Renderer& renderer, const Vec2 corners[4]);
   void DrawFilled(Renderer& renderer, const Vec2 corners[4]);
   const std::filesystem::path& Path();
-  // The picture at a pixel size, rasterised again only when the size or the picture changes.
+  // The picture at a pixel size, rasterised again only when the picture changes or the raster policy asks for
+  // the new size.
   const Texture* Raster(int width, int height);
   std::string m_atlas, m_name;
   std::filesystem::path m_path;
   bool m_path_known = false;
   TexturePtr m_raster;
   int m_raster_w = 0, m_raster_h = 0;
+  RasterPolicy m_policy;
 };
 
 }  // namespace sixfold

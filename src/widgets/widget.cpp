@@ -71,6 +71,17 @@ void Widget::WindowCorners(Vec2 out[4]) const {
   for (int i = 0; i < 4; ++i) out[i] = Screen::WorldToScreen(Vec3(m * glm::vec4(local[i], 0, 1)));
 }
 
+bool RasterPolicy::Remake(Vec2 needed, Vec2 made) {
+  const bool still = m_last > 0 && std::abs(needed.x - m_last) <= m_last * 0.002f;
+  m_still = still ? m_still + 1 : 0;
+  m_last = needed.x;
+  if (made.x <= 0 || made.y <= 0) return true;
+  const float rx = needed.x / made.x, ry = needed.y / made.y;
+  if (std::abs(rx - ry) > 0.02f * std::max(rx, ry)) return true;
+  if (rx > 1.25f || rx < 0.5f) return true;
+  return m_still >= 3 && std::abs(rx - 1) > 0.002f;
+}
+
 Vec2 Widget::PixelSize() const {
   Vec2 c[4];
   WindowCorners(c);

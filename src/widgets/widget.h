@@ -27,6 +27,21 @@ class Panel : public Component {
   bool Visible(Vec3 world) const;
 };
 
+// When a picture that is drawn at a changing size (a popup scaling in, a pulse) is made again: at once when
+// there is none or it would be stretched too far, otherwise only once its size has held still for a few
+// frames. Meanwhile the picture made before is drawn stretched: text and art are rasterised a few times per
+// animation, not every frame.
+class RasterPolicy {
+ public:
+  // The pixel size that is needed now and the one the picture was made at (0 x 0 when there is none). A
+  // change of shape, not only of scale, remakes the picture at once.
+  bool Remake(Vec2 needed, Vec2 made);
+
+ private:
+  float m_last = 0;
+  int m_still = 0;
+};
+
 class Widget : public Component {
  public:
   int depth = 0;
