@@ -78,6 +78,13 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   void Show_OffLine_SET();
   void CallBack(const std::string& key);
 
+  // --- friends, chat, coupons, attendance and the e-mail subscription
+  void Show_Friend();
+  void Show_Chat();
+  void Show_Coupon();
+  void Show_Attendance();
+  void Show_Email();
+
   // --- the data
   void Show_OffLine_GET(std::function<void()> completion);
   bool DataLoaded() const { return m_dataLoaded; }
@@ -117,6 +124,9 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   Task ApplyUserData(std::function<void()> completion);
   Task SaveWhenLoaded();
   Task WatchAchievementPopup(Weak<GameObject> popup);
+  // The attendance calendar answers the chain when it has closed.
+  bool OpenAttendance();
+  Task WatchAttendancePopup(Weak<GameObject> popup);
   Task LayoutClearCount();
   // A login task started before the offline jump ends silently once the jump has overtaken it.
   bool Overtaken(uint32_t entry) const { return entry != m_chainEntry; }

@@ -85,6 +85,7 @@ Answer LogIn(RequestContext& ctx, int64_t account) {
   update.bind(3, ctx.now);
   update.bind(4, account);
   update.exec();
+  MarkAttendance(ctx, account);
   LoginReply(ctx, account);
   ctx.afterCommit.push_back([&ctx, account] { ctx.core.BindAccount(ctx.session, account, ctx.out); });
   return Answer::Ok();
