@@ -7,6 +7,7 @@
 #include "ui/options/stored_options.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
+#include "widgets/theme.h"
 #include "widgets/tween.h"
 
 namespace sixfold {
@@ -18,6 +19,17 @@ int32_t ItemRow(const std::string& item) {
   STM& hub = STM::I();
   const int32_t row = hub.Table_FindRow("item", 0, item);
   return row >= 0 ? row : hub.Table_FindRow("item", 1, item);
+}
+
+// The currencies' own colours; other items keep their art's.
+Color ItemTint(int32_t row) {
+  switch (row) {
+    case 0: return theme::kPieces[3];  // gold
+    case 1: return theme::kPieces[1];  // stars
+    case 2: return theme::kPieces[0];  // hearts
+    case 3: return theme::kPieces[2];  // hints
+    default: return Color::White();
+  }
 }
 
 }  // namespace
@@ -92,8 +104,10 @@ void ScriptPopupAttendance::ShowGoods(const Goods& goods) {
   }
   STM& hub = STM::I();
   if (GameObject* icon = slot->FindDeep("Sprite item"))
-    if (auto* sprite = icon->GetComponent<Sprite>())
+    if (auto* sprite = icon->GetComponent<Sprite>()) {
       sprite->SetSprite(hub.Table_Text("item", 2, row), hub.Table_Text("item", 3, row));
+      sprite->color = ItemTint(row);
+    }
   if (GameObject* count = slot->FindDeep("Label count")) {
     if (auto* label = count->GetComponent<Label>()) label->SetText("x" + std::to_string(goods.count));
     count->SetActive(goods.count > 1);
@@ -109,7 +123,8 @@ void ScriptPopupAttendance::ShowDays(int32_t days) {
     if (GameObject* check = slot->FindDeep("Sprite check")) check->SetActive(i < days);
     if (i == days && m_check) {
       m_check->SetActive(true);
-      m_check->SetWorldPosition(slot->WorldPosition());
+      GameObject* mark = slot->FindDeep("Sprite check");
+      m_check->SetWorldPosition(mark ? mark->WorldPosition() : slot->WorldPosition());
       for (const auto& c : m_check->components())
         if (auto* tween = dynamic_cast<Tweener*>(c.get())) {
           tween->ResetToBeginning();

@@ -33,11 +33,11 @@ Node DaySlot(int32_t day) {
                 Sprite* icon = AddSprite(slot, "Sprite item", "icons", "gift-fill", {64, 64}, ctx.depth++);
                 icon->gameObject()->SetLocalPosition(0, 4);
                 Label* count = AddLabel(slot, "Label count", "", 26, theme::kInk, {120, 34}, ctx.depth++);
-                count->gameObject()->SetLocalPosition(0, -58);
+                count->gameObject()->SetLocalPosition(-18, -58);
                 count->gameObject()->SetActive(false);
                 Sprite* check = AddSprite(slot, "Sprite check", "icons", "check-circle-fill", {70, 70},
                                           ctx.depth++, theme::kPieces[6]);
-                check->gameObject()->SetLocalPosition(34, -30);
+                check->gameObject()->SetLocalPosition(42, -50);
                 check->gameObject()->SetActive(false);
                 return slot;
               }};
@@ -66,7 +66,7 @@ void ScriptPopupAttendance::Build() {
   m_panel = calendar;
   // Today's check: stamped in, then breathing, in front of the slots.
   m_check =
-      AddSprite(card, "Check", "icons", "check-circle-fill", {96, 96}, 60, theme::kPieces[1])->gameObject();
+      AddSprite(card, "Check", "icons", "check-circle-fill", {72, 72}, 60, theme::kPieces[1])->gameObject();
   auto* stamp = m_check->AddComponent<TweenScale>();
   stamp->from = {1.8f, 1.8f, 1}, stamp->to = {1, 1, 1}, stamp->duration = 0.35f, stamp->ease = Ease::BackOut;
   stamp->group = 5;

@@ -40,7 +40,9 @@ void ScriptPopupChat::Start() {
   net.Regist_AlertForm_CHAT(this);
   net.Chat_History(this);
   RelayoutList(m_list, true);
-  if (m_list.note) m_list.note->SetText(STM::I().Trans("대화를 불러오는 중..."));
+  if (m_list.note)
+    m_list.note->SetText(
+        STM::I().Trans(net.IsConnect() ? "대화를 불러오는 중..." : "인터넷에 연결되어 있지 않아요"));
 }
 
 void ScriptPopupChat::OnDestroy() { Net_ST::I().Regist_AlertForm_CHAT(nullptr); }

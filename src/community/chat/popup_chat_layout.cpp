@@ -19,14 +19,14 @@ namespace sixfold {
 
 namespace {
 
-constexpr Vec2 kList{620, 700};
+constexpr Vec2 kList{600, 580};
 constexpr float kRowHeight = 112;
 
 }  // namespace
 
 void ScriptPopupChat::Build() {
   using namespace ui;
-  const Vec2 field{440, 88};
+  const Vec2 field{420, 88};
   GameObject* well = nullptr;
   Node layout = Dialog("채팅",
                        Column({ScrollListNode(m_list, kList, kRowHeight),
@@ -42,6 +42,7 @@ void ScriptPopupChat::Build() {
   m_input = AddTypingField(well, field, STM::I().Trans("메세지를 입력하세요"), 100);
   m_input->label->align = TextStyle::Align::Left;
   m_input->onSubmit.push_back(HANDLER(SendMsg));
+  m_input->Select();
 }
 
 // A line of the player stands on the right in yellow, another's on the left with its report flag.
@@ -66,10 +67,10 @@ void ScriptPopupChat::Add_Row(const std::string& nick, const std::string& text, 
   said->bold = false;
   said->align = TextStyle::Align::Left;
   said->gameObject()->SetLocalPosition(side * 60, -14);
-  Sprite* tag = AddSprite(said->gameObject(), "Sprite_네임택", "ui", "button_blue", {200, 36}, 23,
+  Sprite* tag = AddSprite(said->gameObject(), "Sprite_네임택", "ui", "card", {200, 36}, 23,
                           mine ? theme::kPieces[1] : theme::kPieces[8]);
   tag->type = Sprite::Type::Sliced;
-  for (float& b : tag->border) b = 16;
+  for (float& b : tag->border) b = 18;
   tag->gameObject()->SetLocalPosition(-115, 42);
   Label* name = AddLabel(tag->gameObject(), "Label_닉네임", nick, 22, Color::White(), {184, 30}, 24);
   name->markup = false;

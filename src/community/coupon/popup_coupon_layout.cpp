@@ -30,6 +30,7 @@ void ScriptPopupCoupon::Build() {
   layout.Build(card, 10);
   TranslateLabels(card);
   m_textbox_coupon_id = AddTypingField(well, field, "XXXX-XXXX-XXXX", 40);
+  m_textbox_coupon_id->Select();
 }
 
 void RegisterCouponTemplate() {

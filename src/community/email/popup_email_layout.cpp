@@ -21,10 +21,10 @@ void ScriptPopupEmail::Build() {
       "이메일 구독",
       Column(
           {Row({Picture("icons", "envelope-at-fill", {56, 56}, theme::kPieces[2]),
-                Body("새 소식과 이벤트 소식을 이메일로 받아 보세요", theme::kInk, 440)},
+                Body("새 소식과 이벤트 소식을 이메일로 받아 보세요", theme::kInk, 460)},
                16),
            Panel9("card", field, Color::Hex(0xEDE6FF), 30) >> well,
-           Row({Panel9("card", {80, 80}, Color::Hex(0xEDE6FF), 24) >> box,
+           Row({Panel9("card", {80, 80}, Color::White(), 24) >> box,
                 Body("마케팅 정보 수신에 동의합니다", theme::kInk, 300),
                 Btn(ButtonStyle::Plain, "", HANDLER(CALL_PRIVACY), {80, 80}, "info-circle-fill")},
                12),
@@ -37,6 +37,7 @@ void ScriptPopupEmail::Build() {
   TranslateLabels(card);
   m_textbox_email_id = AddTypingField(well, field, "name@example.com", 80);
   // The consent: a box that shows its check while it is on.
+  box->SetName("ConsentToggle");
   m_toggle_apply = box->AddComponent<Toggle>();
   Sprite* check = AddSprite(box, "Check", "icons", "check-lg", {56, 56}, 40, theme::kPieces[6]);
   m_toggle_apply->checkmark = check;

@@ -96,7 +96,9 @@ void ScriptPopupFriend::ROW_DELETE(GameObject* row) {
 void ScriptPopupFriend::ROW_RELOAD() {
   ClearList(m_list);
   m_tableRepaint = true;
-  if (m_list.note) m_list.note->SetText(STM::I().Trans("친구 목록을 불러오는 중..."));
+  if (m_list.note)
+    m_list.note->SetText(STM::I().Trans(Net_ST::I().IsConnect() ? "친구 목록을 불러오는 중..."
+                                                                : "인터넷에 연결되어 있지 않아요"));
   Net_ST::I().Friend_my_list(this, "area|login_days");
 }
 

@@ -14,7 +14,7 @@ namespace sixfold {
 
 namespace {
 
-constexpr Vec2 kList{640, 680};
+constexpr Vec2 kList{600, 560};
 constexpr float kRowHeight = 124;
 const Color kOnline = Color::Hex(0xE8364F);
 

@@ -1,9 +1,12 @@
 // The menu's doors to the community popups: friends, chat, coupons, the attendance calendar and the e-mail
 // subscription. The popups live a floor above the menu, so the menu knows them by their templates.
 #include "base/dates.h"
+#include "engine/engine.h"
 #include "net/client/net_st.h"
 #include "screens/menu/scene_main.h"
+#include "ui/hub/stm.h"
 #include "ui/options/stored_options.h"
+#include "widgets/layout.h"
 
 namespace sixfold {
 
@@ -48,6 +51,26 @@ bool SceneMain::OpenAttendance() {
 Task SceneMain::WatchAttendancePopup(Weak<GameObject> popup) {
   while (popup.Get() && !popup.Get()->Destroying()) co_await WaitFrame{};
   CallBack("ok_출석보상팝업종료");
+}
+
+// The row of community doors under the menu's icons, until the menu's own sheet of entries holds them.
+void BuildSocialDoors(SceneMain& menu) {
+  using namespace ui;
+  GameObject* row = menu.gameObject()->AddChild("SocialRow");
+  row->SetLocalPosition(0, -548);
+  STM& hub = STM::I();
+  SceneMain* m = &menu;
+  Row({IconBtn("people-fill", hub.Trans("친구"),
+               Delegate::Bound("Show_Friend", m, [m] { m->Show_Friend(); })),
+       IconBtn("chat-fill", hub.Trans("채팅"), Delegate::Bound("Show_Chat", m, [m] { m->Show_Chat(); })),
+       IconBtn("ticket-fill", hub.Trans("쿠폰"),
+               Delegate::Bound("Show_Coupon", m, [m] { m->Show_Coupon(); })),
+       IconBtn("calendar-check-fill", hub.Trans("출석"),
+               Delegate::Bound("Show_Attendance", m, [m] { m->Show_Attendance(); })),
+       IconBtn("envelope-at-fill", hub.Trans("이메일 구독"),
+               Delegate::Bound("Show_Email", m, [m] { m->Show_Email(); }))},
+      12)
+      .Build(row, 30);
 }
 
 }  // namespace sixfold

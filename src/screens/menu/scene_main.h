@@ -149,5 +149,7 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
 
 // Builds the main menu root under the scene's UI root and answers its controller.
 SceneMain* BuildMainMenu(GameObject* uiRoot);
+// The community doors on the menu (friends, chat, coupons, attendance, e-mail).
+void BuildSocialDoors(SceneMain& menu);
 
 }  // namespace sixfold
