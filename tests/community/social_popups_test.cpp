@@ -231,5 +231,17 @@ TEST_F(SocialPopupTest, AddressesFollowTheRuleAndTheLinkIsEncodedAndEscaped) {
   EXPECT_NE(body.find("href=\"https://x.invalid/?a=1&amp;b=&quot;2&quot;\""), std::string::npos);
 }
 
+TEST_F(SocialPopupTest, AVerificationMailThatGetsNoAnswerClearsThePendingAddressAndCloses) {
+  auto* popup = Open<ScriptPopupEmail>();
+  ASSERT_TRUE(popup);
+  Weak<GameObject> object(popup->gameObject());
+  popup->CallBack("ok_이메일_발송_시작|ann@mail.co.kr");
+  EXPECT_NE(Sent().find("m_s_admin||ann@mail.co.kr|"), std::string::npos);
+  Frames(60 * 6);
+  EXPECT_EQ(Sent(), "se||pre_e_mail|");
+  Frames(60);
+  EXPECT_EQ(object.Get(), nullptr) << "the popup closes after the mail step whatever its outcome";
+}
+
 }  // namespace
 }  // namespace sixfold

@@ -35,7 +35,9 @@ void ScriptPopupEmail::Build() {
   GameObject* card = gameObject()->Find("Card");
   layout.Build(card, 10);
   TranslateLabels(card);
+  well->SetName("EmailField");
   m_textbox_email_id = AddTypingField(well, field, "name@example.com", 80);
+  m_textbox_email_id->Select();
   // The consent: a box that shows its check while it is on.
   box->SetName("ConsentToggle");
   m_toggle_apply = box->AddComponent<Toggle>();
