@@ -9,6 +9,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "community/achievements/popup_achievement.h"
+#include "community/chat/popup_chat.h"
 #include "community/social/social_templates.h"
 #include "engine/audio.h"
 #include "engine/device.h"
@@ -21,6 +22,7 @@
 #include "net/store/device_id.h"
 #include "net/store/guarded_store.h"
 #include "platform/files/path_helper.h"
+#include "screens/menu/scene_main.h"
 #include "screens/scenes.h"
 #include "shop/reward/popup_reward.h"
 #include "ui/hub/stm.h"
@@ -64,6 +66,9 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   RegisterRewardTemplate();
   RegisterAchievementTemplate();
   RegisterSocialTemplates();
+  SceneMain::chatLine = [](GameObject* menu, GameObject* popupParent) {
+    BuildChatLine(menu, popupParent, {620, 76})->gameObject()->SetLocalPosition(0, -285);
+  };
   engine.LoadScene(options.scene.empty() ? "CiScene" : options.scene);
   return true;
 }

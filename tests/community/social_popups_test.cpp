@@ -243,5 +243,23 @@ TEST_F(SocialPopupTest, AVerificationMailThatGetsNoAnswerClearsThePendingAddress
   EXPECT_EQ(object.Get(), nullptr) << "the popup closes after the mail step whatever its outcome";
 }
 
+TEST_F(SocialPopupTest, TheChatLineShowsTheNewestLineAndOpensThePopupOnlyOverNothing) {
+  GameObject* parent = uiRoot->AddChild("PopupParent");
+  WidgetChat* line = BuildChatLine(uiRoot, parent, {620, 60});
+  Frames(1);
+  MSG_paser said("`Bobby`|`[FF0000]hi|there`");
+  line->Event(int32_t(MSG_TYPE::CHAT_MSG), &said);
+  EXPECT_EQ(line->m_chat_text->text(), "[67C025]Bobby : [-][\u200BFF0000]hi|there")
+      << "a player's brackets are no colour";
+  MSG_paser empty("`Cid`|");
+  line->Event(int32_t(MSG_TYPE::CHAT_MSG), &empty);
+  EXPECT_NE(line->m_chat_text->text().find("Bobby"), std::string::npos) << "a line without text is ignored";
+  parent->AddChild("AnotherPopup");
+  EXPECT_EQ(line->Make_Popup(line->m_PopupChat, false), nullptr);
+  EXPECT_NE(line->Make_Popup(line->m_PopupChat, true), nullptr);
+  line->Init(nullptr);
+  EXPECT_EQ(line->Make_Popup(line->m_PopupChat, true), nullptr);
+}
+
 }  // namespace
 }  // namespace sixfold

@@ -71,6 +71,7 @@ void BuildSocialDoors(SceneMain& menu) {
                Delegate::Bound("Show_Email", m, [m] { m->Show_Email(); }))},
       12)
       .Build(row, 30);
+  if (SceneMain::chatLine) SceneMain::chatLine(menu.gameObject(), menu.m_PopupParent);
 }
 
 }  // namespace sixfold

@@ -84,6 +84,8 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   void Show_Coupon();
   void Show_Attendance();
   void Show_Email();
+  // Puts the chat line on the menu; set by the floor that holds the chat.
+  static inline std::function<void(GameObject* menu, GameObject* popupParent)> chatLine;
 
   // --- the data
   void Show_OffLine_GET(std::function<void()> completion);
