@@ -101,6 +101,22 @@ TEST_F(SocialTest, TwoPlayersBecomeFriends) {
   EXPECT_EQ(Fields(*ann, "friend", ::sixfold::Fields().Text("my_list")), (Strings{"my_list", "20", "0"}));
 }
 
+TEST_F(SocialTest, ADeletedAccountLeavesNoFriendshipOrChatBehind) {
+  auto ann = Player("ann", "Annie");
+  auto bob = Player("bob", "Bobby");
+  Fields(*ann, "friend", ::sixfold::Fields().Text("send").Text("Bobby"));
+  Fields(*bob, "friend", ::sixfold::Fields().Text("accept").Text("Annie"));
+  Fields(*bob, "chat", ::sixfold::Fields().Text("send").Text("bye"));
+  Fields(*bob, "friend", ::sixfold::Fields().Text("send").Text("Sample Mira"));
+  EXPECT_EQ(Fields(*bob, "KILL_ME", ::sixfold::Fields().Text("bye")), Strings{"ok"});
+  EXPECT_EQ(Fields(*ann, "friend", ::sixfold::Fields().Text("my_list")), (Strings{"my_list", "20", "0"}));
+  EXPECT_EQ(Fields(*ann, "chat", ::sixfold::Fields().Text("history")), (Strings{"history", ""}));
+  SQLite::Database db((m_folder / "server.db").string());
+  SQLite::Statement left(db, "SELECT COUNT(*) FROM friend_requests");
+  left.executeStep();
+  EXPECT_EQ(left.getColumn(0).getInt(), 0);
+}
+
 TEST_F(SocialTest, AChallengeReachesTheFriendUnderTheSendersOwnName) {
   auto ann = Player("ann", "Annie");
   auto bob = Player("bob", "Bobby");
