@@ -161,6 +161,12 @@ TEST_F(SocialPopupTest, ChatAgesAndRows) {
   Frames(3);
   EXPECT_EQ(Texts(chat->m_list.table, "Label_대사").size(), 4u);
   EXPECT_EQ(Texts(chat->m_list.table, "Label_대사").back(), "ALERT|x");
+  chat->SendBlock(chat->m_list.table->children()[2].get());
+  chat->CallBack("ok_이놈신고");
+  EXPECT_EQ(Sent(), "chat||block|Cid|`a|b`");
+  Reply(*chat, MSG_TYPE::CHAT_BLOCK, "block|me");
+  Frames(30);
+  EXPECT_EQ(LastMessage().second, STM::I().Trans("본인을 신고 하실 수 없습니다."));
   Reply(*chat, MSG_TYPE::CHAT_SEND, "send|block|30");
   Frames(30);
   EXPECT_NE(LastMessage().first.find("30"), std::string::npos) << LastMessage().first;

@@ -58,6 +58,11 @@ void ScriptPopupFriend::Update() {
 }
 
 void ScriptPopupFriend::FRIEND_MAKE() {
+  if (STD::I().m_myNick.empty()) {
+    STM::I().PopupOk(this, gameObject(), "친구 추가", "닉네임을 정한 뒤에 친구를 추가할 수 있습니다.", "",
+                     "");
+    return;
+  }
   STM::I().PopupText(this, gameObject(), "CallBack", "ok_닉네임_친구", "친구요청 닉네임", "", "친구 닉네임",
                      false);
 }

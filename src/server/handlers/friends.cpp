@@ -90,7 +90,9 @@ Answer RequestList(RequestContext& ctx) {
 Answer Send(RequestContext& ctx) {
   ctx.reply.Text("send");
   const auto other = ctx.db.AccountByNick(ctx.Arg(1));
-  if (!other || *other == ctx.Account() || ctx.Arg(1).empty()) return Say(ctx, "fail");
+  // A player without a nickname could never be answered: requests are answered by nickname.
+  if (!other || *other == ctx.Account() || ctx.Arg(1).empty() || NickOf(ctx, ctx.Account()).empty())
+    return Say(ctx, "fail");
   if (FriendCount(ctx, ctx.Account()) >= kFriendLimit) return Say(ctx, "over");
   if (!AreFriends(ctx, ctx.Account(), *other)) {
     SQLite::Statement insert(ctx.db.Sql(),
