@@ -18,8 +18,8 @@ constexpr Vec2 kList{600, 560};
 constexpr float kRowHeight = 124;
 const Color kOnline = Color::Hex(0xE8364F);
 
-Label* Part(GameObject* row, const std::string& name, const std::string& text, float size, Color color,
-            Vec2 box, Vec2 at) {
+Label* RowText(GameObject* row, const std::string& name, const std::string& text, float size, Color color,
+               Vec2 box, Vec2 at) {
   Label* l = AddLabel(row, name, text, size, color, box, 22);
   l->markup = false;
   l->align = TextStyle::Align::Left;
@@ -74,12 +74,12 @@ GameObject* ScriptPopupFriend::AddRow(ROW_TYPE type, const RowData& data) {
                             HANDLER(FRIEND_MAKE), {360, 88}, 24, "person-plus-fill");
     add->gameObject()->SetLocalPosition(0, 0);
   } else {
-    Label* nick = Part(row, "Label_<#112>닉네임", data.nick, 30, theme::kInk, {250, 40}, {-165, 24});
-    Part(row, "Label_<#112>레벨", "Lv. " + data.level, 22, theme::kInkSoft, {80, 30}, {-250, -24});
-    Part(row, "Label_<#112>언어", "[" + UpperCode(data.language) + "]", 22, theme::kInkSoft, {60, 30},
-         {-180, -24});
-    Part(row, "Label_<#112>접속시간", data.lastSeen, 22, data.online ? kOnline : Color::Black(), {150, 30},
-         {-75, -24});
+    Label* nick = RowText(row, "Label_<#112>닉네임", data.nick, 30, theme::kInk, {250, 40}, {-165, 24});
+    RowText(row, "Label_<#112>레벨", "Lv. " + data.level, 22, theme::kInkSoft, {80, 30}, {-250, -24});
+    RowText(row, "Label_<#112>언어", "[" + UpperCode(data.language) + "]", 22, theme::kInkSoft, {60, 30},
+            {-180, -24});
+    RowText(row, "Label_<#112>접속시간", data.lastSeen, 22, data.online ? kOnline : Color::Black(), {150, 30},
+            {-75, -24});
     if (type == FRIEND) {
       button("FRIEND_MSG", theme::ButtonStyle::Secondary, "trophy-fill", 50,
              [this, nick] { FRIEND_MSG(nick); });
