@@ -11,6 +11,8 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "community/achievements/popup_achievement.h"
+#include "community/chat/popup_chat.h"
+#include "community/social/social_templates.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/engine.h"
@@ -70,6 +72,10 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   RegisterScenes();
   RegisterRewardTemplate();
   RegisterAchievementTemplate();
+  RegisterSocialTemplates();
+  SceneMain::chatLine = [](GameObject* menu, GameObject* popupParent) {
+    BuildChatLine(menu, popupParent, {620, 76})->gameObject()->SetLocalPosition(0, -285);
+  };
   engine.LoadScene(options.scene.empty() ? "CiScene" : options.scene);
   return true;
 }

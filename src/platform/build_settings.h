@@ -45,6 +45,8 @@ struct BuildSettings {
   std::string LinkUrl_OUR_COMPANY, LinkUrl_SUPPORT_MAIL, LinkUrl_KO_TERMS_OF_USE, LinkUrl_EN_TERMS_OF_USE;
   std::string LinkUrl_KO_PRIVACY, LinkUrl_EN_PRIVACY, LinkUrl_Media_FACEBOOK, LinkUrl_Media_YOUTUBE;
   std::string FlurryAndroid, FlurryIOS;
+  // The e-mail subscription: the host of the verification page, the logo in the mail, the consent text.
+  std::string LinkUrl_EMAIL_VERIFY_HOST, LinkUrl_EMAIL_LOGO, LinkUrl_MARKETING_CONSENT;
 
   // --- derived on each read
   std::string UrlEncodedProductName() const;

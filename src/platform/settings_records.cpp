@@ -114,6 +114,9 @@ BuildSettings DecodeBuildSettings(std::string_view bytes) {
   r.Text("LinkUrl_Media_YOUTUBE", s.LinkUrl_Media_YOUTUBE);
   r.Text("FlurryAndroid", s.FlurryAndroid);
   r.Text("FlurryIOS", s.FlurryIOS);
+  r.Text("LinkUrl_EMAIL_VERIFY_HOST", s.LinkUrl_EMAIL_VERIFY_HOST);
+  r.Text("LinkUrl_EMAIL_LOGO", s.LinkUrl_EMAIL_LOGO);
+  r.Text("LinkUrl_MARKETING_CONSENT", s.LinkUrl_MARKETING_CONSENT);
   return s;
 }
 

@@ -38,6 +38,11 @@ ServerContent Parse(const json& doc) {
   for (const json& sample : samples)
     content.samples.push_back({sample.at("id").get<std::string>(), sample.value("nick", ""),
                                sample.value("values", std::map<std::string, std::string>{})});
+  for (const json& coupon : doc.value("coupons", json::array()))
+    content.coupons.push_back({coupon.at("serial").get<std::string>(), coupon.value("title", ""),
+                               coupon.value("reward", ""), coupon.value("expires", ""),
+                               coupon.value("group", ""), coupon.value("pre_registration", false),
+                               coupon.value("shared", false)});
   return content;
 }
 

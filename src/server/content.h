@@ -30,6 +30,18 @@ struct SampleAccount {
   std::map<std::string, std::string> values;
 };
 
+// A coupon serial and what it gives. A shared serial serves every player once; any other serves one player.
+// A pre-registration coupon serves only players who used no other; within a group, one coupon per player.
+struct Coupon {
+  std::string serial;
+  std::string title;
+  std::string reward;   // the mail's attachments, as "gem:30,gold:300"
+  std::string expires;  // the last day it may be used, "yyyy-MM-dd" (UTC); "" for never
+  std::string group;
+  bool preRegistration = false;
+  bool shared = false;
+};
+
 struct ServerContent {
   int32_t serverChunk = 4271;
   // Each public value is one or more fields.
@@ -40,6 +52,7 @@ struct ServerContent {
   HeartRule heart;
   HeartRule heart2{3, 1800};
   std::vector<SampleAccount> samples;
+  std::vector<Coupon> coupons;
 };
 
 // Reads the content file; none, with one line in error, when it is missing or malformed.

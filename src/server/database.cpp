@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "server/social_schema.h"
+
 namespace sixfold {
 
 namespace {
@@ -69,7 +71,10 @@ std::unique_ptr<ServerDatabase> ServerDatabase::Open(const std::string& file, co
   }
 }
 
-void ServerDatabase::CreateTables() { m_db.exec(kSchema); }
+void ServerDatabase::CreateTables() {
+  m_db.exec(kSchema);
+  CreateSocialTables(m_db);
+}
 
 // Samples have no password, so nobody can log in to them; they are there to be seen by other players.
 void ServerDatabase::AddSamples(const ServerContent& content) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "base/clock.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "net/wire/check_value.h"
@@ -35,12 +36,27 @@ ServerCore::ServerCore(ServerDatabase& db, const ServerContent& content, ServerS
   AddMoneyHandlers(m_handlers);
   AddPublicValueHandlers(m_handlers);
   AddLogHandlers(m_handlers);
+  AddFriendHandlers(m_handlers);
+  AddChatHandlers(m_handlers);
+  AddCouponHandlers(m_handlers);
+  AddAdminMailHandlers(m_handlers);
 }
 
 int64_t ServerCore::Now() const {
   if (m_settings.clock) return m_settings.clock();
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration_cast<std::chrono::seconds>(WallClock::Now().time_since_epoch()).count();
+}
+
+std::optional<uint64_t> ServerCore::SessionOf(int64_t account) const {
+  const auto it = m_accountSessions.find(account);
+  if (it == m_accountSessions.end()) return std::nullopt;
+  return it->second;
+}
+
+std::vector<uint64_t> ServerCore::LoggedInSessions() const {
+  std::vector<uint64_t> sessions;
+  for (const auto& [account, session] : m_accountSessions) sessions.push_back(session);
+  return sessions;
 }
 
 std::string ServerCore::Open(uint64_t session) {

@@ -21,7 +21,7 @@ namespace sixfold {
 struct ServerSettings {
   // PBKDF2 rounds for new password hashes; tests lower it to stay quick.
   int passwordIterations = 100000;
-  // Seconds since the epoch; the timed hearts follow it. The system clock when unset.
+  // Seconds since the epoch; the timed hearts and the days follow it. The wall clock when unset.
   std::function<int64_t()> clock;
 };
 
@@ -97,6 +97,9 @@ class ServerCore {
   void BindAccount(Session& session, int64_t account, std::vector<Outgoing>& out);
   void UnbindAccount(Session& session);
   int64_t Now() const;
+  // The session logged in to an account, and every session logged in, for pushes to other players.
+  std::optional<uint64_t> SessionOf(int64_t account) const;
+  std::vector<uint64_t> LoggedInSessions() const;
 
  private:
   std::string Answered(Session& session, std::string_view command, std::string_view payload);

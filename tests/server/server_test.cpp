@@ -65,7 +65,7 @@ TEST_F(ServerTest, ExpectedOutcomesComeAsResultsAndChangeNothing) {
       {RequestText("ad", Fields().Text("gem").Text("1e3")), "MSG|12"},
       {RequestText("ge_n", Fields().Text("Nobody").Text("gem")), "MSG|13"},
       {RequestText("ge_pu", Fields().Text("no_such_value")), "MSG|13"},
-      {RequestText("chat", Fields().Text("send").Text("hi")), "MSG|1"},
+      {RequestText("no_such_command", Fields().Text("hi")), "MSG|1"},
   };
   for (const Case& c : cases) EXPECT_EQ(client->Call(c.request), c.answer) << c.request;
   EXPECT_EQ(Get(*client, {"nick", "gem"}), (Strings{"Annie", "7"}));
@@ -148,7 +148,8 @@ TEST_F(ServerTest, HeartsChargeWithTime) {
   EXPECT_EQ(Get(*client, {"heart"}), Strings{"3:540:5"});
   m_now += 600;
   const auto money = client->ReplyFields(client->Call("inven", Fields().Text("money")), "inven");
-  EXPECT_EQ(money, (Strings{"money", "0", "0", "4:480:5:3:0:3", ""}));
+  // The gold is the first day's login reward.
+  EXPECT_EQ(money, (Strings{"money", "0", "100", "4:480:5:3:0:3", ""}));
   m_now += 480;
   EXPECT_EQ(Get(*client, {"heart"}), Strings{"5:0:5"});
   EXPECT_EQ(client->Call("ad", Fields().Text("heart2").Int(-4)), "MSG|12");

@@ -1,5 +1,6 @@
 #include "screens/menu/scene_main.h"
 
+#include "base/dates.h"
 #include "base/log.h"
 #include "core/stage/background.h"
 #include "engine/device.h"
@@ -177,8 +178,8 @@ void SceneMain::OtherGameStep() {
 void SceneMain::AttendanceStep() {
   STD& options = STD::I();
   if (options.m_isView_MainAttendance == VIEW_STATE::OPENED) return SetState(GET_DATA);
-  if (options.m_isView_MainAttendance == VIEW_STATE::NONE)
-    options.m_isView_MainAttendance = VIEW_STATE::OPENED;
+  if (options.m_isView_MainAttendance == VIEW_STATE::NONE && OpenAttendance())
+    options.m_isView_MainAttendance = VIEW_STATE::SHOWING;
 }
 
 void SceneMain::DataStep() {
@@ -240,6 +241,9 @@ void SceneMain::CallBack(const std::string& key) {
     Engine::Get().LoadScene("CiScene");
   } else if (action == "ok_전면팝업종료") {
     options.m_isView_MainNotice = VIEW_STATE::OPENED;
+  } else if (action == "ok_출석보상팝업종료") {
+    Net_ST::SAVETEXT("ATTENDANCE_DATE", DateTime::Now().Date().Readable());
+    options.m_isView_MainAttendance = VIEW_STATE::OPENED;
   } else if (action == "ok_추천게임창닫음" || action == "ok_내부오퍼월팝업종료") {
     options.m_isView_MainOthergame = VIEW_STATE::OPENED;
   } else if (action == "ok_소셜로그인시도") {

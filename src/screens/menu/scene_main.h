@@ -78,6 +78,15 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   void Show_OffLine_SET();
   void CallBack(const std::string& key);
 
+  // --- friends, chat, coupons, attendance and the e-mail subscription
+  void Show_Friend();
+  void Show_Chat();
+  void Show_Coupon();
+  void Show_Attendance();
+  void Show_Email();
+  // Puts the chat line on the menu; set by the floor that holds the chat.
+  static inline std::function<void(GameObject* menu, GameObject* popupParent)> chatLine;
+
   // --- the data
   void Show_OffLine_GET(std::function<void()> completion);
   bool DataLoaded() const { return m_dataLoaded; }
@@ -117,6 +126,9 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   Task ApplyUserData(std::function<void()> completion);
   Task SaveWhenLoaded();
   Task WatchAchievementPopup(Weak<GameObject> popup);
+  // The attendance calendar answers the chain when it has closed.
+  bool OpenAttendance();
+  Task WatchAttendancePopup(Weak<GameObject> popup);
   Task LayoutClearCount();
   // A login task started before the offline jump ends silently once the jump has overtaken it.
   bool Overtaken(uint32_t entry) const { return entry != m_chainEntry; }
@@ -139,5 +151,7 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
 
 // Builds the main menu root under the scene's UI root and answers its controller.
 SceneMain* BuildMainMenu(GameObject* uiRoot);
+// The community doors on the menu (friends, chat, coupons, attendance, e-mail).
+void BuildSocialDoors(SceneMain& menu);
 
 }  // namespace sixfold

@@ -85,6 +85,7 @@ Answer LogIn(RequestContext& ctx, int64_t account) {
   update.bind(3, ctx.now);
   update.bind(4, account);
   update.exec();
+  MarkAttendance(ctx, account);
   LoginReply(ctx, account);
   ctx.afterCommit.push_back([&ctx, account] { ctx.core.BindAccount(ctx.session, account, ctx.out); });
   return Answer::Ok();
@@ -154,7 +155,11 @@ Answer Logout(RequestContext& ctx) {
 Answer DeleteAccount(RequestContext& ctx) {
   for (const char* sql :
        {"DELETE FROM player_values WHERE account = ?", "DELETE FROM array_values WHERE account = ?",
-        "DELETE FROM social_links WHERE account = ?", "DELETE FROM accounts WHERE number = ?"}) {
+        "DELETE FROM social_links WHERE account = ?", "DELETE FROM friends WHERE account = ?1 OR friend = ?1",
+        "DELETE FROM friend_requests WHERE sender = ?1 OR receiver = ?1",
+        "DELETE FROM chat_lines WHERE account = ?", "DELETE FROM chat_locks WHERE account = ?",
+        "DELETE FROM coupon_uses WHERE account = ?", "DELETE FROM admin_mails WHERE account = ?",
+        "DELETE FROM accounts WHERE number = ?"}) {
     SQLite::Statement erase(ctx.db.Sql(), sql);
     erase.bind(1, ctx.Account());
     erase.exec();

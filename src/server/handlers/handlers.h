@@ -10,5 +10,13 @@ void AddValueHandlers(HandlerTable& table);
 void AddMoneyHandlers(HandlerTable& table);
 void AddPublicValueHandlers(HandlerTable& table);
 void AddLogHandlers(HandlerTable& table);
+void AddFriendHandlers(HandlerTable& table);
+void AddChatHandlers(HandlerTable& table);
+void AddCouponHandlers(HandlerTable& table);
+void AddAdminMailHandlers(HandlerTable& table);
+
+// The day's login reward: on the first login of a day, the next slot of "login_goods" is granted and
+// "login_reward" tells which slot that was.
+void MarkAttendance(RequestContext& ctx, int64_t account);
 
 }  // namespace sixfold
