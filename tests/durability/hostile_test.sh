@@ -23,8 +23,9 @@ clear_next="$work/next.txt"
 clears() { sed -n 's/.*"clears":\([0-9]*\).*/\1/p' "$1" | tail -1; }
 fail() { echo "$1"; exit 1; }
 
-# A folder with one clear, as each case starts from.
-"$playtest" --data-dir "$work/base" <"$clear_one" >"$work/out" 2>"$work/err" || fail "the first clear failed"
+# A folder with one clear, as each case starts from; the day's attendance calendar is closed once there.
+{ printf 'until SceneMain\nuntil ScriptPopupAttendance\nwait 1\ntap ClickClose\n'; tail -n +2 "$clear_one"; } >"$work/first.txt"
+"$playtest" --data-dir "$work/base" <"$work/first.txt" >"$work/out" 2>"$work/err" || fail "the first clear failed"
 [ "$(clears "$work/out")" = 1 ] || fail "the first clear was not counted"
 fresh() { rm -rf "$work/$1"; cp -a "$work/base" "$work/$1"; rm -f "$work/$1/.lock"; }
 

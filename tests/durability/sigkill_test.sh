@@ -16,6 +16,10 @@ play="$work/play.txt"
 } >"$play"
 printf 'until SceneMain\nwait 2\nstate\n' >"$work/look.txt"
 
+# The first start of the day shows the attendance calendar; it is closed once, before the kills.
+printf 'until SceneMain\nuntil ScriptPopupAttendance\nwait 1\ntap ClickClose\nwait 2\n' |
+  "$playtest" --data-dir "$work/data" >/dev/null 2>"$work/err.txt" || { tail -3 "$work/err.txt"; exit 1; }
+
 field() { sed -n "s/.*\"$1\":\"\{0,1\}\([^\",}]*\).*/\1/p" | tail -1; }
 seen=0 account=""
 for run in $(seq "$runs"); do
