@@ -6,9 +6,11 @@
 
 #include <iostream>
 
+#include "app/devtools/main_test_scene.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "community/achievements/popup_achievement.h"
+#include "community/leave_account/popup_leave_account.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/engine.h"
@@ -62,6 +64,8 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   RegisterScenes();
   RegisterRewardTemplate();
   RegisterAchievementTemplate();
+  RegisterLeaveAccountTemplate();
+  RegisterDevScenes();
   engine.LoadScene(options.scene.empty() ? "CiScene" : options.scene);
   return true;
 }

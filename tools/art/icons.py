@@ -11,6 +11,11 @@ ICONS = ["play-fill", "gear-fill", "calendar-check-fill", "trophy-fill", "bag-fi
          "person-fill", "box-arrow-right", "cart-fill", "heart-fill", "pause-fill", "arrow-repeat", "flag-fill",
          "share-fill", "info-circle-fill", "trash-fill", "pencil-fill", "clock-fill", "cash-coin", "gem",
          "chevron-left", "chevron-right", "star", "stars"]
+# The developer scenes.
+ICONS += ["box-arrow-up-right", "check2-circle", "link-45deg", "recycle", "trash3-fill", "fullscreen", "toggle-on",
+          "toggle-off", "slash-circle", "signpost-split-fill", "phone-vibrate-fill", "arrows-move", "terminal-fill",
+          "person-x-fill", "hourglass-split", "chat-dots-fill", "send-fill", "emoji-smile-fill", "door-open-fill",
+          "plus-lg", "dash-lg", "zoom-in", "zoom-out", "house-fill", "controller"]
 
 
 def main():

@@ -78,6 +78,11 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   void Show_OffLine_SET();
   void CallBack(const std::string& key);
 
+  // --- the developer scene and the account deletion (main_menu_devtools.cpp)
+  void Show_Test();
+  void Show_LeaveAccount();
+  void Open_LeaveAccount();
+
   // --- the data
   void Show_OffLine_GET(std::function<void()> completion);
   bool DataLoaded() const { return m_dataLoaded; }
