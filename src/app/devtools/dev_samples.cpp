@@ -55,10 +55,18 @@ ScriptPVPbutton* BuildPvpSample(GameObject* sheet, GameObject* popupParent) {
   Line(waiting, "WaitingText", Tr("상대를 기다리는 중"), 0, 30)->gameObject()->SetLocalPosition(30, 0);
   pvp->m_Ani_pvp = waiting;
 
-  pvp->m_Text_Elo_me = Line(root, "EloMe", "", 80, 34);
+  // Each score carries its caption, so that both show and hide together.
+  const auto score = [&](const std::string& name, const char* caption, float y) {
+    Label* l = AddLabel(root, name, "", 34, theme::kInk, {200, 46}, 4);
+    l->gameObject()->SetLocalPosition(90, y);
+    Label* c = AddLabel(l->gameObject(), "Caption", Tr(caption), 26, kSoftInk, {260, 40}, 4);
+    c->gameObject()->SetLocalPosition(-230, 0);
+    return l;
+  };
+  pvp->m_Text_Elo_me = score("EloMe", "내 점수", 80);
   pvp->m_Text_Nick_enemy = Line(root, "NickEnemy", "", 20, 34, theme::kInk);
   pvp->m_Text_MoreInfo_enemy = Line(root, "MoreInfoEnemy", "", -24, 26, kSoftInk);
-  pvp->m_Text_Elo_enemy = Line(root, "EloEnemy", "", -64, 30);
+  pvp->m_Text_Elo_enemy = score("EloEnemy", "상대 점수", -64);
 
   GameObject* battle = root->AddChild("BattlePanel");
   battle->SetLocalPosition(0, -190);
@@ -111,7 +119,9 @@ ScriptPVPbutton* BuildPvpSample(GameObject* sheet, GameObject* popupParent) {
 void BuildPathPicture(GameObject* sheet, const std::string& picture) {
   const std::vector<std::string> lines = Split(picture, '\n');
   if (lines.empty()) return;
-  Line(sheet, "PathTitle", lines[0], 250, 34);
+  // The log's first line, "길찾기[뚫렸음]:", shown in the player's language.
+  const bool open = lines[0].find("뚫렸음") != std::string::npos;
+  Line(sheet, "PathTitle", Tr("길찾기") + " : " + Tr(open ? "뚫렸음" : "막혔음"), 250, 34);
   constexpr float kCell = 76;
   for (size_t row = 1; row < lines.size(); ++row) {
     const std::vector<std::string> marks = Split(lines[row], '\t');
@@ -145,7 +155,8 @@ void BuildLogView(GameObject* sheet, const DebugLogConsole* console) {
   const size_t first = lines.size() > kShown ? lines.size() - kShown : 0;
   float y = 270;
   for (size_t i = first; i < lines.size(); ++i, y -= 36) {
-    const std::string& text = lines[i];
+    // One line each: a long entry (the path search's picture) is shown on one shrunk line.
+    std::string text = ReplaceAll(ReplaceAll(lines[i], "\n", "  "), "\t", " ");
     const Color colour =
         text.starts_with("E ") || text.starts_with("X ") ? Color::Hex(0xD8344F) : theme::kInk;
     Label* l = AddLabel(sheet, "LogLine", text, 22, colour, {600, 32}, 4);

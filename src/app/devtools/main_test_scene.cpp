@@ -13,6 +13,7 @@
 #include "core/model/a_star.h"
 #include "engine/engine.h"
 #include "engine/time.h"
+#include "net/client/net_st.h"
 #include "platform/device.h"
 #include "platform/g.h"
 #include "screens/main_scene/main_scene.h"
@@ -52,7 +53,16 @@ const char* AdUnitName(TestRewardAd::AdType unit) {
 
 std::string Tr(std::string_view text) { return STM::I().Trans(text); }
 
-std::string Switch(const char* name, bool on) { return std::string(name) + (on ? "On" : "Off"); }
+// "배너Ad On": the switch's name, then its state; the icon beside the label shows the state too.
+void ShowSwitch(Label* label, const char* name, bool on) {
+  if (!label) return;
+  label->SetText(Tr(name) + " " + (on ? "On" : "Off"));
+  if (GameObject* icon = label->gameObject()->parent()->Find("Icon"))
+    if (auto* sprite = icon->GetComponent<Sprite>()) sprite->SetSpriteName(on ? "toggle-on" : "toggle-off");
+}
+
+// "(Admob) 리워드 동영상 광고": the title of a rewarded video's answer, the unit's name first.
+std::string RewardTitle(const std::string& unit) { return "(" + unit + ") " + Tr("리워드 동영상 광고"); }
 
 }  // namespace
 
@@ -61,6 +71,8 @@ std::string Switch(const char* name, bool on) { return std::string(name) + (on ?
 void MainTestScene::OnEnable() {
   LogInfo("MainTestScene: active");
   G::Init();
+  // Opened straight from the options the scene comes before any login: it uses the saved one.
+  Net_ST::I().OFF_Set_Quick_Login();
   if (ScriptEventSystem* bus = G::EventSystem())
     bus->RegisterListener<sixfold::OnClickAd>(this, &MainTestScene::OnClickAd);
 }
@@ -119,13 +131,10 @@ void MainTestScene::ShowPage(int group) {
 void MainTestScene::RefreshAdSwitchLabels() {
   AdsManager* ads = G::Ads();
   if (!ads) return;
-  if (BannerAdEnableLabel) BannerAdEnableLabel->SetText(Switch("배너Ad ", ads->BannerAdEnabled()));
-  if (InterstitialAdEnableLabel)
-    InterstitialAdEnableLabel->SetText(Switch("전면Ad ", ads->InterstitialAdEnabled()));
-  if (AdmobNativeAdEnableLabel)
-    AdmobNativeAdEnableLabel->SetText(Switch("애드몹NatAd ", ads->AdmobNativeAdEnabled()));
-  if (FacebookNativeAdEnableLabel)
-    FacebookNativeAdEnableLabel->SetText(Switch("FbNatAd ", ads->FacebookNativeAdEnabled()));
+  ShowSwitch(BannerAdEnableLabel, "배너Ad", ads->BannerAdEnabled());
+  ShowSwitch(InterstitialAdEnableLabel, "전면Ad", ads->InterstitialAdEnabled());
+  ShowSwitch(AdmobNativeAdEnableLabel, "애드몹NatAd", ads->AdmobNativeAdEnabled());
+  ShowSwitch(FacebookNativeAdEnableLabel, "FbNatAd", ads->FacebookNativeAdEnabled());
 }
 
 void MainTestScene::OnClickAd(const sixfold::OnClickAd& e) {
@@ -195,12 +204,11 @@ void MainTestScene::ShowRewardAd(int unitNumber) {
   };
   if (auto* test = dynamic_cast<TestRewardAd*>(reward)) {
     test->SetAdType(unit);
-    test->Show(answer(fmt::format("({0})리워드 동영상 광고", name)),
-               fmt::format("({0}리워드 동영상 광고 테스트", name));
+    test->Show(answer(RewardTitle(name)), fmt::format("({0}리워드 동영상 광고 테스트", name));
   } else if (reward && unit == TestRewardAd::AdType::Mediation) {
-    reward->Show(answer("(미디에이션)리워드 동영상 광고"), "(미디에이션)리워드 동영상 광고 테스트");
+    reward->Show(answer(RewardTitle(Tr("미디에이션"))), "(미디에이션)리워드 동영상 광고 테스트");
   } else {
-    ShowDialog(fmt::format("({0})리워드 동영상 광고", name), "존재하지 않음");
+    ShowDialog(RewardTitle(name), "존재하지 않음");
   }
 }
 

@@ -60,7 +60,7 @@ void BuildPages(MainTestScene& scene, GameObject* content) {
                           {kCell.x - 16, kCell.y - 16}, 4, entry.icon);
     b->gameObject()->SetLocalPosition(x, y);
     if (Label** slot = SwitchLabel(scene, entry.handler))
-      *slot = b->gameObject()->GetComponentInChildren<Label>();
+      if (GameObject* label = b->gameObject()->Find("Label")) *slot = label->GetComponent<Label>();
   }
 }
 

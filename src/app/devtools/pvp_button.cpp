@@ -90,13 +90,13 @@ void ScriptPVPbutton::Sample_PVP_TOGGLE() {
 void ScriptPVPbutton::Sample_SEND_MESSAGE() {
   if (!InBattle()) return;
   STM::I().PopupText(this, m_PopupParent, "CallBack", "ok_메세지전송", "게임메세지 전송", "",
-                     "상대에게 보낼 메세지를 기입~♡", true);
+                     Tr("상대에게 보낼 메세지를 기입~♡"), true);
 }
 
 void ScriptPVPbutton::Sample_SEND_DATA() {
   if (!InBattle()) return;
   STM::I().PopupText(this, m_PopupParent, "CallBack", "ok_데이터전송", "게임정보 전송", "",
-                     "상대에게 보낼 정보를 기입~☆", true);
+                     Tr("상대에게 보낼 정보를 기입~☆"), true);
 }
 
 void ScriptPVPbutton::CallBack(const std::string& key) {
@@ -147,7 +147,7 @@ void ScriptPVPbutton::Event(int32_t type, MSG_paser* message) {
       if (message->NextToken() != "rooms") return;
       const std::string list = message->NextToken();
       const std::string first = list.substr(0, list.find(','));
-      Popup("PVP_ROOM", "[" + list + "]\n" + Tr("중에") + " [" + first + "] " + Tr("방 선택"));
+      Popup("PVP_ROOM", "[" + list + "]\n" + Tr("선택한 방") + ": " + first);
       battle.m_ROOM_id = first;
       battle.Init();
       return;
@@ -157,18 +157,18 @@ void ScriptPVPbutton::Event(int32_t type, MSG_paser* message) {
       const std::string result = message->NextToken();
       const std::string room = battle.m_ROOM_id.value_or("");
       if (result == "ok" || result == "already") {
-        Popup("PVP_IN", result == "ok" ? room + " " + Tr("방에 입장") : Tr("이미 입장중!") + " " + room);
+        Popup("PVP_IN", Tr(result == "ok" ? "입장한 방" : "이미 입장한 방") + ": " + room);
         battle.m_ME_score = message->NextToken();
         battle.STATE = State::JOIN_ROOM;
       } else {
-        Popup("PVP_IN", room + " " + Tr("입장 실패"));
+        Popup("PVP_IN", Tr("입장 실패") + ": " + room);
         battle.Init();
       }
       return;
     }
     case MSG_TYPE::PVP_OUT:
       if (message->NextToken() == "out" && message->NextToken() == "ok") {
-        Popup("PVP_OUT", battle.m_ROOM_id.value_or("") + " " + Tr("방에서 퇴장."));
+        Popup("PVP_OUT", Tr("나온 방") + ": " + battle.m_ROOM_id.value_or(""));
         battle.Init();
       }
       return;

@@ -26,6 +26,7 @@ void ScriptPopupLeaveAccount::Build() {
   GameObject* card = gameObject()->Find("Card");
   layout.Build(card, 10);
   TranslateLabels(card);
+  input->SetName("Testament");
   m_textbox_testament = input->AddComponent<TextInput>();
   AddTouchArea(input, field);
   Label* shown = AddLabel(input, "Text", "", 30, Color::Black(), field - Vec2(40, 24), 30, 0);
