@@ -65,18 +65,19 @@ void BuildTestMapCreateScene() {
 
   // The board first, so that the controls above stay on top of a board dragged under them.
   GameObject* boardArea = object->AddChild("BoardArea");
-  boardArea->SetLocalPosition(0, 40);
-  AddTouchArea(boardArea, {720, 600});
+  boardArea->SetLocalPosition(0, 80);
+  AddTouchArea(boardArea, {720, 480});
   boardArea->AddComponent<MapMover>()->preview = preview;
   GameObject* board = object->AddChild("Board");
-  board->SetLocalPosition(0, 40);
+  board->SetLocalPosition(0, 80);
+  board->SetLocalScale(0.8f);
   preview->m_ControllerParent = board;
 
   GameObject* trayHolder = object->AddChild("TrayHolder");
-  Card(trayHolder, "TrayBack", {684, 250}, 0, -420, 2);
+  Card(trayHolder, "TrayBack", {684, 200}, 0, -505, -5);
   GameObject* tray = Engine::Get().InstantiateUnder(kBlockControllerTemplate, trayHolder);
-  tray->SetLocalPosition(0, -420);
-  tray->SetLocalScale(1.4f);
+  tray->SetLocalPosition(0, -505);
+  tray->SetLocalScale(1.1f);
   preview->m_BottomPiecePlateController = tray->GetComponent<BlockController>();
 
   Put(AddButton(object, "", ButtonStyle::Secondary, "", HANDLER_OF(preview, OnBack), {96, 96}, 20,
@@ -91,7 +92,7 @@ void BuildTestMapCreateScene() {
                             -180, 470);
   auto* classList = classButton->gameObject()->AddComponent<PopupList>();
   classList->selected = -1;
-  classList->label = classButton->gameObject()->GetComponentInChildren<Label>();
+  classList->label = classButton->gameObject()->Find("Label")->GetComponent<Label>();
   classList->onChange.push_back(HANDLER_OF(preview, ChangedClass));
   preview->m_ClassSelectList = classList;
 
@@ -127,9 +128,9 @@ void BuildTestMapCreateScene() {
   Put(AddButton(object, "", ButtonStyle::Plain, "", HANDLER_OF(preview, ZoomPlus), {84, 84}, 20, "zoom-in"),
       290, 370);
 
-  Card(object, "InfoBack", {684, 150}, 0, -230, 20);
-  preview->m_InfoText = AddLabel(object, "InfoText", "", 22, theme::kInk, {640, 136}, 21, 6);
-  preview->m_InfoText->gameObject()->SetLocalPosition(0, -230);
+  Card(object, "InfoBack", {684, 200}, 0, -290, 20);
+  preview->m_InfoText = AddLabel(object, "InfoText", "", 25, theme::kInk, {640, 184}, 21, 6);
+  preview->m_InfoText->gameObject()->SetLocalPosition(0, -290);
 
   GameObject* popups = root->AddChild("PopupParent");
   popups->AddComponent<Panel>()->depth = 40;

@@ -59,6 +59,7 @@ void TestMapCreate::ChangedClass() {
       m_ClassSelectList->selected >= int(m_ClassSelectList->items.size()))
     return;
   const std::string& value = m_ClassSelectList->items[size_t(m_ClassSelectList->selected)];
+  if (m_ClassSelectList->label) m_ClassSelectList->label->SetText(value);
   m_classChosen = true;
   m_selectionList = ChapterList::GetChapterByClassType(ChapterList::StringToChapterClass(value));
   m_nameTexts.clear();
@@ -140,7 +141,7 @@ void TestMapCreate::Completed(const MapData& map) {
     m_ControllerParent->SetLocalScale({m_orignalScale.x, m_orignalScale.y, 1});
   }
   DrawBoard(map);
-  if (m_InfoText) m_InfoText->SetText(Describe(map));
+  if (m_InfoText) m_InfoText->SetText(std::string(Trim(Describe(map))));
   DrawTray(map);
 }
 
