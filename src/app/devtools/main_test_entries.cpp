@@ -23,6 +23,8 @@ const std::vector<TestSceneEntry>& TestSceneEntries() {
       {Device, "OnCheckAppInstalledButtonClicked", "설치 확인", "check2-circle",
        &T::OnCheckAppInstalledButtonClicked},
       {Device, "OnShowInstallReferrerString", "리퍼러", "link-45deg", &T::OnShowInstallReferrerString},
+      {Device, "OnSaveLocalButtonClicked", "파일 저장", "download", &T::OnSaveLocalButtonClicked},
+      {Device, "OnLoadLocalButtonClicked", "파일 로드", "folder2-open", &T::OnLoadLocalButtonClicked},
       {Device, "OnGcCollectButtonClicked", "메모리 정리", "recycle", &T::OnGcCollectButtonClicked},
       {Device, "OnUnloadResourcesButtonClicked", "리소스 해제", "trash3-fill",
        &T::OnUnloadResourcesButtonClicked},

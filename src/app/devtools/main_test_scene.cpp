@@ -16,6 +16,7 @@
 #include "net/client/net_st.h"
 #include "platform/device.h"
 #include "platform/g.h"
+#include "platform/resource_manager.h"
 #include "screens/main_scene/main_scene.h"
 #include "ui/hub/stm.h"
 #include "ui/sound/sound_manager.h"
@@ -52,6 +53,8 @@ const char* AdUnitName(TestRewardAd::AdType unit) {
 }
 
 std::string Tr(std::string_view text) { return STM::I().Trans(text); }
+
+constexpr const char* kLocalTestFile = "Data/VersionTable.csv";
 
 // "배너Ad On": the switch's name, then its state; the icon beside the label shows the state too.
 void ShowSwitch(Label* label, const char* name, bool on) {
@@ -168,6 +171,34 @@ void MainTestScene::OnShowInstallReferrerString() {
         if (MainTestScene* scene = self.Get())
           scene->ShowDialog("리퍼러", referrer.empty() ? "없음" : referrer);
       }));
+}
+
+// The download is stored encrypted under "Data/", then read back by the next button.
+void MainTestScene::OnSaveLocalButtonClicked() {
+  LogInfo("OnSaveLocalButtonClicked");
+  StartTask(SaveLocal());
+}
+
+Task MainTestScene::SaveLocal() {
+  auto request = std::make_shared<DownloadRequest>(m_testDownloadUrl);
+  co_await ResourceManager::ProcessDownloadFile(request, 60);
+  sixfold::ResourceManager* files = G::ResourceManager();
+  if (request->Text.empty()) {
+    ShowDialog("저장", "다운로드 실패");
+  } else if (files && files->SaveTextInFile(std::string(kLocalTestFile), request->Text, true)) {
+    ShowDialog("저장", "성공");
+  } else {
+    ShowDialog("저장", "파일로 저장 실패");
+  }
+}
+
+void MainTestScene::OnLoadLocalButtonClicked() {
+  LogInfo("OnLoadLocalButtonClicked");
+  sixfold::ResourceManager* files = G::ResourceManager();
+  const auto text = files ? files->LoadTextInFile(kLocalTestFile, true) : std::nullopt;
+  if (!text || text->empty()) return ShowDialog("로드", "파일 로드 실패");
+  ShowDialog("로드",
+             "FirstLine: " + text->substr(0, text->find('\n')) + "\nLength: " + std::to_string(text->size()));
 }
 
 // Memory is freed as soon as nothing refers to it, and the art and text caches keep only what is drawn: the

@@ -51,6 +51,8 @@ class MainTestScene : public Component, public Net_Event {
   Label* AdmobNativeAdEnableLabel = nullptr;
   Label* FacebookNativeAdEnableLabel = nullptr;
   std::string m_otherAppName = "Kvt G";
+  // Where the file test downloads its table from: the stand-in host, which may not serve it.
+  std::string m_testDownloadUrl = "https://sixfold.invalid/Data/VersionTable.csv";
 
   void Start() override;
   void OnEnable() override;
@@ -74,6 +76,8 @@ class MainTestScene : public Component, public Net_Event {
   void OnAppLaunchButtonClicked();
   void OnCheckAppInstalledButtonClicked();
   void OnShowInstallReferrerString();
+  void OnSaveLocalButtonClicked();
+  void OnLoadLocalButtonClicked();
   void OnGcCollectButtonClicked();
   void OnUnloadResourcesButtonClicked();
   void OnLoadMainSceneButtonClicked();
@@ -99,7 +103,7 @@ class MainTestScene : public Component, public Net_Event {
   void ShowRewardAd(int unit);
   Task Shake();
   Task Pan();
-  Task Referrer();
+  Task SaveLocal();
   TaskRef m_moveTask;
   int m_page = 0;
 };
