@@ -8,10 +8,12 @@
 #include <chrono>
 #include <iostream>
 
+#include "app/devtools/main_test_scene.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "community/achievements/popup_achievement.h"
 #include "community/chat/popup_chat.h"
+#include "community/leave_account/popup_leave_account.h"
 #include "community/social/social_templates.h"
 #include "engine/audio.h"
 #include "engine/device.h"
@@ -76,6 +78,8 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   SceneMain::chatLine = [](GameObject* menu, GameObject* popupParent) {
     BuildChatLine(menu, popupParent, {620, 76})->gameObject()->SetLocalPosition(0, -285);
   };
+  RegisterLeaveAccountTemplate();
+  RegisterDevScenes();
   engine.LoadScene(options.scene.empty() ? "CiScene" : options.scene);
   return true;
 }

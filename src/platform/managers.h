@@ -7,6 +7,7 @@
 
 #include "engine/game_object.h"
 #include "engine/task.h"
+#include "platform/debug_log_console.h"
 #include "platform/resource_manager.h"
 
 namespace sixfold {
@@ -39,12 +40,6 @@ class AppsFlyerManager : public Component {
   void Init();
   void LogPurchase(const std::string& storeType, const std::string& sku, const std::string& paymentId,
                    const std::string& revenue) {}
-};
-
-// The console of test builds: their log already goes to standard error, so it only marks the build.
-class DebugLogConsole : public Component {
- public:
-  SIXFOLD_CONTROLLER(DebugLogConsole)
 };
 
 }  // namespace sixfold

@@ -34,6 +34,9 @@ ServerContent Parse(const json& doc) {
   const json hearts = doc.value("hearts", json::object());
   content.heart = HeartOf(hearts.value("heart", json::object()), content.heart);
   content.heart2 = HeartOf(hearts.value("heart2", json::object()), content.heart2);
+  const json pvp = doc.value("pvp", json::object());
+  content.pvpRooms = FieldsOf(pvp.value("rooms", json::array()));
+  content.pvpStartScore = pvp.value("start_score", content.pvpStartScore);
   const json samples = doc.value("sample_accounts", json::array());
   for (const json& sample : samples)
     content.samples.push_back({sample.at("id").get<std::string>(), sample.value("nick", ""),

@@ -53,6 +53,9 @@ struct ServerContent {
   HeartRule heart2{3, 1800};
   std::vector<SampleAccount> samples;
   std::vector<Coupon> coupons;
+  // The PVP rooms players may enter, and the score a player starts from.
+  std::vector<std::string> pvpRooms;
+  int64_t pvpStartScore = 1000;
 };
 
 // Reads the content file; none, with one line in error, when it is missing or malformed.

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kSchema = R"(
 CREATE TABLE IF NOT EXISTS accounts(
-  number INTEGER PRIMARY KEY,
+  number INTEGER PRIMARY KEY AUTOINCREMENT,
   login_id TEXT NOT NULL UNIQUE,
   password TEXT NOT NULL DEFAULT '',
   recovery_question TEXT NOT NULL DEFAULT '',

@@ -160,7 +160,10 @@ void GameServer::Impl::Deliver(std::vector<Outgoing>& out) {
 }
 
 void GameServer::Impl::Forget(uint64_t session) {
-  core->Close(session);
+  std::vector<Outgoing> out;
+  core->Close(session, &out);
+  std::erase_if(out, [session](const Outgoing& line) { return line.session == session; });
+  Deliver(out);
   // The connection may be the caller; keep it alive until the handler returns.
   const auto it = connections.find(session);
   if (it == connections.end()) return;

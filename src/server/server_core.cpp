@@ -8,6 +8,7 @@
 #include "net/wire/check_value.h"
 #include "net/wire/msg_paser.h"
 #include "server/handlers/handlers.h"
+#include "server/pvp_rooms.h"
 
 namespace sixfold {
 
@@ -30,7 +31,11 @@ std::string AnswerLine(const Answer& answer) {
 }  // namespace
 
 ServerCore::ServerCore(ServerDatabase& db, const ServerContent& content, ServerSettings settings)
-    : m_db(db), m_content(content), m_settings(std::move(settings)), m_keys(std::random_device{}()) {
+    : m_db(db),
+      m_content(content),
+      m_settings(std::move(settings)),
+      m_keys(std::random_device{}()),
+      m_pvp(std::make_unique<PvpRooms>()) {
   AddAccountHandlers(m_handlers);
   AddValueHandlers(m_handlers);
   AddMoneyHandlers(m_handlers);
@@ -40,7 +45,10 @@ ServerCore::ServerCore(ServerDatabase& db, const ServerContent& content, ServerS
   AddChatHandlers(m_handlers);
   AddCouponHandlers(m_handlers);
   AddAdminMailHandlers(m_handlers);
+  AddPvpHandlers(m_handlers);
 }
+
+ServerCore::~ServerCore() = default;
 
 int64_t ServerCore::Now() const {
   if (m_settings.clock) return m_settings.clock();
@@ -65,9 +73,11 @@ std::string ServerCore::Open(uint64_t session) {
   return GreetingLine(key);
 }
 
-void ServerCore::Close(uint64_t session) {
+void ServerCore::Close(uint64_t session, std::vector<Outgoing>* out) {
   const auto it = m_sessions.find(session);
   if (it == m_sessions.end()) return;
+  std::vector<Outgoing> lost;
+  m_pvp->Leave(session, out ? *out : lost);
   UnbindAccount(it->second);
   m_sessions.erase(it);
 }
@@ -102,7 +112,9 @@ bool ServerCore::Handle(uint64_t sessionId, std::string_view line, std::vector<O
     UnbindAccount(session);
     return false;
   }
-  out.push_back({sessionId, Dispatch(session, line, out)});
+  std::vector<std::string> afterReply;
+  out.push_back({sessionId, Dispatch(session, line, out, afterReply)});
+  for (std::string& push : afterReply) out.push_back({sessionId, std::move(push)});
   return true;
 }
 
@@ -116,7 +128,8 @@ std::string ServerCore::Answered(Session& session, std::string_view command, std
 
 // Exactly one line for each request. The handler runs inside one transaction, and its reply is built only
 // after the commit, so that a reply never tells of a change that could still be lost.
-std::string ServerCore::Dispatch(Session& session, std::string_view line, std::vector<Outgoing>& out) {
+std::string ServerCore::Dispatch(Session& session, std::string_view line, std::vector<Outgoing>& out,
+                                 std::vector<std::string>& afterReply) {
   if (!IsValidUtf8(line)) return ErrorLine(ServerCode::EmptyPacket);
   const auto parts = SplitCheckedLine(line);
   if (!parts) return ErrorLine(ServerCode::EmptyPacket);
@@ -137,6 +150,7 @@ std::string ServerCore::Dispatch(Session& session, std::string_view line, std::v
     return ErrorLine(ServerCode::Fail);
   }
   for (auto& then : context.afterCommit) then();
+  afterReply = std::move(context.afterReply);
   return Answered(session, parts->command, context.reply.Str());
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -37,6 +38,7 @@ struct Outgoing {
 };
 
 class ServerCore;
+class PvpRooms;
 
 // Everything a handler may touch while it answers one request.
 struct RequestContext {
@@ -53,6 +55,8 @@ struct RequestContext {
   Fields reply;
   // Runs once the request's changes are committed (session changes, lines to other players).
   std::vector<std::function<void()>> afterCommit;
+  // Pushes to this session that must follow the reply, such as the match that the reply's room entry made.
+  std::vector<std::string> afterReply;
 
   std::string_view Arg(size_t i) const {
     return i < args.size() ? std::string_view(args[i]) : std::string_view();
@@ -82,10 +86,13 @@ using HandlerTable = std::unordered_map<std::string, HandlerEntry>;
 class ServerCore {
  public:
   ServerCore(ServerDatabase& db, const ServerContent& content, ServerSettings settings);
+  ~ServerCore();
 
   // A new connection: answers its greeting.
   std::string Open(uint64_t session);
-  void Close(uint64_t session);
+  // A connection that ended; the lines it causes for other sessions (an opponent's cancelled match) go to
+  // out.
+  void Close(uint64_t session, std::vector<Outgoing>* out = nullptr);
   // Handles one received line and appends the lines to send, to this session and to others. Answers false
   // when the connection should close once they are sent.
   bool Handle(uint64_t session, std::string_view line, std::vector<Outgoing>& out);
@@ -100,10 +107,12 @@ class ServerCore {
   // The session logged in to an account, and every session logged in, for pushes to other players.
   std::optional<uint64_t> SessionOf(int64_t account) const;
   std::vector<uint64_t> LoggedInSessions() const;
+  PvpRooms& Pvp() { return *m_pvp; }
 
  private:
   std::string Answered(Session& session, std::string_view command, std::string_view payload);
-  std::string Dispatch(Session& session, std::string_view line, std::vector<Outgoing>& out);
+  std::string Dispatch(Session& session, std::string_view line, std::vector<Outgoing>& out,
+                       std::vector<std::string>& afterReply);
 
   ServerDatabase& m_db;
   const ServerContent& m_content;
@@ -112,6 +121,7 @@ class ServerCore {
   std::unordered_map<uint64_t, Session> m_sessions;
   std::unordered_map<int64_t, uint64_t> m_accountSessions;
   std::mt19937 m_keys;
+  std::unique_ptr<PvpRooms> m_pvp;
 };
 
 }  // namespace sixfold

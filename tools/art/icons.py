@@ -12,6 +12,11 @@ ICONS = ["play-fill", "gear-fill", "calendar-check-fill", "trophy-fill", "bag-fi
          "share-fill", "info-circle-fill", "trash-fill", "pencil-fill", "clock-fill", "cash-coin", "gem",
          "chevron-left", "chevron-right", "star", "stars",
          "person-plus-fill", "send-fill", "envelope-at-fill", "check-circle-fill", "arrow-clockwise", "person-x-fill"]
+# The developer scenes.
+ICONS += ["box-arrow-up-right", "check2-circle", "link-45deg", "recycle", "trash3-fill", "fullscreen", "toggle-on",
+          "toggle-off", "slash-circle", "signpost-split-fill", "phone-vibrate-fill", "arrows-move", "terminal-fill",
+          "person-x-fill", "hourglass-split", "chat-dots-fill", "send-fill", "emoji-smile-fill", "door-open-fill",
+          "plus-lg", "dash-lg", "zoom-in", "zoom-out", "house-fill", "controller", "download", "folder2-open"]
 
 
 def main():

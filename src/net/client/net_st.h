@@ -16,6 +16,7 @@
 
 #include "base/dates.h"
 #include "engine/task.h"
+#include "net/client/net_battle.h"
 #include "net/client/net_event.h"
 #include "net/client/net_socket.h"
 #include "net/wire/msg_paser.h"
@@ -263,6 +264,7 @@ class Net_ST {
   Block_buyed INVEN_BLOCK;
   int32_t INVEN_SELECT = 0;
   int32_t Daily_Roulette = 0;
+  NetBattle PVP_INFO;
 
  private:
   Net_ST();

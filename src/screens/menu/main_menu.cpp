@@ -257,6 +257,8 @@ void SceneMain::CallBack(const std::string& key) {
                                                 menu->m_UI_SATATE = READY_TOUCH;
                                             });
     if (!accepted) m_UI_SATATE = READY_TOUCH;
+  } else if (action == "ok_탈퇴한다") {
+    Open_LeaveAccount();
   } else if (action == "ok_게임종료") {
     Net_ST::I().Exit();
     Engine::Get()

@@ -86,6 +86,10 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   void Show_Email();
   // Puts the chat line on the menu; set by the floor that holds the chat.
   static inline std::function<void(GameObject* menu, GameObject* popupParent)> chatLine;
+  // --- the developer scene and the account deletion (main_menu_devtools.cpp)
+  void Show_Test();
+  void Show_LeaveAccount();
+  void Open_LeaveAccount();
 
   // --- the data
   void Show_OffLine_GET(std::function<void()> completion);

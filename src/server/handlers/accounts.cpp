@@ -5,6 +5,7 @@
 #include "server/handlers/player_values.h"
 #include "server/money.h"
 #include "server/password.h"
+#include "server/pvp_rooms.h"
 
 namespace sixfold {
 
@@ -164,7 +165,10 @@ Answer DeleteAccount(RequestContext& ctx) {
     erase.bind(1, ctx.Account());
     erase.exec();
   }
-  ctx.afterCommit.push_back([&ctx] { ctx.core.UnbindAccount(ctx.session); });
+  ctx.afterCommit.push_back([&ctx] {
+    ctx.core.Pvp().Leave(ctx.session.id, ctx.out);
+    ctx.core.UnbindAccount(ctx.session);
+  });
   ctx.reply.Text("ok");
   return Answer::Ok();
 }

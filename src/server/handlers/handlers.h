@@ -18,5 +18,6 @@ void AddAdminMailHandlers(HandlerTable& table);
 // The day's login reward: on the first login of a day, the next slot of "login_goods" is granted and
 // "login_reward" tells which slot that was.
 void MarkAttendance(RequestContext& ctx, int64_t account);
+void AddPvpHandlers(HandlerTable& table);
 
 }  // namespace sixfold

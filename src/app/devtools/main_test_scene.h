@@ -1,0 +1,116 @@
+// The developer test scene "MainTestScene" of test builds: one button for each service of the platform and
+// for the samples that no player's screen shows (PVP, path search, shake, pan, the log console). Its buttons
+// come from one table, grouped in tabs, so that a service is added with one line.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "net/client/net_event.h"
+
+namespace sixfold {
+
+class Label;
+class MainTestScene;
+struct OnClickAd;
+
+inline constexpr const char* kMainTestSceneName = "MainTestScene";
+
+enum class TestGroup { Device, Ads, AdNetworks, Samples, Account };
+
+struct TestSceneEntry {
+  TestGroup group;
+  std::string handler;  // the button's name, as playtest taps it
+  std::string caption;  // Korean, translated on screen
+  std::string icon;     // of the "icons" atlas
+  std::function<void(MainTestScene&)> run;
+};
+
+// The buttons in order (main_test_entries.cpp).
+const std::vector<TestSceneEntry>& TestSceneEntries();
+
+class MainTestScene : public Component, public Net_Event {
+ public:
+  SIXFOLD_CONTROLLER(MainTestScene)
+  static constexpr const char* kOtherAppId = "com.quorvane.kvt_g";
+
+  // --- set by the scene's layout
+  GameObject* m_PopupParent = nullptr;
+  GameObject* m_Sheet = nullptr;  // the card over the buttons that shows a sample
+  GameObject* m_SheetContent = nullptr;
+  Label* m_SheetTitle = nullptr;
+  GameObject* m_Content = nullptr;  // what the shake and the pan move
+  Label* m_ResultTitle = nullptr;
+  Label* m_ResultText = nullptr;
+  std::vector<GameObject*> m_Pages;  // one for each group
+  std::vector<GameObject*> m_Tabs;
+  Label* BannerAdEnableLabel = nullptr;
+  Label* InterstitialAdEnableLabel = nullptr;
+  Label* AdmobNativeAdEnableLabel = nullptr;
+  Label* FacebookNativeAdEnableLabel = nullptr;
+  std::string m_otherAppName = "Kvt G";
+  // Where the file test downloads its table from: the stand-in host, which may not serve it.
+  std::string m_testDownloadUrl = "https://sixfold.invalid/Data/VersionTable.csv";
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+  bool OnMessage(std::string_view method, std::string_view argument) override;
+  void Event(int32_t type, MSG_paser* message) override;
+
+  // The result of a button: the native dialog, and the same on the scene's result card.
+  void ShowDialog(const std::string& title, const std::string& message);
+  void ShowPage(int group);
+  // Shows the sheet with a title over the buttons; answers its emptied content.
+  GameObject* OpenSheet(const std::string& title);
+  void CloseSheet();
+  void OnClickAd(const sixfold::OnClickAd& e);
+  void CallBack(const std::string& key);
+  void RefreshAdSwitchLabels();
+
+  // --- the handlers of the buttons
+  void OnShareTextButtonClicked();
+  void OnAppLaunchButtonClicked();
+  void OnCheckAppInstalledButtonClicked();
+  void OnShowInstallReferrerString();
+  void OnSaveLocalButtonClicked();
+  void OnLoadLocalButtonClicked();
+  void OnGcCollectButtonClicked();
+  void OnUnloadResourcesButtonClicked();
+  void OnLoadMainSceneButtonClicked();
+  void OnInterstitialAdButtonClicked();
+  void OnMediationRewardVideoAdButtonClicked();
+  void OnAdmobRewardVideoAdButtonClicked();
+  void OnAdColonyRewardVideoAdButtonClicked();
+  void OnFacebookRewardVideoAdButtonClicked();
+  void OnBannerAdEnableToggleButtonClicked();
+  void OnInterstitialAdEnableToggleButtonClicked();
+  void OnAdmobNativeAdEnableToggleButtonClicked();
+  void OnFacebookNativeAdEnableToggleButtonClicked();
+  // A network that is no longer built in.
+  void RemovedNetwork(const std::string& name);
+  void OnPvpSampleButtonClicked();
+  void OnPathSearchButtonClicked();
+  void OnShakeButtonClicked();
+  void OnPanButtonClicked();
+  void OnLogConsoleButtonClicked();
+  void OnLeaveAccountButtonClicked();
+
+ private:
+  void ShowRewardAd(int unit);
+  Task Shake();
+  Task Pan();
+  Task SaveLocal();
+  TaskRef m_moveTask;
+  int m_page = 0;
+};
+
+// Builds the scene; registered with the engine by RegisterDevScenes.
+void BuildMainTestScene();
+// The two developer scenes, "MainTestScene" and the map preview "TestMapCreate", and their templates.
+void RegisterDevScenes();
+
+}  // namespace sixfold
