@@ -10,7 +10,10 @@ ICONS = ["play-fill", "gear-fill", "calendar-check-fill", "trophy-fill", "bag-fi
          "volume-up-fill", "volume-mute-fill", "music-note-beamed", "bell-fill", "globe", "chat-fill", "ticket-fill",
          "person-fill", "box-arrow-right", "cart-fill", "heart-fill", "pause-fill", "arrow-repeat", "flag-fill",
          "share-fill", "info-circle-fill", "trash-fill", "pencil-fill", "clock-fill", "cash-coin", "gem",
-         "chevron-left", "chevron-right", "star", "stars"]
+         "chevron-left", "chevron-right", "star", "stars", "youtube", "facebook", "controller", "box-seam-fill",
+         "ticket-perforated-fill", "bullseye", "megaphone-fill", "person-x-fill", "tools", "bug-fill", "cloud-upload-fill",
+         "bar-chart-fill", "calendar-heart-fill", "envelope-paper-fill", "translate", "question-circle-fill",
+         "chat-dots-fill", "person-badge-fill", "hand-index-fill", "envelope-at-fill", "bell-slash-fill", "wifi-off"]
 
 
 def main():
