@@ -45,7 +45,7 @@ GameObject* Badge(GameObject* parent, Vec2 at) {
   badge->SetLocalPosition(at.x, at.y);
   Label* label = AddLabel(badge, "Count", "0", 24, theme::kTextOnGround, {40, 32}, 61);
   label->outline = 0;
-  AddSprite(badge, "Dot", "ui", "pill", {44, 44}, 60, Color::Hex(0xFF5D73));
+  AddSprite(badge, "Dot", "ui", "badge", {46, 46}, 60);
   badge->SetActive(false);
   return badge;
 }
