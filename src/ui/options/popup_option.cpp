@@ -119,7 +119,7 @@ void ScriptPopupOption::ResetState() {
     if (backs[row]) backs[row]->SetSpriteName(back);
     if (groups[row])
       if (GameObject* state = groups[row]->FindDeep("State"))
-        if (auto* label = state->GetComponent<Label>()) label->SetText(on[row] ? "ON" : "OFF");
+        if (auto* label = state->GetComponent<Label>()) label->SetText(on[row] ? "켜짐" : "꺼짐");
   }
 }
 

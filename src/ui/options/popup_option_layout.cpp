@@ -32,7 +32,8 @@ Node Switch(const char* caption, Delegate onClick, SwitchRow out) {
                 out.icon->size = {60, 60};
                 Label* text = AddLabel(group, "Textimg", caption, 26, theme::kInk, {170, 36}, ctx.depth + 3);
                 text->gameObject()->SetLocalPosition(0, -52);
-                Label* state = AddLabel(group, "State", "ON", 22, theme::kInkSoft, {170, 30}, ctx.depth + 3);
+                Label* state =
+                    AddLabel(group, "State", "켜짐", 22, theme::kInkSoft, {170, 30}, ctx.depth + 3);
                 state->gameObject()->SetLocalPosition(0, -86);
                 out.group = group;
                 ctx.depth += 5;
