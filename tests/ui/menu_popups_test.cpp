@@ -100,13 +100,21 @@ TEST_F(MenuPopupTest, TheSupportMailCarriesTheAccountAndTheDeviceInTheSystemsLan
   DeviceFacts::systemLanguage = "en";
 }
 
-TEST_F(MenuPopupTest, WithoutFacebookTheLinkSaysItFailed) {
+TEST_F(MenuPopupTest, TheFacebookLinkIsOfferedOnlyWithAServiceAndAFailedSignInSaysWhy) {
+  auto* plain = Place<ScriptPopupOption>();
+  EXPECT_FALSE(plain->gameObject()->FindDeep("Button_Social")) << "no Facebook service, no button";
+  plain->gameObject()->Destroy();
+  Frames(2);
+  FacebookLink::signIn = [](std::function<void(bool, bool)> answer) { answer(false, true); };
   auto* popup = Place<ScriptPopupOption>();
-  popup->Button_Social();
+  ASSERT_TRUE(popup->gameObject()->FindDeep("Button_Social"));
+  Tap(popup->gameObject()->FindDeep("Button_Social"));
   Frames(40);
   auto* message = Find<ScriptPopupOk>();
   ASSERT_TRUE(message);
-  EXPECT_EQ(message->m_textLabel->GetComponent<Label>()->text(), STM::I().Trans("소셜 연동에 실패했습니다."));
+  EXPECT_EQ(message->m_textLabel->GetComponent<Label>()->text(),
+            STM::I().Trans("Game Center 로그인을 해주세요."));
+  FacebookLink::signIn = nullptr;
 }
 
 TEST_F(MenuPopupTest, TheLanguagePickerListsSixteenLanguagesAndAChoiceRestartsTheGame) {

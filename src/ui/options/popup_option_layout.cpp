@@ -46,6 +46,12 @@ Node Switch(const char* caption, Delegate onClick, SwitchRow out) {
 void ScriptPopupOption::Build() {
   using namespace ui;
   constexpr Vec2 kWide{264, 88};
+  // The Facebook link is offered only where a Facebook service can sign the player in.
+  std::vector<Node> accountRow = {
+      Btn(ButtonStyle::Secondary, "문의하기", HANDLER(Button_Support), kWide, "envelope-at-fill")};
+  if (FacebookLink::signIn)
+    accountRow.push_back(
+        Btn(ButtonStyle::Secondary, "페이스북 연결", HANDLER(Button_Social), kWide, "facebook"));
   Node layout = Dialog(
       "설정",
       Column(
@@ -57,10 +63,7 @@ void ScriptPopupOption::Build() {
                 Btn(ButtonStyle::Secondary, "게임 방법", HANDLER(Button_Tutorial), kWide,
                     "question-circle-fill")},
                16),
-           Row({Btn(ButtonStyle::Secondary, "문의하기", HANDLER(Button_Support), kWide, "envelope-at-fill"),
-                Btn(ButtonStyle::Secondary, "페이스북 연결", HANDLER(Button_Social), kWide, "facebook")},
-               16),
-           Text("v", theme::kSmallSize, theme::kInkSoft, {400, 36}) >> m_appVersionText,
+           Row(accountRow, 16), Text("v", theme::kSmallSize, theme::kInkSoft, {400, 36}) >> m_appVersionText,
            Btn(ButtonStyle::Primary, "닫기", HANDLER(ClickClose), {300, 96}, "check-lg")},
           22),
       640);
