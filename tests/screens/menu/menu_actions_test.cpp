@@ -3,7 +3,9 @@
 #include <set>
 
 #include "base/clock.h"
+#include "core/model/daily_quest.h"
 #include "core/model/global_define.h"
+#include "core/records/player_info.h"
 #include "engine/device.h"
 #include "platform/device.h"
 #include "screens/menu/menu_entries.h"
@@ -17,6 +19,7 @@
 #include "ui/popups/popup_ok.h"
 #include "ui/popups/popup_text.h"
 #include "widgets/label.h"
+#include "widgets/sprite.h"
 
 namespace sixfold {
 namespace {
@@ -152,6 +155,26 @@ TEST_F(MenuTest, TheMediaButtonFirstChoosesALinkThenOpensItAndShowsTheOther) {
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_NE(opened[0].find(facebook ? "community" : "videos"), std::string::npos);
   EXPECT_EQ(menu->m_MEDIA, facebook ? SceneMain::YOUTUBE : SceneMain::FACEBOOK);
+}
+
+TEST_F(MenuTest, TheDailyQuestBadgeCountsTheOpenQuestsThatCanBePlayedAgain) {
+  const auto badge = [&] {
+    Frames(70);
+    const bool shown = menu->m_dailyQuestCounter->activeSelf();
+    return shown ? menu->m_dailyQuestCounter->Child(0)->GetComponent<Label>()->text() : std::string("hidden");
+  };
+  EXPECT_EQ(badge(), "1") << "only the first quest is open with no clears";
+  PlayerInfo::SetAllClearCount(300);
+  EXPECT_EQ(badge(), "3");
+  const auto now = std::chrono::floor<std::chrono::seconds>(WallClock::Now()) +
+                   std::chrono::seconds(DateTime::LocalOffsetSeconds());
+  for (int32_t id = 1; id <= 4; ++id) DailyQuestInfoList::GetInfo(id)->SetLastPlayTime(now);
+  EXPECT_EQ(badge(), "hidden") << "every open quest was played today";
+  EXPECT_FLOAT_EQ(menu->m_btnQuest->color.r, 0.5f);
+  WallClock::Move(std::chrono::hours(24));
+  EXPECT_EQ(badge(), "3") << "after local midnight they can be played again";
+  EXPECT_FLOAT_EQ(menu->m_btnQuest->color.r, 1.f);
+  WallClock::Move(-std::chrono::hours(24));
 }
 
 TEST(MainMenuWeeklyReward, TheNextRewardIsTheNearerWednesdayOrSaturdayAtHalfPastTwelve) {
