@@ -76,7 +76,7 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   RegisterAchievementTemplate();
   RegisterSocialTemplates();
   SceneMain::chatLine = [](GameObject* menu, GameObject* popupParent) {
-    BuildChatLine(menu, popupParent, {620, 76})->gameObject()->SetLocalPosition(0, -285);
+    BuildChatLine(menu, popupParent, {600, 64})->gameObject()->SetLocalPosition(0, -352);
   };
   RegisterLeaveAccountTemplate();
   RegisterDevScenes();

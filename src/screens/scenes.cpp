@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "screens/main_scene/main_scene.h"
 #include "screens/main_scene/popup_eyecatch.h"
+#include "screens/menu/menu_widgets.h"
 #include "screens/selection/selection_templates.h"
 #include "screens/startup/startup_scene.h"
 #include "ui/popups/common_popups.h"
@@ -17,6 +18,7 @@ void RegisterScenes() {
   RegisterStageTemplates();
   RegisterSelectionTemplates();
   RegisterEyeCatchTemplate();
+  RegisterMenuWidgetTemplates();
   engine.RegisterTemplate("Prefabs/BackgroundHexa", [] {
     auto o = std::make_unique<GameObject>("BackgroundHexa");
     auto* s = o->AddComponent<Sprite>("blocks", "hexa_soft");

@@ -17,7 +17,7 @@ class PvpTest : public ServerFixture {
     StartServer();
     ann = JoinAndLogin("ann");
     bob = JoinAndLogin("bob");
-    ASSERT_EQ(ann->Call("se", Fields().Text("nick").Text("Ann|ie")).substr(0, 3), "se|");
+    ASSERT_EQ(ann->Call("se", Fields().Text("nick").Text("Ann Marie")).substr(0, 3), "se|");
     ASSERT_EQ(bob->Call("se", Fields().Text("nick").Text("Bob")).substr(0, 3), "se|");
   }
   Strings Pvp(TestClient& client, const Fields& fields) {
@@ -50,7 +50,7 @@ TEST_F(PvpTest, TwoPlayersInOneRoomAreMatchedWithTheirLoginNicknames) {
   const Strings toBob = Push(*bob), toAnn = Push(*ann);
   ASSERT_EQ(toBob.size(), 6u);
   EXPECT_EQ((Strings{toBob[0], toBob[1], toBob[3], toBob[4], toBob[5]}),
-            (Strings{"msg", "match", "1000", "Ann|ie", "kr"}));
+            (Strings{"msg", "match", "1000", "Ann Marie", "kr"}));
   ASSERT_EQ(toAnn.size(), 6u);
   EXPECT_EQ((Strings{toAnn[3], toAnn[4], toAnn[5]}), (Strings{"1000", "Bob", "us"}));
   EXPECT_EQ(Pvp(*bob, Fields().Text("in").Text("hexa_1").Text("us")), (Strings{"in", "already", "1000"}));

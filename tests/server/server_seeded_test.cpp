@@ -21,7 +21,12 @@ class SeededRun : public ServerFixture {
     static const std::vector<std::string> kAlphabet = {"a", "b", "|", "`", "\\", ":", "{", "\"", " ", "한"};
     std::string value = name == "nick" ? "n" : "";
     const int length = m_random.Range(0, 24);
-    for (int i = 0; i < length; ++i) value += kAlphabet[size_t(m_random.Range(0, int32_t(kAlphabet.size())))];
+    for (int i = 0; i < length; ++i) {
+      const std::string& letter = kAlphabet[size_t(m_random.Range(0, int32_t(kAlphabet.size())))];
+      // A nickname may hold neither the separator nor the quoting characters: the server refuses them.
+      if (name == "nick" && (letter == "|" || letter == "`" || letter == "\\")) continue;
+      value += letter;
+    }
     // A quoted value loses its trailing backslashes: the saved value is what the field reads back as.
     return MSG_paser(CPC(value)).NextToken();
   }

@@ -100,9 +100,18 @@ TEST_F(ServerTest, BrokenLinesGetErrorsAndChangeNothing) {
 
 TEST_F(ServerTest, QuotedFreeTextStaysOneField) {
   auto client = JoinAndLogin("ann");
-  ASSERT_TRUE(client->ReplyFields(client->Call("se", Fields().Text("nick").Text("a|gem|99")), "se"));
+  ASSERT_TRUE(client->ReplyFields(client->Call("se", Fields().Text("cs_msg").Text("a|gem|99")), "se"));
+  EXPECT_EQ(Get(*client, {"cs_msg", "gem"}), (Strings{"a|gem|99", "0"}));
   ASSERT_TRUE(client->ReplyFields(client->Call("se", Fields().Text("cs_msg").Text("x`|`y\\")), "se"));
-  EXPECT_EQ(Get(*client, {"nick", "gem", "cs_msg"}), (Strings{"a|gem|99", "0", "x`|`y"}));
+  EXPECT_EQ(Get(*client, {"cs_msg"}), (Strings{"x`|`y"}));
+}
+
+TEST_F(ServerTest, ANicknameWithASeparatorOrControlCharacterIsRefused) {
+  auto client = JoinAndLogin("ann");
+  for (const char* bad : {"a|gem|99", "tab\tname", "line\nbreak"})
+    EXPECT_EQ(client->Call("se", Fields().Text("nick").Text(bad)), "MSG|12") << bad;
+  EXPECT_EQ(Get(*client, {"nick"}), (Strings{""}));
+  EXPECT_TRUE(client->ReplyFields(client->Call("se", Fields().Text("nick").Text("미라")), "se"));
 }
 
 TEST_F(ServerTest, OneAnswerForEachRequestInOrderAndNoneForHeartbeats) {

@@ -17,12 +17,17 @@ ICONS += ["box-arrow-up-right", "check2-circle", "link-45deg", "recycle", "trash
           "toggle-off", "slash-circle", "signpost-split-fill", "phone-vibrate-fill", "arrows-move", "terminal-fill",
           "person-x-fill", "hourglass-split", "chat-dots-fill", "send-fill", "emoji-smile-fill", "door-open-fill",
           "plus-lg", "dash-lg", "zoom-in", "zoom-out", "house-fill", "controller", "download", "folder2-open"]
+# The menu, its options and pickers.
+ICONS += ["youtube", "facebook", "controller", "box-seam-fill",
+         "ticket-perforated-fill", "bullseye", "megaphone-fill", "person-x-fill", "tools", "bug-fill", "cloud-upload-fill",
+         "bar-chart-fill", "calendar-heart-fill", "envelope-paper-fill", "translate", "question-circle-fill",
+         "chat-dots-fill", "person-badge-fill", "hand-index-fill", "envelope-at-fill", "bell-slash-fill", "wifi-off"]
 
 
 def main():
     source, out = sys.argv[1], os.path.join(sys.argv[2], "icons")
     os.makedirs(out, exist_ok=True)
-    for name in ICONS:
+    for name in sorted(set(ICONS)):
         path = os.path.join(source, name + ".svg")
         if not os.path.exists(path):
             continue

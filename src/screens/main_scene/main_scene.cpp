@@ -36,7 +36,6 @@ void BuildMainScene() {
   controller->m_SelectionSceneUIRoot = PlaceRoot(uiRoot, kSelectionRootTemplate);
   controller->m_InGameSceneUIRoot = PlaceRoot(uiRoot, kInGameRootTemplate);
   SceneMain* menu = BuildMainMenu(uiRoot);
-  BuildSocialDoors(*menu);
   menu->m_backgroundObj = background;
   controller->m_MainSceneUIRoot = menu->gameObject();
   switcher->SetActive(true);

@@ -47,6 +47,7 @@ void SceneMain::OnDestroy() { AF_STM::I().Resource_Clear(); }
 
 void SceneMain::SceneInit() {
   m_UI_SATATE = CREATED;
+  ++m_entries;
   m_joinedThisEntry = false;
   BeginChain();
   if (m_PopupParent) STM::I().PopupEyecatch(m_PopupParent, false, std::function<void()>());
@@ -73,7 +74,6 @@ GameObject* SceneMain::Make_Popup(const std::string& templatePath, bool mustShow
 void SceneMain::Update() {
   WatchConnection();
   MakeBackGroundColorLoop(m_backgroundObj);
-  WatchRank();
   RefreshWallet();
   if (PopupOpen()) return;
   Net_ST& net = Net_ST::I();
@@ -90,7 +90,8 @@ void SceneMain::Update() {
     case CHECK_ATTENDANCE: AttendanceStep(); break;
     default: break;
   }
-  if (m_UI_SATATE == READY_TOUCH && STM::I().Is_PRESS_BACK(this) && !PopupOpen()) Show_Back();
+  // While the "more" sheet is open, the back key is the sheet's.
+  if (m_UI_SATATE == READY_TOUCH && !SheetOpen() && STM::I().Is_PRESS_BACK(this) && !PopupOpen()) Show_Back();
   WatchNickname();
 }
 
@@ -98,13 +99,6 @@ void SceneMain::WatchConnection() {
   const bool connected = Net_ST::I().IsConnect();
   if (connected && !m_lastConnectState && m_UI_SATATE == READY_TOUCH) Net_ST::I().Call_InvenMoney(nullptr);
   m_lastConnectState = connected;
-}
-
-void SceneMain::WatchRank() {
-  const int32_t rank = STD::I().PLAYING_RANK();
-  if (rank == m_rank) return;
-  m_rank = rank;
-  if (m_rank_now) m_rank_now->SetText(RankText(rank));
 }
 
 void SceneMain::WatchNickname() {
@@ -186,96 +180,6 @@ void SceneMain::DataStep() {
   m_userDataTask.Stop();
   m_userDataTask = StartTask(Get_UserData());
   StartTask(Get_AdShow_Value());
-}
-
-// --- buttons
-
-void SceneMain::Show_Tutorial() {
-  if (m_UI_SATATE != READY_TOUCH) return;
-  m_UI_SATATE = WAIT_BUTTON;
-  CallBack("ok_튜토리얼종료");
-  Net_ST::SAVETEXT("TUTORIAL_VIEW", "true");
-}
-
-void SceneMain::Show_AchiPopup() {
-  if (m_UI_SATATE != READY_TOUCH || !m_PopupParent) return;
-  GameObject* popup =
-      STM::I().PlacePopup("Prefabs/Popup/PopupAchievement", m_PopupParent, {0, 0, -1}, 10, nullptr);
-  if (popup) StartTask(WatchAchievementPopup(Weak<GameObject>(popup)));
-}
-
-Task SceneMain::WatchAchievementPopup(Weak<GameObject> popup) {
-  while (popup.Get() && !popup.Get()->Destroying()) co_await WaitFrame{};
-  AchiCounterSet();
-}
-
-void SceneMain::Show_Back() {
-  if (PopupOpen()) return;
-  STM::I().PopupYesNo(this, m_PopupParent, "게임 종료", "게임을 종료 하시겠습니까?", "CallBack",
-                      "ok_게임종료", "CallBack", "ok_게임종료취소");
-}
-
-// --- answers
-
-bool SceneMain::OnMessage(std::string_view method, std::string_view argument) {
-  if (method == "CallBack") {
-    CallBack(std::string(argument));
-    return true;
-  }
-  return false;
-}
-
-void SceneMain::CallBack(const std::string& key) {
-  LogInfo("CallBack: {}", key);
-  if (key.empty()) return;
-  const std::string action = key.substr(0, key.find('|'));
-  STD& options = STD::I();
-  if (action == "ok_약관동의") {
-    options.m_isView_MainPolicy = VIEW_STATE::OPENED;
-    options.SetMAINMENU_POLICY(true);
-  } else if (action == "ok_약관거부") {
-    STM::I().PopupOk(this, m_PopupParent, "게임진행 안내", "약관 동의가 필요합니다.\r\n게임을 종료합니다.",
-                     "CallBack", "ok_로고로이동");
-    options.m_isView_MainPolicy = VIEW_STATE::NONE;
-  } else if (action == "ok_로고로이동") {
-    Engine::Get().LoadScene("CiScene");
-  } else if (action == "ok_전면팝업종료") {
-    options.m_isView_MainNotice = VIEW_STATE::OPENED;
-  } else if (action == "ok_출석보상팝업종료") {
-    Net_ST::SAVETEXT("ATTENDANCE_DATE", DateTime::Now().Date().Readable());
-    options.m_isView_MainAttendance = VIEW_STATE::OPENED;
-  } else if (action == "ok_추천게임창닫음" || action == "ok_내부오퍼월팝업종료") {
-    options.m_isView_MainOthergame = VIEW_STATE::OPENED;
-  } else if (action == "ok_소셜로그인시도") {
-    SetState(CHECK_LOGIN_SOCIAL);
-  } else if (action == "ok_튜토리얼종료") {
-    SceneController* controller = SceneController::GetInstance();
-    const bool accepted = controller && controller->SwitchSceneWithEyeCatch(
-                                            m_PopupParent, SceneController::SceneList::Selection,
-                                            [self = Weak<SceneMain>(this)] {
-                                              if (SceneMain* menu = self.Get())
-                                                menu->m_UI_SATATE = READY_TOUCH;
-                                            });
-    if (!accepted) m_UI_SATATE = READY_TOUCH;
-  } else if (action == "ok_탈퇴한다") {
-    Open_LeaveAccount();
-  } else if (action == "ok_게임종료") {
-    Net_ST::I().Exit();
-    Engine::Get()
-        .RequestQuit();  // the host ends after this frame; quitting inside a click would free the popup
-  }
-}
-
-void SceneMain::Event(int32_t type, MSG_paser* message) {
-  if (type == int32_t(MSG_TYPE::SERVER_MSG_NOT_FOUND_ID) ||
-      type == int32_t(MSG_TYPE::SERVER_MSG_LOG_OUT_FIRST) ||
-      type == int32_t(MSG_TYPE::SERVER_MSG_ALREADY_USE_VAL))
-    return;
-  if (type == int32_t(MSG_TYPE::SERVER_ALERT) && message) {
-    STM::I().ShowToast(message->NextToken());
-    return;
-  }
-  if (message) STM::I().Default_Event(this, m_PopupParent, type, *message);
 }
 
 }  // namespace sixfold

@@ -8,6 +8,7 @@
 #include "screens/menu/scene_main.h"
 #include "ui/sound/sound_manager.h"
 #include "widgets/label.h"
+#include "widgets/sprite.h"
 
 namespace sixfold {
 
@@ -52,6 +53,8 @@ void SceneMain::RefreshWallet() {
   if (m_gem) m_gem->SetText(std::to_string(net.INVEN_GEM));
   if (m_gold) m_gold->SetText(std::to_string(net.INVEN_GOLD));
   if (m_hint) m_hint->SetText(std::to_string(net.INVEN_HINT));
+  // The timed free box opens only with a box in the wallet: without one its icon is faint.
+  if (m_RewardBox_Time) m_RewardBox_Time->color.a = net.INVEN_HEART2 > 0 ? 1.f : 0.4f;
 }
 
 void SceneMain::MakeBackGroundColorLoop(BackgroundObj* background) {

@@ -143,6 +143,11 @@ Task SceneMain::Get_UserData() {
     menu->SetClearCount(PlayerInfo::AllClearCount());
     menu->m_userDataTask = {};
     menu->SetState(READY_TOUCH);
+    menu->DailyQuestCounterSet();
+    menu->RankCounterSet();
+    menu->StartTask(menu->WeekAttendCheck());
+    // Every return to the menu counts toward the rating prompt.
+    if (menu->m_entries > 1) menu->Show_FiveStar();
     *done = true;
   });
   co_await WaitSeconds{5};

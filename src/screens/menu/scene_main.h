@@ -8,14 +8,17 @@
 #include <optional>
 #include <string>
 
+#include "base/dates.h"
 #include "core/stage/scene_handler.h"
 #include "engine/game_object.h"
 #include "net/client/net_event.h"
 
 namespace sixfold {
 
+class AF_SPRITE_ANI;
 class BackgroundObj;
 class Label;
+class MenuSheet;
 class Sprite;
 
 // The platform's game-service account, when the device has one signed in.
@@ -55,6 +58,24 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   Label* m_gem = nullptr;
   Label* m_gold = nullptr;
   Label* m_hint = nullptr;
+  // The popups the buttons open, by template path; an empty path (a popup this build lacks) hides its button.
+  std::string m_PopupMail, m_PopupInven, m_PopupCoupon, m_PopupShop, m_PopupOption, m_PopupSocial;
+  std::string m_PopupFiveStar, m_PopupLeaveAccount, m_PopupGacha, m_PopupRoulette, m_PopupBlockGacha;
+  std::string m_PopupFriend, m_PopupChat, m_PopupAttendance, m_PopupEmail, m_PopupRankTabs, m_PopupFlag;
+  // The developer scene of test builds; empty while the build has none.
+  std::string m_TestScene;
+  GameObject* m_top_message = nullptr;  // the ticker of server alerts; its child "Label" carries the text
+  GameObject* m_Media_FB = nullptr;
+  GameObject* m_Media_YT = nullptr;
+  GameObject* m_Media_None = nullptr;  // the media button's look before its first choice
+  Sprite* m_RewardBox_Time = nullptr;
+  AF_SPRITE_ANI* m_RewardBox_Per = nullptr;
+  GameObject* m_dailyQuestCounter = nullptr;  // the badge; its first child carries the label
+  Sprite* m_btnQuest = nullptr;
+  MenuSheet* m_sheet = nullptr;
+
+  enum TYPE_MEDIA { NONE = 0, FACEBOOK = 1, YOUTUBE = 2 };
+  int m_MEDIA = NONE;
 
   int m_UI_SATATE = CREATED;
 
@@ -71,25 +92,65 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   GameObject* Make_Popup(const std::string& templatePath, bool mustShow);
   bool PopupOpen() const;
 
-  // --- the buttons and the popups' answers
+  // --- the buttons and the popups' answers (main_menu_actions.cpp)
   void Show_Tutorial();
+  void GotoDailyQuest();
+  void Show_Ranking();
+  void GotoRankingScene();
+  void Show_Mail();
+  void Show_Inven();
+  void Show_Coupon();
+  void Show_Shop();
+  void Show_Option();
   void Show_AchiPopup();
+  void Show_Roulette();
+  void OpenGachaPopup();
+  void Show_Social();
+  void Show_LeaveAccount();
+  void Show_SandMail();
+  void Show_Message();
+  void Click_Media();
+  void Show_FiveStar();
   void Show_Back();
+  void Show_BigBanner_reset();
   void Show_OffLine_SET();
-  void CallBack(const std::string& key);
-
-  // --- friends, chat, coupons, attendance and the e-mail subscription
   void Show_Friend();
   void Show_Chat();
-  void Show_Coupon();
   void Show_Attendance();
   void Show_Email();
+  void Show_RankTabs();
+  void Show_Flag();
+  void ShowMore();
+  // --- test controls
+  void popuptest();
+  void Show_Test();
+  void Call_NickFind();
+  void Call_NickChange();  // asks for the name, then writes it directly
+  void Call_NickChange(const std::string& nickname);
+  void CallBack(const std::string& key);
+  // The answer of the nickname task when it ends without success: the text to show, or none (a server
+  // failure, only logged).
+  Task SetNickName_Task(std::string nickname, std::function<void()> success);
+
+  // --- rewards (main_menu_rewards.cpp)
+  void Show_Gacha_Time();
+  void Show_Gacha();
+  void Show_Gacha_Per();
+  Task WeekAttendCheck();
+  void DailyQuestCounterSet();
+  void RankCounterSet();
+  // The next occurrence of a weekday (0 Sunday) at a time of day, on the local clock, keeping the time of
+  // day.
+  static DateTime GetNearDayOfWeek(DateTime now, int weekday, int hour, int minute);
+  // The next twice-weekly reward time: 12:30 of the nearer of the coming Wednesday and Saturday.
+  static DateTime NextWeeklyReward(DateTime now);
+  static void ResetWeeklyCheck() { checkedOnce = false; }
+
+  // --- friends, chat, coupons, attendance and the e-mail subscription
   // Puts the chat line on the menu; set by the floor that holds the chat.
   static inline std::function<void(GameObject* menu, GameObject* popupParent)> chatLine;
-  // --- the developer scene and the account deletion (main_menu_devtools.cpp)
-  void Show_Test();
-  void Show_LeaveAccount();
-  void Open_LeaveAccount();
+  // The templates of the community popups, the account deletion and the test scene (main_menu_social.cpp).
+  void SetCommunityTemplates();
 
   // --- the data
   void Show_OffLine_GET(std::function<void()> completion);
@@ -105,6 +166,9 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   static void SetBackgroundIndex(int index) { m_BackgroundIndex = index, m_BackgroundCountTime = 0; }
   static int BackgroundIndex() { return m_BackgroundIndex; }
 
+  // Sets up the server gacha popup once built (its title and gacha kind); set by the shop.
+  static inline std::function<void(GameObject* popup, const std::string& title, const std::string& kind)>
+      setUpGacha;
   // The platform's signed-in account; no platform service answers none.
   static inline std::function<std::optional<SocialAccount>(const std::string& service)> socialAccount;
 
@@ -116,7 +180,6 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   void AttendanceStep();
   void DataStep();
   void WatchConnection();
-  void WatchRank();
   void WatchNickname();
   void RefreshWallet();
 
@@ -134,6 +197,23 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   bool OpenAttendance();
   Task WatchAttendancePopup(Weak<GameObject> popup);
   Task LayoutClearCount();
+  Task Dec_Heart2_AD();
+  Task Dec_Heart2();
+  Task WaitGachaDetail(std::shared_ptr<class ScriptNet> sender);
+  Task OpenGacha();
+  Task OpenTimedBox();
+  Task DailyQuestLoop(uint32_t loop);
+  Task RankTask();
+  Task SocialTask();
+  Task NickFindTask();
+  Task NickChangeTask(std::string nickname);
+  void ShowNickError(const std::string& text);
+  bool SheetOpen() const;
+  void SwitchToSelection(int32_t selectType);
+  bool Ready() const { return m_UI_SATATE == READY_TOUCH; }
+  GameObject* OpenTemplate(const std::string& path) {
+    return path.empty() ? nullptr : Make_Popup(path, false);
+  }
   // A login task started before the offline jump ends silently once the jump has overtaken it.
   bool Overtaken(uint32_t entry) const { return entry != m_chainEntry; }
   void BeginChain() { ++m_chainEntry; }
@@ -142,20 +222,21 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   static std::string SocialService();
 
   bool m_lastConnectState = false;
-  int32_t m_rank = -1;
   uint32_t m_chainEntry = 0;
   bool m_joinedThisEntry = false;
   bool m_dataLoaded = false;
+  int m_entries = 0;  // how many times the menu has been entered in this life
+  uint32_t m_questLoop = 0;
   TaskRef m_userDataTask;
   TaskRef m_setClearCountTask;
   static inline bool playBGM = false;
   static inline int m_BackgroundIndex = 0;
+  static inline bool checkedOnce = false;
   static inline float m_BackgroundCountTime = 0;
 };
 
 // Builds the main menu root under the scene's UI root and answers its controller.
 SceneMain* BuildMainMenu(GameObject* uiRoot);
 // The community doors on the menu (friends, chat, coupons, attendance, e-mail).
-void BuildSocialDoors(SceneMain& menu);
 
 }  // namespace sixfold

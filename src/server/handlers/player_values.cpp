@@ -92,6 +92,11 @@ std::optional<Answer> PlayerValues::Set(std::string_view name, std::string_view 
     return std::nullopt;
   }
   if (name == "nick") {
+    // A nickname is shown in other players' lists and mails: the field separator, the quoting characters
+    // and control characters would break those lines.
+    for (const char c : value)
+      if (c == '|' || c == '`' || c == '\\' || (static_cast<unsigned char>(c) < 0x20) || c == 0x7F)
+        return Answer::Result(ServerCode::InvalidValue);
     const auto holder = m_ctx.db.AccountByNick(value);
     if (holder && *holder != m_account) return Answer::Result(ServerCode::AlreadyUsed);
     SQLite::Statement set(m_ctx.db.Sql(), "UPDATE accounts SET nick = ? WHERE number = ?");

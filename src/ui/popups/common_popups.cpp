@@ -12,12 +12,20 @@ void RegisterPopupOkTemplate();
 void RegisterPopupTextTemplate();
 void RegisterPopupPolicyTemplate();
 void RegisterPopupFiveStarTemplate();
+void RegisterOptionTemplate();
+void RegisterPickerTemplates();
+void RegisterTutorialTemplate();
+void RegisterTalkingTemplate();
 
 void RegisterCommonPopups() {
   RegisterPopupOkTemplate();
   RegisterPopupTextTemplate();
   RegisterPopupPolicyTemplate();
   RegisterPopupFiveStarTemplate();
+  RegisterOptionTemplate();
+  RegisterPickerTemplates();
+  RegisterTutorialTemplate();
+  RegisterTalkingTemplate();
 }
 
 GameObject* STM::PopupOk(Component* sender, GameObject* parent, const std::string& title,

@@ -57,7 +57,7 @@ TEST_F(ClientLoopback, JoinLoginSaveRestartBothAndLoad) {
   EXPECT_FALSE(Net().m_LoginId.empty());
   // A value with a separator, a backtick and a trailing backslash stays one field and sets nothing else.
   const std::string stage = R"({"s":[1,2]}|gem|99`x)";
-  ASSERT_TRUE(Save({{"stage_info", stage}, {"gold", "345"}, {"nick", "a|gem|99"}}));
+  ASSERT_TRUE(Save({{"stage_info", stage}, {"gold", "345"}, {"nick", "a:gem{99"}}));
   EXPECT_TRUE(Net_ST::UploadList().empty()) << "an answered upload empties the list";
   EXPECT_EQ(Net().INVEN_GOLD, 345);
 
@@ -68,11 +68,11 @@ TEST_F(ClientLoopback, JoinLoginSaveRestartBothAndLoad) {
   Net_Result logged;
   ASSERT_TRUE(Run(Net().QUICK_LOGIN([&](Net_Result r) { logged = r; })));
   ASSERT_TRUE(logged.IsSuccess);
-  EXPECT_EQ(STD::I().m_myNick, "a|gem|99") << "the login reply carries the nickname";
+  EXPECT_EQ(STD::I().m_myNick, "a:gem{99") << "the login reply carries the nickname";
   const ValueMap loaded = Load({{"stage_info", ""}, {"gold", ""}, {"nick", ""}, {"gem", "7"}});
   EXPECT_EQ(*loaded.Find("stage_info"), stage);
   EXPECT_EQ(*loaded.Find("gold"), "345");
-  EXPECT_EQ(*loaded.Find("nick"), "a|gem|99");
+  EXPECT_EQ(*loaded.Find("nick"), "a:gem{99");
   EXPECT_NE(*loaded.Find("gem"), "99") << "the nickname did not set gems";
 }
 
@@ -142,7 +142,11 @@ TEST_F(ClientLoopback, SeededRunEndsWithTheLastValueSavedUnderEveryName) {
         const std::string& name = names[size_t(random.Range(0, int32_t(names.size())))];
         std::string value = name == "gem" ? std::to_string(random.Range(0, 100000)) : "v";
         if (name != "gem")
-          for (int c = random.Range(0, 16); c > 0; --c) value += alphabet[size_t(random.Range(0, 10))];
+          for (int c = random.Range(0, 16); c > 0; --c) {
+            const std::string& letter = alphabet[size_t(random.Range(0, 10))];
+            // The server refuses a nickname with the separator or a quoting character.
+            if (name != "nick" || (letter != "|" && letter != "`" && letter != "\\")) value += letter;
+          }
         values[name] = value;
       }
       for (const auto& [name, value] : values.Items()) saved[name] = value;
