@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "base/clock.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "net/wire/check_value.h"
@@ -35,12 +36,13 @@ ServerCore::ServerCore(ServerDatabase& db, const ServerContent& content, ServerS
   AddMoneyHandlers(m_handlers);
   AddPublicValueHandlers(m_handlers);
   AddLogHandlers(m_handlers);
+  AddRankHandlers(m_handlers);
+  AddMailHandlers(m_handlers);
 }
 
 int64_t ServerCore::Now() const {
   if (m_settings.clock) return m_settings.clock();
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration_cast<std::chrono::seconds>(WallClock::Now().time_since_epoch()).count();
 }
 
 std::string ServerCore::Open(uint64_t session) {
@@ -113,6 +115,7 @@ std::string ServerCore::Dispatch(Session& session, std::string_view line, std::v
                          Now(), {},   {}};
   try {
     SQLite::Transaction transaction(m_db.Sql());
+    StartWeekIfDue(context);
     const Answer answer = handler->second.handler(context);
     if (answer.kind != Answer::Kind::Ok) return AnswerLine(answer);
     transaction.commit();

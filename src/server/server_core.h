@@ -21,7 +21,7 @@ namespace sixfold {
 struct ServerSettings {
   // PBKDF2 rounds for new password hashes; tests lower it to stay quick.
   int passwordIterations = 100000;
-  // Seconds since the epoch; the timed hearts follow it. The system clock when unset.
+  // Seconds since the epoch; the timed hearts and the weeks follow it. The wall clock when unset.
   std::function<int64_t()> clock;
 };
 
