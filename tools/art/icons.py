@@ -10,7 +10,9 @@ ICONS = ["play-fill", "gear-fill", "calendar-check-fill", "trophy-fill", "bag-fi
          "volume-up-fill", "volume-mute-fill", "music-note-beamed", "bell-fill", "globe", "chat-fill", "ticket-fill",
          "person-fill", "box-arrow-right", "cart-fill", "heart-fill", "pause-fill", "arrow-repeat", "flag-fill",
          "share-fill", "info-circle-fill", "trash-fill", "pencil-fill", "clock-fill", "cash-coin", "gem",
-         "chevron-left", "chevron-right", "star", "stars"]
+         "chevron-left", "chevron-right", "star", "stars", "envelope-open-fill", "link-45deg", "list-ol",
+         "hourglass-split", "wifi-off", "inbox-fill", "bar-chart-fill", "arrow-up-circle-fill",
+         "arrow-down-circle-fill"]
 
 
 def main():

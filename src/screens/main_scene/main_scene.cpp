@@ -15,6 +15,9 @@
 #include "widgets/widget.h"
 
 namespace sixfold {
+
+void AddRankTryButtons(SceneMain* menu);  // TEMPORARY, until the menu's own buttons arrive
+
 namespace {
 
 // A root from its template, hidden until the switch shows it; none while the template is not there.
@@ -37,6 +40,7 @@ void BuildMainScene() {
   controller->m_InGameSceneUIRoot = PlaceRoot(uiRoot, kInGameRootTemplate);
   SceneMain* menu = BuildMainMenu(uiRoot);
   menu->m_backgroundObj = background;
+  AddRankTryButtons(menu);  // TEMPORARY
   controller->m_MainSceneUIRoot = menu->gameObject();
   switcher->SetActive(true);
   StageHooks::switchToSelection = [](GameObject* popupParent) {
@@ -48,6 +52,7 @@ void BuildMainScene() {
     return c &&
            c->SwitchSceneWithEyeCatch(popupParent, SceneController::SceneList(int(target)), std::move(onEnd));
   };
+  SelectionHooks::switching = [] { return SceneController::IsLoading(); };
   SelectionHooks::currentScene = [] {
     SceneController* c = SceneController::GetInstance();
     return c ? SceneRoot(int(c->CurrentScene())) : SceneRoot::Selection;

@@ -78,6 +78,12 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   void Show_OffLine_SET();
   void CallBack(const std::string& key);
 
+  // --- mail and rankings
+  static constexpr const char* m_PopupMail = "Prefabs/Popup/PopupMail";
+  static constexpr const char* m_PopupMultiRanking = "Prefabs/Popup/PopupMultiRanking";
+  void Show_Mail();
+  void Show_MultiRanking();
+
   // --- the data
   void Show_OffLine_GET(std::function<void()> completion);
   bool DataLoaded() const { return m_dataLoaded; }
