@@ -9,6 +9,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "community/achievements/popup_achievement.h"
+#include "community/mail/popup_mail.h"
 #include "community/ranking/popup_ranking.h"
 #include "engine/audio.h"
 #include "engine/device.h"
@@ -64,6 +65,7 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   RegisterRewardTemplate();
   RegisterAchievementTemplate();
   RegisterRankingTemplates();
+  RegisterMailTemplates();
   engine.LoadScene(options.scene.empty() ? "CiScene" : options.scene);
   return true;
 }

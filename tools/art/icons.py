@@ -12,7 +12,7 @@ ICONS = ["play-fill", "gear-fill", "calendar-check-fill", "trophy-fill", "bag-fi
          "share-fill", "info-circle-fill", "trash-fill", "pencil-fill", "clock-fill", "cash-coin", "gem",
          "chevron-left", "chevron-right", "star", "stars", "envelope-open-fill", "link-45deg", "list-ol",
          "hourglass-split", "wifi-off", "inbox-fill", "bar-chart-fill", "arrow-up-circle-fill",
-         "arrow-down-circle-fill"]
+         "arrow-down-circle-fill", "circle-fill"]
 
 
 def main():

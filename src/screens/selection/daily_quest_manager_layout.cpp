@@ -70,7 +70,7 @@ DailyQuestItem* BuildCard(GameObject* parent, DailyQuestManager& panel, int i) {
                                 HANDLER_OF(card, OnPlayClicked), {176, 96}, 4, "play-fill");
   At(card->m_ButtonObj->gameObject(), 212, 0);
 
-  card->m_WaitObj = At(o->AddChild("Wait"), 212, 0);
+  card->m_WaitObj = At(o->AddChild("WaitForMidnight"), 212, 0);
   Sliced(card->m_WaitObj, "Pill", "pill", {200, 120}, 2, Color::Hex(0x2E2366, 0.9f));
   At(AddSprite(card->m_WaitObj, "Clock", "icons", "hourglass-split", {30, 30}, 3, theme::kPieces[1])
          ->gameObject(),
