@@ -10,6 +10,7 @@
 #include "base/log.h"
 #include "community/achievements/popup_achievement.h"
 #include "community/mail/popup_mail.h"
+#include "community/ranking/popup_multi_ranking.h"
 #include "community/ranking/popup_ranking.h"
 #include "engine/audio.h"
 #include "engine/device.h"
@@ -66,6 +67,7 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   RegisterAchievementTemplate();
   RegisterRankingTemplates();
   RegisterMailTemplates();
+  RegisterMultiRankingTemplates();
   engine.LoadScene(options.scene.empty() ? "CiScene" : options.scene);
   return true;
 }

@@ -17,9 +17,6 @@ std::unique_ptr<GameObject> BuildTierRow(const std::string& condition, const Ite
 bool ScriptPopupRanking_Detail::Init(const std::string& title, const std::string& tierText) {
   if (m_title) m_title->SetText(title);
   if (!m_table) return false;
-  // The list's clip draws just above the popup's own panel.
-  if (auto* own = gameObject()->GetComponent<Panel>())
-    if (auto* clip = m_table->parent()->parent()->GetComponent<Panel>()) clip->depth = own->depth + 1;
   MSG_paser reply(tierText);
   const auto n = ParseInt(reply.NextToken());
   if (!n) {
@@ -48,6 +45,10 @@ bool ScriptPopupRanking_Detail::Init(const std::string& title, const std::string
 
 void ScriptPopupRanking_Detail::Update() {
   PopupController::Update();
+  // The list's clip draws just above the popup's own panel, wherever the popup was placed.
+  if (m_table)
+    if (auto* own = gameObject()->GetComponent<Panel>())
+      if (auto* clip = m_table->parent()->parent()->GetComponent<Panel>()) clip->depth = own->depth + 1;
   if (!m_tableinfoRepaint || !m_table) return;
   m_tableinfoRepaint = false;
   if (auto* grid = m_table->GetComponent<Grid>()) grid->Reposition();
