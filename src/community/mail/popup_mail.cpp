@@ -333,6 +333,8 @@ Task BannerDownload(Weak<ScriptPopupMailDetail> self, std::string url) {
 void ScriptPopupMailDetail::SetLayout() {
   m_dicAttach.clear();
   m_hasLink = m_hasBanner = m_hasItems = false;
+  // The weekly ranking reward is received on the ranking page: here it only tells of it.
+  if (m_isRankReward) return Build();
   try {
     for (const auto& [key, value] : ParseAttachments(m_mail_detail.attach)) {
       m_dicAttach.push_back({key, value});

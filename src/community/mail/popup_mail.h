@@ -86,6 +86,7 @@ class ScriptPopupMailDetail : public PopupController, public Net_Event {
   std::vector<std::pair<std::string, std::string>> m_dicAttach;
   bool m_isNeedLayout = false;
   bool m_hasLink = false, m_hasBanner = false, m_hasItems = false;
+  bool m_isRankReward = false;
   std::shared_ptr<struct WebPicture> m_banner;
 
  private:

@@ -64,13 +64,15 @@ GameObject* BuildMailRow(GameObject* table, ScriptPopupMail& popup, MailKind kin
      0);
   GameObject* mark = At(row->AddChild("Sprite_새메일"), -196, 30);
   AddSprite(mark, "Dot", "icons", "circle-fill", {26, 26}, 5, theme::kPieces[0]);
-  Label* title = Left(AddLabel(row, "Label_타이틀", "", 28, theme::kInk, {280, 38}, 4));
-  At(title->gameObject(), -172, kind == MailKind::VISIT ? 0.f : 16.f);
-  Label* sender = Left(AddLabel(row, "Label_발송자", "", 22, theme::kInkSoft, {280, 30}, 4));
-  At(sender->gameObject(), -172, kind == MailKind::VISIT ? 0.f : -20.f);
+  Label* title = Left(AddLabel(row, "Label_타이틀", "", 28, theme::kInk, {330, 38}, 4));
+  At(title->gameObject(), -172, 16);
+  Label* date = Left(AddLabel(row, "Label_수신일자", "", 20, theme::kInkSoft, {130, 26}, 4));
+  At(date->gameObject(), -172, -22);
+  Label* sender = Left(AddLabel(row, "Label_발송자", "", 22, theme::kInkSoft, {190, 30}, 4));
+  At(sender->gameObject(), -30, -22);
   if (kind == MailKind::ITEM) sender->gameObject()->SetActive(false);
-  Label* date = AddLabel(row, "Label_수신일자", "", 20, theme::kInkSoft, {140, 26}, 4);
-  At(date->gameObject(), 96, 32);
+  // A visit notice names its visitor in the title's place.
+  if (kind == MailKind::VISIT) At(sender->gameObject(), -172, 16), title->gameObject()->SetActive(false);
   Weak<GameObject> self(row);
   Button* open = AddButton(row, "Button_확인", theme::ButtonStyle::Secondary, "",
                            Delegate::Bound("Click_ViewDetail", &popup,

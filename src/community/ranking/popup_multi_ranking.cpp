@@ -85,6 +85,10 @@ void ScriptPopupMultiRanking::ClearRows() {
 }
 
 void ScriptPopupMultiRanking::StartLoad() {
+  if (m_emptyLabel && m_table && m_table->ChildCount() == 0) {
+    m_emptyLabel->SetText(STM::I().Trans("불러오는 중..."));
+    m_emptyLabel->gameObject()->SetActive(true);
+  }
   Net_ST::I().Call_RankInfo(this, BoardOf(m_tab_type));
   // The rows stay until the new list arrives, so that a slow answer does not leave the list empty.
   LoadRank(0, 20);
@@ -206,11 +210,13 @@ void ScriptPopupMultiRanking::ReadPage(MSG_paser& reply) {
     STD::I().SetPLAYING_RANK(*rank);
     if (m_myBody)
       if (auto* body = m_myBody->GetComponent<Widget>()) body->size.x = weekly ? 380 : 480;
-    if (m_myReward) m_myReward->SetActive(weekly);
-    if (weekly) Set_ICON(users, *rank, *points, m_myReward);
+    // A player without points is ranked after everyone and earns nothing.
+    if (m_myReward) m_myReward->SetActive(weekly && *points > 0);
+    if (weekly && *points > 0) Set_ICON(users, *rank, *points, m_myReward);
   } catch (const std::exception& e) {
     LogInfo("RANK_MY: the own line: {}", e.what());
   }
+  int32_t shown = 0;
   for (int32_t i = 0; i < n && m_table; ++i) {
     try {
       // Reading stops where the reply ends.
@@ -231,12 +237,17 @@ void ScriptPopupMultiRanking::ReadPage(MSG_paser& reply) {
       if (icon) icon->SetActive(weekly);
       if (weekly) Set_ICON(users, rank, *value, icon);
       row->SetActive(true);
+      ++shown;
     } catch (const std::exception& e) {
       LogWarning("RANK_MY [{}]: {}", i, e.what());
       break;
     }
   }
   m_tableRepaint = true;
+  if (m_emptyLabel) {
+    m_emptyLabel->SetText(STM::I().Trans("아직 순위에 오른 사람이 없습니다."));
+    m_emptyLabel->gameObject()->SetActive(shown == 0);
+  }
 }
 
 void ScriptPopupMultiRanking::Set_ICON(int64_t u, int64_t r, int64_t p, GameObject* icon) {

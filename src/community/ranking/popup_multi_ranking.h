@@ -79,6 +79,7 @@ class ScriptPopupMultiRanking : public PopupController, public Net_Event {
   GameObject* m_onlineRoot = nullptr;
   GameObject* m_offlineRoot = nullptr;
   GameObject* ListLine3 = nullptr;
+  Label* m_emptyLabel = nullptr;  // the look of a list that is loading or empty
 
  protected:
   void OnBack() override {

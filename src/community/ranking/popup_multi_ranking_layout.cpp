@@ -131,6 +131,8 @@ void RegisterMultiRankingTemplates() {
                             Color::Hex(0x2E2366, 0.12f))
                       ->gameObject();
     At(p.ListLine3, 192, 0);
+    p.m_emptyLabel = AddLabel(p.m_onlineRoot, "Empty", "", 28, theme::kInkSoft, {500, 80}, 60, 2);
+    p.m_emptyLabel->gameObject()->SetActive(false);
     p.m_offlineRoot = area->AddChild("Offline");
     At(AddSprite(p.m_offlineRoot, "Icon", "icons", "wifi-off", {90, 90}, 60, theme::kInkSoft)->gameObject(),
        0, 50);

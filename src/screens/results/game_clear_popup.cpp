@@ -90,6 +90,8 @@ void GameClearPopup::ShowResult(float remainingSeconds) {
   Show(m_DailyQuestClearObj, type == Type::DailyQuest);
   Show(m_RankingClearObj, false);
   Show(m_starsRow, type != Type::Ranking);
+  Show(m_rankTrophy, type == Type::Ranking);
+  if (type == Type::Ranking) SetText(m_clearcelebrationimg, STM::I().Trans("랭킹 게임"));
   Show(m_myRankTable, false);
   const bool ja = Net_ST::I().m_LANG == "ja";
   SetText(m_bonustext1, ja ? "ボーナス" : STM::I().Trans("보너스"));

@@ -82,6 +82,7 @@ class GameClearPopup : public StageClearPopupBase, public Net_Event {
   Label* m_bonustext1 = nullptr;
   Label* m_bonustext2 = nullptr;
   GameObject* m_starsRow = nullptr;
+  GameObject* m_rankTrophy = nullptr;
   Label* m_RankingScoreText = nullptr;
   GameObject* m_myRankTable = nullptr;
   Label* m_MyRankText = nullptr;

@@ -97,14 +97,15 @@ std::unique_ptr<GameObject> BuildGameClearPopup() {
                "play-fill") >>
                p.m_NextButton},
           20);
-  Node layout = Dialog(
-      hub.Trans("클리어!"),
-      Column({StarsRow(p) >> p.m_starsRow, Text("", 52, theme::kInk, {480, 66}) >> p.m_clearcelebrationimg,
-              Stack({normal >> p.m_NormalClearObj, allClear >> p.m_AllClearObj,
-                     daily >> p.m_DailyQuestClearObj, ranking >> p.m_RankingClearObj}),
-              buttons},
-             22),
-      600);
+  Node layout = Dialog(hub.Trans("클리어!"),
+                       Column({Stack({StarsRow(p) >> p.m_starsRow,
+                                      Picture("icons", "trophy-fill", {150, 150}, kGold) >> p.m_rankTrophy}),
+                               Text("", 52, theme::kInk, {480, 66}) >> p.m_clearcelebrationimg,
+                               Stack({normal >> p.m_NormalClearObj, allClear >> p.m_AllClearObj,
+                                      daily >> p.m_DailyQuestClearObj, ranking >> p.m_RankingClearObj}),
+                               buttons},
+                              22),
+                       600);
   layout.Build(card, 10);
   p.m_clearcelebrationimgfinal = p.m_clearcelebrationimg;
   if (GameObject* title = card->FindDeep("Title")) p.m_titleimg_normal = title->GetComponent<Label>();

@@ -50,7 +50,7 @@ void DailyQuestItem::SetInitializeItem(int32_t index, const std::string& name, i
   SetText(m_StageName, name);
   SetCountText(rewardCount);
   const bool ja = Net_ST::I().m_LANG == "ja";
-  SetText(locktitle, ja ? "ロックを解除する" : "Unlock");
+  SetText(locktitle, ja ? "ロックを解除する" : STM::I().Trans("잠금 해제"));
   if (ja && questtitle) {
     static const std::pair<const char*, const char*> kWords[] = {{"Beginner", "ビギナー"},
                                                                  {"Rookie", "ルーキー"},

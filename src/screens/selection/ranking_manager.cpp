@@ -163,6 +163,8 @@ void RankingManager::Event(int32_t type, MSG_paser*) { LogInfo("CallBack: {}", t
 void RankingManager::SetRankingPanel(bool showBoard) {
   if (m_RankingPanel) m_RankingPanel->SetActive(showBoard);
   if (m_RewardPanel) m_RewardPanel->SetActive(!showBoard);
+  if (m_startButton) m_startButton->SetActive(showBoard);
+  if (m_chapterTabTable) m_chapterTabTable->SetActive(showBoard);
   const bool online = Net_ST::I().IsConnect();
   for (GameObject* o : m_OnlineObjects) o->SetActive(online);
   for (GameObject* o : m_OfflineObjects) o->SetActive(!online);

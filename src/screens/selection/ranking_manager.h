@@ -58,6 +58,7 @@ class RankingManager : public SubSceneManagerBase, public Net_Event {
   Label* m_RankingRewardVal = nullptr;
   std::vector<GameObject*> m_OnlineObjects, m_OfflineObjects;
   GameObject* m_chapterTabTable = nullptr;
+  GameObject* m_startButton = nullptr;  // hidden while the reward waits: one main action at a time
   std::vector<ChapterTab*> m_tabs;
   GameObject* m_PopupParent = nullptr;
   GameObject* tempLoadingObj = nullptr;

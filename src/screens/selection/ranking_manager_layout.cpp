@@ -30,19 +30,19 @@ void BuildRewardPanel(RankingManager& page, GameObject* panelObject) {
   GameObject* reward = At(panelObject->AddChild("RewardPanel"), 0, 20);
   Sliced(reward, "Card", "card", {620, 600}, 2);
   At(AddSprite(reward, "Glow", "icons", "hexagon-fill", {190, 190}, 3, Color::Hex(0xFFE9A8))->gameObject(), 0,
-     170);
+     180);
   At(AddSprite(reward, "Trophy", "icons", "trophy-fill", {120, 120}, 4, theme::kPieces[1])->gameObject(), 0,
-     170);
+     180);
   page.m_RankingRewardText = AddLabel(reward, "Text", "", 32, theme::kInk, {540, 200}, 4, 5);
-  At(page.m_RankingRewardText->gameObject(), 0, -10);
-  GameObject* value = At(reward->AddChild("Value"), 0, -140);
+  At(page.m_RankingRewardText->gameObject(), 0, 20);
+  GameObject* value = At(reward->AddChild("Value"), 0, -120);
   Sliced(value, "Pill", "card", {220, 64}, 3, Color::Hex(0xEDE6FF));
   At(AddSprite(value, "Star", "icons", "star-fill", {40, 40}, 4, theme::kPieces[1])->gameObject(), -60, 0);
   page.m_RankingRewardVal = AddLabel(value, "Count", "0", 36, theme::kInk, {120, 48}, 4);
   At(page.m_RankingRewardVal->gameObject(), 24, 0);
   Button* claim = AddButton(reward, "Claim", theme::ButtonStyle::Primary, hub.Trans("보상 받기"),
                             HANDLER_OF(&page, GetRewardButtonClicked), {380, 104}, 4, "gift-fill");
-  At(claim->gameObject(), 0, -236);
+  At(claim->gameObject(), 0, -225);
   page.m_RewardPanel = reward;
   reward->SetActive(false);
 }
@@ -75,7 +75,7 @@ void RankingManager::CreateTab() {
     auto* tab = o->AddComponent<ChapterTab>();
     tab->ChangeText = false;
     tab->m_TabWidget = AddSprite(o, "Widget", "ui", "white", {240, 4}, 1, Color::Hex(0xFFFFFF, 0.f));
-    tab->m_Text = AddLabel(o, "Label", "", 40, Color::White(), {250, 66}, 2);
+    tab->m_Text = AddLabel(o, "Label", "", 40, Color::White(), {320, 66}, 2);
     tab->m_Line = AddSprite(o, "Line", "ui", "white", {120, 6}, 2);
     tab->m_Line->gameObject()->SetLocalPosition(0, -30);
     tab->SetText(hub.Trans(kTabs[i]));
@@ -98,7 +98,7 @@ RankingManager* BuildRankingPanel(GameObject* panelObject, GameObject* popupPare
 
   GameObject* tabs = At(panelObject->AddChild("Tabs"), 0, 400);
   auto* grid = tabs->AddComponent<Grid>();
-  grid->cell = {136, 0}, grid->centred = true;
+  grid->cell = {176, 0}, grid->centred = true;
   page->m_chapterTabTable = tabs;
 
   page->m_RankingPanel = At(panelObject->AddChild("Board"), 0, 8);
@@ -108,6 +108,7 @@ RankingManager* BuildRankingPanel(GameObject* panelObject, GameObject* popupPare
   Button* start = AddButton(panelObject, "Start", theme::ButtonStyle::Primary, hub.Trans("게임 시작"),
                             HANDLER_OF(page, StartGameButtonClicked), {420, 120}, 4, "play-fill");
   At(start->gameObject(), 0, -444);
+  page->m_startButton = start->gameObject();
   if (GameServiceHooks::showLeaderboard) {
     Button* board =
         AddButton(panelObject, "Leaderboard", theme::ButtonStyle::Secondary, "",
