@@ -151,14 +151,14 @@ ScriptPopupRanking* BuildRankingBoard(GameObject* panel) {
   GameObject* reset = At(footer->AddChild("Reset"), 150, 0);
   At(AddSprite(reset, "Clock", "icons", "hourglass-split", {28, 28}, 3, theme::kPieces[1])->gameObject(),
      -140, 0);
-  board->m_resetLabel = Left(AddLabel(reset, "Label", "", 24, Color::White(), {170, 34}, 3));
-  At(board->m_resetLabel->gameObject(), -118, 4);
-  Sliced(reset, "BarBack", "pill", {170, 10}, 3, Color::Hex(0xFFFFFF, 0.18f))
+  board->m_resetLabel = Left(AddLabel(reset, "Label", "", 24, Color::White(), {160, 34}, 3));
+  At(board->m_resetLabel->gameObject(), -118, 2);
+  Sliced(reset, "BarBack", "pill", {120, 10}, 3, Color::Hex(0xFFFFFF, 0.18f))
       ->gameObject()
-      ->SetLocalPosition(78, 0);
-  board->m_resetBar = AddSprite(reset, "Bar", "ui", "white", {170, 10}, 4, theme::kPieces[1]);
+      ->SetLocalPosition(110, 0);
+  board->m_resetBar = AddSprite(reset, "Bar", "ui", "white", {120, 10}, 4, theme::kPieces[1]);
   board->m_resetBar->type = Sprite::Type::Filled;
-  At(board->m_resetBar->gameObject(), 78, 0);
+  At(board->m_resetBar->gameObject(), 110, 0);
   board->m_resetLine = reset;
   return board;
 }

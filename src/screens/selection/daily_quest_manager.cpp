@@ -13,6 +13,7 @@
 #include "ui/hub/stm.h"
 #include "widgets/button.h"
 #include "widgets/label.h"
+#include "widgets/tween.h"
 
 namespace sixfold {
 namespace {
@@ -135,6 +136,8 @@ void DailyQuestManager::InitializeManager(MainSceneManager* root, std::function<
     const auto* quest = QuestOf(i);
     if (!card || !quest) continue;
     card->SetInitializeItem(i, QuestDisplayName(i), i + 1);
+    if (auto* pop = card->gameObject()->GetComponent<TweenScale>())
+      pop->ResetToBeginning(), pop->PlayForward();
     if (clears < quest->m_OpenPrice)
       card->SetUnlockMode(std::to_string(clears) + "/" + std::to_string(quest->m_OpenPrice));
     else if (quest->CanPlayTime() > LocalNow())

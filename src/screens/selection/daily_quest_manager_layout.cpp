@@ -6,6 +6,7 @@
 #include "widgets/label.h"
 #include "widgets/layout.h"
 #include "widgets/sprite.h"
+#include "widgets/tween.h"
 #include "widgets/widget.h"
 
 namespace sixfold {
@@ -51,6 +52,9 @@ DailyQuestItem* BuildCard(GameObject* parent, DailyQuestManager& panel, int i) {
   STM& hub = STM::I();
   GameObject* o = At(parent->AddChild("Quest" + std::to_string(i + 1)), 0, kCardTop - kCardStep * float(i));
   auto* card = o->AddComponent<DailyQuestItem>();
+  auto* pop = o->AddComponent<TweenScale>();
+  pop->from = {0.9f, 0.9f, 1}, pop->to = {1, 1, 1}, pop->duration = 0.3f, pop->ease = Ease::BackOut;
+  pop->delay = 0.06f * float(i);
   Sliced(o, "Background", "card", kCard, 1);
   const Color tint = theme::kPieces[size_t(std::array{6, 2, 5, 0}[size_t(i)])];
   GameObject* badge = At(o->AddChild("Badge"), -246, 8);

@@ -13,6 +13,7 @@
 #include "ui/hub/stm.h"
 #include "ui/options/stored_options.h"
 #include "widgets/label.h"
+#include "widgets/tween.h"
 
 namespace sixfold {
 namespace {
@@ -163,6 +164,8 @@ void RankingManager::Event(int32_t type, MSG_paser*) { LogInfo("CallBack: {}", t
 void RankingManager::SetRankingPanel(bool showBoard) {
   if (m_RankingPanel) m_RankingPanel->SetActive(showBoard);
   if (m_RewardPanel) m_RewardPanel->SetActive(!showBoard);
+  if (!showBoard && m_RewardPanel)
+    if (auto* pop = m_RewardPanel->GetComponent<TweenScale>()) pop->ResetToBeginning(), pop->PlayForward();
   if (m_startButton) m_startButton->SetActive(showBoard);
   if (m_chapterTabTable) m_chapterTabTable->SetActive(showBoard);
   const bool online = Net_ST::I().IsConnect();

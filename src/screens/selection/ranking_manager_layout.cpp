@@ -7,6 +7,7 @@
 #include "widgets/layout.h"
 #include "widgets/scroll.h"
 #include "widgets/sprite.h"
+#include "widgets/tween.h"
 #include "widgets/widget.h"
 
 namespace sixfold {
@@ -43,6 +44,8 @@ void BuildRewardPanel(RankingManager& page, GameObject* panelObject) {
   Button* claim = AddButton(reward, "Claim", theme::ButtonStyle::Primary, hub.Trans("보상 받기"),
                             HANDLER_OF(&page, GetRewardButtonClicked), {380, 104}, 4, "gift-fill");
   At(claim->gameObject(), 0, -225);
+  auto* pop = reward->AddComponent<TweenScale>();
+  pop->from = {0.8f, 0.8f, 1}, pop->to = {1, 1, 1}, pop->duration = 0.35f, pop->ease = Ease::BackOut;
   page.m_RewardPanel = reward;
   reward->SetActive(false);
 }
