@@ -157,10 +157,15 @@ void ScriptPopupMultiRanking::Show_RewardList() {
                         if (auto* detail = o->GetComponent<ScriptPopupRanking_Detail>())
                           built = detail->Init(STM::I().Trans("랭킹 보상"), m_reward_info);
                       });
+  if (!built) {
+    // A list that cannot be built is not shown, and this popup stays.
+    LogWarning("랭킹 보상 목록을 만들지 못함");
+    if (made) made->Destroy();
+    return;
+  }
   if (made)
     if (auto* panel = made->GetComponent<Panel>())
       if (auto* own = gameObject()->GetComponent<Panel>()) panel->depth = own->depth;
-  if (!built) LogWarning("랭킹 보상 목록을 만들지 못함");
   Close();
 }
 
