@@ -14,6 +14,9 @@
 #include "community/achievements/popup_achievement.h"
 #include "community/chat/popup_chat.h"
 #include "community/leave_account/popup_leave_account.h"
+#include "community/mail/popup_mail.h"
+#include "community/ranking/popup_multi_ranking.h"
+#include "community/ranking/popup_ranking.h"
 #include "community/social/social_templates.h"
 #include "engine/audio.h"
 #include "engine/device.h"
@@ -80,6 +83,9 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   };
   RegisterLeaveAccountTemplate();
   RegisterDevScenes();
+  RegisterRankingTemplates();
+  RegisterMailTemplates();
+  RegisterMultiRankingTemplates();
   engine.LoadScene(options.scene.empty() ? "CiScene" : options.scene);
   return true;
 }

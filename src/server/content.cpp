@@ -46,6 +46,19 @@ ServerContent Parse(const json& doc) {
                                coupon.value("reward", ""), coupon.value("expires", ""),
                                coupon.value("group", ""), coupon.value("pre_registration", false),
                                coupon.value("shared", false)});
+  const json boards = doc.value("rank_boards", json::object());
+  for (const auto& [name, board] : boards.items()) {
+    RankBoard& b = content.rankBoards[name];
+    b.weekly = board.value("weekly", false);
+    b.rewardMail = board.value("reward_mail", false);
+    for (const json& tier : board.value("tiers", json::array()))
+      b.tiers.push_back({tier.at("condition").get<std::string>(), tier.at("a").get<int64_t>(),
+                         tier.at("reward").get<std::string>()});
+  }
+  content.rankMailText = doc.value("rank_mail_text", "");
+  for (const json& mail : doc.value("welcome_mails", json::array()))
+    content.welcomeMails.push_back({mail.value("sender", ""), mail.at("title").get<std::string>(),
+                                    mail.value("text", ""), mail.value("attach", "")});
   return content;
 }
 

@@ -42,6 +42,30 @@ struct Coupon {
   bool shared = false;
 };
 
+// One reward tier of a ranking board: a condition ("A위 이내", "A위 이외", "A% 이내", "A점 이상"), its
+// number and the rewards ("gem:5,gold:100").
+struct RankTier {
+  std::string condition;
+  int64_t a = 0;
+  std::string reward;
+};
+
+struct RankBoard {
+  // A weekly board starts again every Monday at 00:00 UTC; the others never do.
+  bool weekly = false;
+  // At the weekly start every ranked player gets the reward of the first tier that holds, by mail.
+  bool rewardMail = false;
+  std::vector<RankTier> tiers;
+};
+
+// A mail that every new account finds in its mailbox.
+struct WelcomeMail {
+  std::string sender;
+  std::string title;  // with its kind letter, as "i:Welcome"
+  std::string text;
+  std::string attach;
+};
+
 struct ServerContent {
   int32_t serverChunk = 4271;
   // Each public value is one or more fields.
@@ -56,6 +80,10 @@ struct ServerContent {
   // The PVP rooms players may enter, and the score a player starts from.
   std::vector<std::string> pvpRooms;
   int64_t pvpStartScore = 1000;
+  // By board name, which is also the name of the player value that holds the score.
+  std::map<std::string, RankBoard, std::less<>> rankBoards;
+  std::string rankMailText;
+  std::vector<WelcomeMail> welcomeMails;
 };
 
 // Reads the content file; none, with one line in error, when it is missing or malformed.

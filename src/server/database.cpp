@@ -44,6 +44,19 @@ CREATE TABLE IF NOT EXISTS logs(
   kind TEXT NOT NULL, name TEXT NOT NULL,
   count INTEGER NOT NULL DEFAULT 0, total INTEGER NOT NULL DEFAULT 0, maximum INTEGER,
   PRIMARY KEY(kind, name));
+CREATE TABLE IF NOT EXISTS mails(
+  id INTEGER PRIMARY KEY,
+  account INTEGER NOT NULL,
+  sent INTEGER NOT NULL,
+  is_new INTEGER NOT NULL DEFAULT 1,
+  claimed INTEGER NOT NULL DEFAULT 0,
+  sender_id TEXT NOT NULL DEFAULT '',
+  sender_nick TEXT NOT NULL DEFAULT '',
+  title TEXT NOT NULL DEFAULT '',
+  body TEXT NOT NULL DEFAULT '',
+  attach TEXT NOT NULL DEFAULT '');
+CREATE INDEX IF NOT EXISTS mails_by_account ON mails(account, sent);
+CREATE TABLE IF NOT EXISTS server_state(name TEXT PRIMARY KEY, value INTEGER NOT NULL);
 )";
 
 std::optional<int64_t> OneNumber(SQLite::Statement& query) {

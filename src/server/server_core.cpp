@@ -46,6 +46,8 @@ ServerCore::ServerCore(ServerDatabase& db, const ServerContent& content, ServerS
   AddCouponHandlers(m_handlers);
   AddAdminMailHandlers(m_handlers);
   AddPvpHandlers(m_handlers);
+  AddRankHandlers(m_handlers);
+  AddMailHandlers(m_handlers);
 }
 
 ServerCore::~ServerCore() = default;
@@ -142,6 +144,7 @@ std::string ServerCore::Dispatch(Session& session, std::string_view line, std::v
                          Now(), {},   {}};
   try {
     SQLite::Transaction transaction(m_db.Sql());
+    StartWeekIfDue(context);
     const Answer answer = handler->second.handler(context);
     if (answer.kind != Answer::Kind::Ok) return AnswerLine(answer);
     transaction.commit();

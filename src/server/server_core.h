@@ -22,7 +22,7 @@ namespace sixfold {
 struct ServerSettings {
   // PBKDF2 rounds for new password hashes; tests lower it to stay quick.
   int passwordIterations = 100000;
-  // Seconds since the epoch; the timed hearts and the days follow it. The wall clock when unset.
+  // Seconds since the epoch; the timed hearts, the days and the weeks follow it. The wall clock when unset.
   std::function<int64_t()> clock;
 };
 

@@ -25,18 +25,6 @@ CREATE TABLE IF NOT EXISTS coupon_uses(
 CREATE TABLE IF NOT EXISTS admin_mails(
   id INTEGER PRIMARY KEY, account INTEGER NOT NULL, kind TEXT NOT NULL, title TEXT NOT NULL,
   body TEXT NOT NULL, sent INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS mails(
-  id INTEGER PRIMARY KEY,
-  account INTEGER NOT NULL,
-  sent INTEGER NOT NULL,
-  is_new INTEGER NOT NULL DEFAULT 1,
-  claimed INTEGER NOT NULL DEFAULT 0,
-  sender_id TEXT NOT NULL DEFAULT '',
-  sender_nick TEXT NOT NULL DEFAULT '',
-  title TEXT NOT NULL DEFAULT '',
-  body TEXT NOT NULL DEFAULT '',
-  attach TEXT NOT NULL DEFAULT '');
-CREATE INDEX IF NOT EXISTS mails_by_account ON mails(account, sent);
 )";
 
 }  // namespace

@@ -206,9 +206,10 @@ TEST_F(SocialTest, CouponsAreCheckedAndRewardByMail) {
   for (const Case& c : cases)
     EXPECT_EQ(Fields(*c.who, "coupon", ::sixfold::Fields().Text(c.serial)), c.answer) << c.serial;
   SQLite::Database db((m_folder / "server.db").string());
-  SQLite::Statement mails(db,
-                          "SELECT m.attach FROM mails m JOIN accounts a ON a.number = m.account "
-                          "WHERE a.login_id = 'ann' ORDER BY m.id");
+  SQLite::Statement mails(
+      db,
+      "SELECT m.attach FROM mails m JOIN accounts a ON a.number = m.account "
+      "WHERE a.login_id = 'ann' AND m.title NOT IN ('i:Welcome gift', 'm:Tips') ORDER BY m.id");
   Strings attached;
   while (mails.executeStep()) attached.push_back(mails.getColumn(0).getString());
   EXPECT_EQ(attached, (Strings{"gem:30,gold:300", "gem:50", "gem:100"}));

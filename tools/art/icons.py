@@ -22,6 +22,10 @@ ICONS += ["youtube", "facebook", "controller", "box-seam-fill",
          "ticket-perforated-fill", "bullseye", "megaphone-fill", "person-x-fill", "tools", "bug-fill", "cloud-upload-fill",
          "bar-chart-fill", "calendar-heart-fill", "envelope-paper-fill", "translate", "question-circle-fill",
          "chat-dots-fill", "person-badge-fill", "hand-index-fill", "envelope-at-fill", "bell-slash-fill", "wifi-off"]
+# The ranking game and the mailbox.
+ICONS += ["envelope-open-fill", "link-45deg", "list-ol",
+         "hourglass-split", "wifi-off", "inbox-fill", "bar-chart-fill", "arrow-up-circle-fill",
+         "arrow-down-circle-fill", "circle-fill"]
 
 
 def main():

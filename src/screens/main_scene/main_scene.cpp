@@ -15,6 +15,7 @@
 #include "widgets/widget.h"
 
 namespace sixfold {
+
 namespace {
 
 // A root from its template, hidden until the switch shows it; none while the template is not there.
@@ -48,6 +49,7 @@ void BuildMainScene() {
     return c &&
            c->SwitchSceneWithEyeCatch(popupParent, SceneController::SceneList(int(target)), std::move(onEnd));
   };
+  SelectionHooks::switching = [] { return SceneController::IsLoading(); };
   SelectionHooks::currentScene = [] {
     SceneController* c = SceneController::GetInstance();
     return c ? SceneRoot(int(c->CurrentScene())) : SceneRoot::Selection;

@@ -24,6 +24,8 @@ void SceneMain::SetCommunityTemplates() {
   m_PopupAttendance = kAttendancePopup;
   m_PopupEmail = "Prefabs/Popup/PopupEmail";
   m_PopupLeaveAccount = "Prefabs/Ui_Popup/PopupLeaveAccount";
+  m_PopupMail = "Prefabs/Popup/PopupMail";
+  m_PopupRankTabs = "Prefabs/Popup/PopupMultiRanking";
   m_TestScene = "MainTestScene";
 }
 

@@ -149,7 +149,8 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   // --- friends, chat, coupons, attendance and the e-mail subscription
   // Puts the chat line on the menu; set by the floor that holds the chat.
   static inline std::function<void(GameObject* menu, GameObject* popupParent)> chatLine;
-  // The templates of the community popups, the account deletion and the test scene (main_menu_social.cpp).
+  // The templates of the community popups (friends, chat, coupons, attendance, e-mail, mail, the rankings),
+  // the account deletion and the test scene (main_menu_social.cpp).
   void SetCommunityTemplates();
 
   // --- the data

@@ -6,6 +6,8 @@
 #include "base/log.h"
 #include "base/settings_store.h"
 #include "base/text.h"
+
+#include <fmt/format.h>
 #include "core/model/chapter_list.h"
 #include "core/model/daily_quest.h"
 #include "core/model/game_info.h"
@@ -19,11 +21,15 @@
 #include "core/stage/stage_hooks.h"
 #include "engine/engine.h"
 #include "net/client/net_st.h"
+#include "screens/main_scene/scene_controller.h"
+#include "screens/selection/ranking_board.h"
+#include "screens/selection/ranking_manager.h"
 #include "screens/selection/select_scene_info.h"
 #include "ui/hub/input_events.h"
 #include "ui/hub/stm.h"
 #include "ui/sound/sound_manager.h"
 #include "widgets/label.h"
+#include "widgets/sprite.h"
 
 namespace sixfold {
 namespace {
@@ -83,6 +89,10 @@ void GameClearPopup::ShowResult(float remainingSeconds) {
   Show(m_AllClearObj, type == Type::NormalGame && final);
   Show(m_DailyQuestClearObj, type == Type::DailyQuest);
   Show(m_RankingClearObj, false);
+  Show(m_starsRow, type != Type::Ranking);
+  Show(m_rankTrophy, type == Type::Ranking);
+  if (type == Type::Ranking) SetText(m_clearcelebrationimg, STM::I().Trans("랭킹 게임"));
+  Show(m_myRankTable, false);
   const bool ja = Net_ST::I().m_LANG == "ja";
   SetText(m_bonustext1, ja ? "ボーナス" : STM::I().Trans("보너스"));
   SetText(m_bonustext2, ja ? "ボーナス" : STM::I().Trans("보너스"));
@@ -93,6 +103,7 @@ void GameClearPopup::ShowResult(float remainingSeconds) {
   SoundManager::PlayEffectSound(SoundList::Sound_Effect_Finish);
   if (type == Type::NormalGame) StartTask(Clear_NormalGame(remainingSeconds));
   if (type == Type::DailyQuest) StartTask(Clear_DailyQuest());
+  if (type == Type::Ranking) StartTask(Clear_RankGame());
 }
 
 Task GameClearPopup::Clear_NormalGame(float remainingSeconds) {
@@ -178,6 +189,141 @@ Task GameClearPopup::Clear_DailyQuest() {
   m_status_ok = true;
 }
 
+// --- the ranking game
+
+int32_t GameClearPopup::RankPoints(int32_t row, float remainingSeconds) {
+  const auto& rows = RankGameStageSelectInfoList::InfoList();
+  if (row < 0 || size_t(row) >= rows.size()) return 0;
+  const auto& info = rows[size_t(row)];
+  if (info.m_TimeReward.empty()) return 0;
+  size_t i = 0;
+  while (i < info.m_TimeCount.size() && float(info.m_TimeCount[i]) < remainingSeconds) ++i;
+  return info.m_TimeReward[std::min(i, info.m_TimeReward.size() - 1)];
+}
+
+namespace {
+
+using QueueObj = Net_ST::QueueObj;
+
+bool Answered(const QueueObj& r) {
+  return r.IsDone() && r.IsError == QueueObj::ERR_TYPE::NONE && r.m_msg_receive;
+}
+std::string FailureLine(const char* prefix, const QueueObj& r) {
+  return fmt::format("{}{}[{}]", prefix, r.m_netType, r.m_msg_send);
+}
+// "rank:score" and the number of ranked players of a RANK_MY reply.
+std::optional<std::pair<int32_t, int32_t>> RankOfReply(MSG_paser& reply) {
+  const std::string own = reply.NextToken();
+  const auto rank = ParseInt(Split(own, ':').front());
+  const auto users = ParseInt(reply.NextToken());
+  if (!rank || !users) return std::nullopt;
+  return std::make_pair(*rank, *users);
+}
+
+}  // namespace
+
+Task GameClearPopup::Clear_RankGame() {
+  ShowLoading();
+  const bool ja = Net_ST::I().m_LANG == "ja";
+  int32_t v = RankPoints(GameInfo::RankMapIndex, GameManager::NowTime());
+  Net_ST& net = Net_ST::I();
+  Show(m_ArrowObj ? m_ArrowObj->gameObject() : nullptr, false);
+  if (!net.IsConnect()) {
+    PlayerInfo::SetOfflineRankScore(PlayerInfo::OfflineRankScore() + v);
+    SetText(m_RankingScoreText, (ja ? "オフラインスコア : " : "Offline Score : ") +
+                                    std::to_string(PlayerInfo::OfflineRankScore()));
+    SetText(m_MyRankText, ja ? "私位 : -" : "My Rank : -");
+  } else {
+    auto id = std::make_shared<ScriptNet>();
+    auto result = std::make_shared<QueueObj>();
+    // The rank before.
+    int32_t before = -1;
+    net.Call_RankMy(id.get(), "score_week", 0, 1, "");
+    co_await net.Receive_Task(id.get(), result);
+    if (!Answered(*result)) {
+      // Nothing has reached the server: the play's points wait with the offline ones.
+      PlayerInfo::SetOfflineRankScore(PlayerInfo::OfflineRankScore() + v);
+      co_return RankFailure(FailureLine("네트워크 에러 GetRank : ", *result));
+    }
+    if (const auto rank = RankOfReply(*result->m_msg_receive))
+      before = rank->first > rank->second ? rank->first + 1 : rank->first;
+    else
+      LogError("GetRank: the rank is no number");
+    // The weekly and the total score, added together.
+    net.Call_PrivateValSet(
+        this, "cs_msg",
+        fmt::format("a_S : {} + {} / N : {}", v, PlayerInfo::OfflineRankScore(), PlayerInfo::RankingScore()));
+    v += PlayerInfo::OfflineRankScore();
+    net.Call_PrivateValAdd(this, "score_week", v);
+    net.Call_PrivateValAdd(this, "ranking_sumScore", v);
+    PlayerInfo::SetOfflineRankScore(0);
+    net.Call_PrivateValGet(id.get(), "score_week");
+    co_await net.Receive_Task(id.get(), result);
+    if (!Answered(*result)) co_return RankFailure(FailureLine("네트워크 에러 GetScore : ", *result));
+    const std::string score = ja ? "スコア : " : "Score : ";
+    if (const auto week = ParseInt(result->m_msg_receive->NextToken())) {
+      PlayerInfo::SetRankingScore(*week);
+      SetText(m_RankingScoreText, score + std::to_string(PlayerInfo::RankingSumScore() + v));
+    } else {
+      LogError("GetScore: the weekly score is no number");
+      SetText(m_RankingScoreText, score + std::to_string(PlayerInfo::RankingScore()));
+    }
+    net.Call_PrivateValGet(id.get(), "ranking_sumScore");
+    co_await net.Receive_Task(id.get(), result);
+    if (!Answered(*result)) co_return RankFailure(FailureLine("네트워크 에러 GetSumScore : ", *result));
+    if (const auto sum = ParseInt(result->m_msg_receive->NextToken()))
+      PlayerInfo::SetRankingSumScore(*sum);
+    else
+      LogError("GetSumScore: the total score is no number");
+    // The play count and the rank after.
+    net.Call_PrivateValAdd(this, "ranking_playCount", 1);
+    net.Call_RankMy(id.get(), "score_week", 0, 1, "");
+    co_await net.Receive_Task(id.get(), result);
+    if (!Answered(*result)) co_return RankFailure(FailureLine("네트워크 에러 GetRank : ", *result));
+    const auto after = RankOfReply(*result->m_msg_receive);
+    if (!after) co_return RankFailure("GetRank: the rank after the play is no number");
+    const int32_t rank = after->first;
+    LogInfo("GetRank : {}", rank);
+    SetText(m_MyRankText, (ja ? "私位 : " : "My Rank : ") + std::to_string(rank));
+    if (m_ArrowObj && before != -1 && rank != before) {
+      m_ArrowObj->SetSpriteName(rank < before ? m_ArrowUpName : m_ArrowDownName);
+      m_ArrowObj->color = rank < before ? Color::Hex(0x19B88A) : Color::Hex(0xFF5D73);
+      m_ArrowObj->gameObject()->SetActive(true);
+    }
+  }
+  Engine::Guard("SetAchievRankGame", [this] { SetAchievRankGame(); });
+  HideLoading();
+  Show(m_RankingClearObj, true);
+  Show(m_myRankTable, true);
+  co_await WaitSeconds{0.5};
+  m_status_ok = true;
+}
+
+void GameClearPopup::SetAchievRankGame() {
+  ScriptPopupAchievement::AddValue_NoSendServer(ScriptPopupAchievement::AchievementType::PlayRankGame, 1);
+  StartTask(
+      Net_ST::I().OFF_Save(Values({{"achiev_info", ScriptPopupAchievement::ToJsonString()}}), nullptr, true));
+  if (Net_ST::I().IsConnect() && GameServiceHooks::IsSignedIn() && GameServiceHooks::reportScore)
+    GameServiceHooks::reportScore("LeaderboardId", PlayerInfo::RankingSumScore());
+}
+
+void GameClearPopup::RankFailure(const std::string& line) {
+  LogError("{}", line);
+  STM& hub = STM::I();
+  GameObject* parent = m_PopupManager;
+  if (GameManager* board = GameManager::GetInstance(); !parent && board) parent = board->m_PopupParent;
+  if (!parent) parent = gameObject();
+  hub.PopupOk(this, parent, hub.Trans("서버 연결 실패"), hub.Trans("연결 실패"),
+              [parent = Weak<GameObject>(parent), self = Weak<GameClearPopup>(this)] {
+                if (!parent) return;
+                STM::I().PopupEyecatch(parent.Get(), true, [self] {
+                  if (self) self->HideLoading();
+                  if (SceneController* c = SceneController::GetInstance())
+                    c->SwitchScene(SceneController::SceneList::MainMenu);
+                });
+              });
+}
+
 // --- leaving
 
 bool GameClearPopup::CheckAdShow() {
@@ -213,6 +359,11 @@ void GameClearPopup::ShowLoading() {
     if (board->LoadingObjectTemp) board->LoadingObjectTemp->SetActive(true);
 }
 
+void GameClearPopup::HideLoading() {
+  if (GameManager* board = GameManager::GetInstance())
+    if (board->LoadingObjectTemp) board->LoadingObjectTemp->SetActive(false);
+}
+
 void GameClearPopup::Answer(int action) {
   if (answerStage) return answerStage(action);
   if (GameManager* board = GameManager::GetInstance()) board->GameEndPopupCallback(action);
@@ -222,7 +373,9 @@ Task GameClearPopup::Leave(int kind) {
   ShowLoading();
   if (CheckAdShow()) co_await ShowAd(true);
   using Type = GameInfo::GamePlayType;
-  if (kind == 0) {
+  if (kind == 0 && GameInfo::CurrentPlayGameType == Type::Ranking) {
+    if (RankingManager::LoadStage()) Answer(2);
+  } else if (kind == 0) {
     if (GameInfo::CurrentPlayGameType != Type::NormalGame || !GameInfo::CurrentChapter) co_return;
     const int32_t s = GameInfo::CurrentStageNum;
     GameInfo::CurrentBaseData = GameInfo::CurrentChapter->GetMapData(s);
@@ -236,7 +389,8 @@ Task GameClearPopup::Leave(int kind) {
 // Each leaving waits for the result to settle (or the stars and the first clear would be lost) and happens
 // once for each result (or a double tap would skip a stage).
 void GameClearPopup::OnNextButton() {
-  if (!m_status_ok || m_leaving || GameInfo::IsFinalStage()) return;
+  const bool normal = GameInfo::CurrentPlayGameType == GameInfo::GamePlayType::NormalGame;
+  if (!m_status_ok || m_leaving || (normal && GameInfo::IsFinalStage())) return;
   m_leaving = true;
   StartTask(Leave(0));
 }

@@ -37,6 +37,12 @@ class GameClearPopup : public StageClearPopupBase, public Net_Event {
   // The normal result for the seconds left on the stage's countdown.
   Task Clear_NormalGame(float remainingSeconds);
   Task Clear_DailyQuest();
+  // The ranking result: the play's points from the time ladder of the row played, added to the server's
+  // weekly and total scores online (with what was earned offline), kept on the device offline.
+  Task Clear_RankGame();
+  // The points of the ranking row for the seconds left: the first threshold the time reaches.
+  static int32_t RankPoints(int32_t row, float remainingSeconds);
+  void SetAchievRankGame();
   // Whether this leaving shows an interstitial (the pacing rule).
   static bool CheckAdShow();
   Task ShowAd(bool logPerfs);
@@ -75,6 +81,15 @@ class GameClearPopup : public StageClearPopupBase, public Net_Event {
   Label* m_RewardItemText = nullptr;
   Label* m_bonustext1 = nullptr;
   Label* m_bonustext2 = nullptr;
+  GameObject* m_starsRow = nullptr;
+  GameObject* m_rankTrophy = nullptr;
+  Label* m_RankingScoreText = nullptr;
+  GameObject* m_myRankTable = nullptr;
+  Label* m_MyRankText = nullptr;
+  Sprite* m_ArrowObj = nullptr;
+  std::string m_ArrowUpName = "arrow-up-circle-fill";
+  std::string m_ArrowDownName = "arrow-down-circle-fill";
+  GameObject* m_PopupManager = nullptr;
   bool m_status_ok = false;
 
  private:
@@ -82,6 +97,8 @@ class GameClearPopup : public StageClearPopupBase, public Net_Event {
   Task Leave(int kind);
   void Answer(int action);
   void ShowLoading();
+  void HideLoading();
+  void RankFailure(const std::string& line);
   bool m_leaving = false;  // a leaving of this result has started
 };
 

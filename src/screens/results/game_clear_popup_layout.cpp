@@ -79,6 +79,16 @@ std::unique_ptr<GameObject> BuildGameClearPopup() {
                        Btn(ButtonStyle::Positive, hub.Trans("확인"),
                            HANDLER_OF(popup, DailyRewardOkButtonClicked), {300, 100}, "check-lg")},
                       14);
+  Node ranking = Column(
+      {Row({Picture("icons", "trophy-fill", {44, 44}, kGold),
+            Text("", 36, theme::kInk, {360, 48}) >> p.m_RankingScoreText},
+           12),
+       Stack({Panel9("card", {400, 76}, Color::Hex(0xEFEAFB)),
+              Row({Text("", 32, theme::kInk, {280, 44}) >> p.m_MyRankText,
+                   Picture("icons", "arrow-up-circle-fill", {44, 44}, Color::Hex(0x19B88A)) >> p.m_ArrowObj},
+                  12)}) >>
+           p.m_myRankTable},
+      14);
   Node buttons =
       Row({Btn(ButtonStyle::Secondary, "", HANDLER_OF(popup, OnGoToListButton), {112, 112}, "grid-fill"),
            Btn(ButtonStyle::Secondary, "", HANDLER_OF(popup, OnRetryButton), {112, 112},
@@ -88,16 +98,17 @@ std::unique_ptr<GameObject> BuildGameClearPopup() {
                p.m_NextButton},
           20);
   Node layout = Dialog(hub.Trans("클리어!"),
-                       Column({StarsRow(p), Text("", 52, theme::kInk, {480, 66}) >> p.m_clearcelebrationimg,
+                       Column({Stack({StarsRow(p) >> p.m_starsRow,
+                                      Picture("icons", "trophy-fill", {150, 150}, kGold) >> p.m_rankTrophy}),
+                               Text("", 52, theme::kInk, {480, 66}) >> p.m_clearcelebrationimg,
                                Stack({normal >> p.m_NormalClearObj, allClear >> p.m_AllClearObj,
-                                      daily >> p.m_DailyQuestClearObj}),
+                                      daily >> p.m_DailyQuestClearObj, ranking >> p.m_RankingClearObj}),
                                buttons},
                               22),
                        600);
   layout.Build(card, 10);
   p.m_clearcelebrationimgfinal = p.m_clearcelebrationimg;
   if (GameObject* title = card->FindDeep("Title")) p.m_titleimg_normal = title->GetComponent<Label>();
-  p.m_RankingClearObj = card->AddChild("RankingClear");
   p.m_GiftRoundObj = card->AddChild("GiftRound");
   card->SetLocalPosition(0, 40);
   return root;

@@ -1,6 +1,8 @@
 #include "core/stage/background.h"
 #include "engine/engine.h"
+#include "screens/selection/daily_quest_manager.h"
 #include "screens/selection/main_scene_manager.h"
+#include "screens/selection/ranking_manager.h"
 #include "screens/selection/select_scene_info.h"
 #include "screens/selection/select_scene_manager.h"
 #include "widgets/button.h"
@@ -56,8 +58,12 @@ std::unique_ptr<GameObject> BuildSelectionRoot() {
   m.m_SelectPanel = root->AddChild("SelectPanel");
   SelectSceneManager* panel = BuildSelectPanel(m.m_SelectPanel, nullptr);
   m.m_SelectSceneManager = panel;
-  m.m_DailyQuestPanel = root->AddChild("DailyQuestPanel");  // filled by the daily quests
-  m.m_RankingPanel = root->AddChild("RankingPanel");        // filled by the ranking game
+  m.m_DailyQuestPanel = root->AddChild("DailyQuestPanel");
+  DailyQuestManager* daily = BuildDailyQuestPanel(m.m_DailyQuestPanel, nullptr);
+  m.m_DailyQuestManager = daily;
+  m.m_RankingPanel = root->AddChild("RankingPanel");
+  RankingManager* ranking = BuildRankingPanel(m.m_RankingPanel, nullptr);
+  m.m_RankingManager = ranking;
 
   GameObject* bar = root->AddChild("TopBar");
   Button* back = AddButton(bar, "", ButtonStyle::Secondary, "", HANDLER_OF(manager, DoBackButton), {96, 96},
@@ -82,6 +88,8 @@ std::unique_ptr<GameObject> BuildSelectionRoot() {
   m.m_PopupParent = root->AddChild("PopupParent");
   m.m_PopupParent->AddComponent<Panel>()->depth = 40;
   panel->m_popupParent = m.m_PopupParent;
+  daily->m_PopupParent = m.m_PopupParent;
+  ranking->m_PopupParent = m.m_PopupParent;
   return root;
 }
 

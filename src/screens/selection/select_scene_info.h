@@ -30,6 +30,8 @@ struct SelectionHooks {
   // while another one loads is dropped).
   static inline std::function<bool(GameObject* popupParent, SceneRoot target, std::function<void()> onEnd)>
       switchScene;
+  // Whether a covered switch is running now.
+  static inline std::function<bool()> switching;
   // The root the scene switch shows now; Selection when no main scene says otherwise.
   static inline std::function<SceneRoot()> currentScene;
   // A full-screen ad; calls `done` when it has ended (at once when none can be shown).

@@ -30,6 +30,7 @@ int64_t InsertAccount(RequestContext& ctx, std::string_view loginId, std::string
   insert.exec();
   const int64_t account = ctx.db.Sql().getLastInsertRowid();
   SaveWallet(ctx.db.Sql(), account, StartWallet(ctx.content));
+  SendWelcomeMails(ctx, account);
   return account;
 }
 
@@ -74,7 +75,7 @@ void LoginReply(RequestContext& ctx, int64_t account) {
   ctx.reply.Text(query.getColumn(3).getString()).Text(query.getColumn(4).getString());
   ctx.reply.Text(query.getColumn(1).getString()).Text(ReadPlainValue(ctx, account, "hint"));
   ctx.reply.Int(wallet.gem).Int(wallet.gold).Raw(HeartField(wallet, ctx.now)).Raw("");
-  ctx.reply.Text(query.getColumn(2).getString()).Int(0);
+  ctx.reply.Text(query.getColumn(2).getString()).Int(NewMailCount(ctx, account));
 }
 
 // Common to the three logins: the language and push type of args 2 and 3, then the session change.
@@ -160,6 +161,7 @@ Answer DeleteAccount(RequestContext& ctx) {
         "DELETE FROM friend_requests WHERE sender = ?1 OR receiver = ?1",
         "DELETE FROM chat_lines WHERE account = ?", "DELETE FROM chat_locks WHERE account = ?",
         "DELETE FROM coupon_uses WHERE account = ?", "DELETE FROM admin_mails WHERE account = ?",
+        "DELETE FROM social_links WHERE account = ?", "DELETE FROM mails WHERE account = ?",
         "DELETE FROM accounts WHERE number = ?"}) {
     SQLite::Statement erase(ctx.db.Sql(), sql);
     erase.bind(1, ctx.Account());

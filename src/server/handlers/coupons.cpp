@@ -77,7 +77,7 @@ Answer UseCoupon(RequestContext& ctx) {
   insert.bind(2, ctx.Account());
   insert.bind(3, ctx.now);
   insert.exec();
-  PutRewardMail(ctx, ctx.Account(), coupon->title, serial, coupon->reward);
+  PutMail(ctx, ctx.Account(), "", "Sixfold", coupon->title, serial, coupon->reward);
   return Say(ctx, "success");
 }
 

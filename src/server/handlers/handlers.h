@@ -19,5 +19,20 @@ void AddAdminMailHandlers(HandlerTable& table);
 // "login_reward" tells which slot that was.
 void MarkAttendance(RequestContext& ctx, int64_t account);
 void AddPvpHandlers(HandlerTable& table);
+void AddRankHandlers(HandlerTable& table);
+void AddMailHandlers(HandlerTable& table);
+
+// The title field of the weekly ranking reward; only the server writes it.
+inline constexpr std::string_view kRankMailTitle = "$@#__Rank~Mail__!%&";
+
+// Puts a mail into an account's mailbox.
+void PutMail(RequestContext& ctx, int64_t account, std::string_view senderId, std::string_view senderNick,
+             std::string_view title, std::string_view body, std::string_view attach);
+int64_t NewMailCount(RequestContext& ctx, int64_t account);
+// The mails a new account finds.
+void SendWelcomeMails(RequestContext& ctx, int64_t account);
+// Once in each week, before the first request of the week: the reward mails of the weekly boards from the
+// scores of the week that ended, then the weekly scores start again from nothing.
+void StartWeekIfDue(RequestContext& ctx);
 
 }  // namespace sixfold

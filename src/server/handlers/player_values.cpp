@@ -62,7 +62,10 @@ std::string PlayerValues::Get(std::string_view name) {
     query.bind(1, m_account);
     return query.executeStep() ? query.getColumn(0).getString() : std::string();
   }
-  return ReadPlainValue(m_ctx, m_account, name);
+  std::string value = ReadPlainValue(m_ctx, m_account, name);
+  // A score of a ranking board that was never set is a score of nothing.
+  if (value.empty() && m_ctx.content.rankBoards.contains(name)) value = "0";
+  return value;
 }
 
 std::optional<Answer> PlayerValues::Set(std::string_view name, std::string_view value) {

@@ -40,19 +40,4 @@ void PushToEveryone(RequestContext& ctx, std::string line) {
   });
 }
 
-// The mailbox's own insertion replaces this at the merge of the mailbox; the columns are the same.
-void PutRewardMail(RequestContext& ctx, int64_t account, std::string_view title, std::string_view body,
-                   std::string_view attach) {
-  SQLite::Statement insert(ctx.db.Sql(),
-                           "INSERT INTO mails(account, sent, sender_id, sender_nick, title, body, attach) "
-                           "VALUES(?, ?, '', ?, ?, ?, ?)");
-  insert.bind(1, account);
-  insert.bind(2, ctx.now);
-  insert.bind(3, "Sixfold");
-  insert.bind(4, std::string(title));
-  insert.bind(5, std::string(body));
-  insert.bind(6, std::string(attach));
-  insert.exec();
-}
-
 }  // namespace sixfold

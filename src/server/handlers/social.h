@@ -18,8 +18,4 @@ void PushToAccount(RequestContext& ctx, int64_t account, std::string line);
 // Sends a line to every connection that is logged in, the sender's included, once the request is committed.
 void PushToEveryone(RequestContext& ctx, std::string line);
 
-// Puts a reward mail from the operators into a player's mailbox.
-void PutRewardMail(RequestContext& ctx, int64_t account, std::string_view title, std::string_view body,
-                   std::string_view attach);
-
 }  // namespace sixfold
