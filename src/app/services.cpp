@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ads/ads_manager.h"
+#include "app/phone_wiring.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "net/client/net_socket.h"
@@ -74,6 +75,7 @@ bool StartServices(const Options& options, bool headless, std::string* error) {
   }
   G::hooks().addNetworkObject = [](GameObject& object) { return object.AddComponent<NetworkObject>(); };
   InstallAds();
+  InstallPhoneServices(headless);
   try {
     G::Init();
   } catch (const std::exception& e) {
@@ -82,6 +84,7 @@ bool StartServices(const Options& options, bool headless, std::string* error) {
   }
   STD::I();
   Net_ST::I();
+  StartPhoneServices();
   return true;
 }
 

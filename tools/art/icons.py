@@ -11,6 +11,9 @@ ICONS = ["play-fill", "gear-fill", "calendar-check-fill", "trophy-fill", "bag-fi
          "person-fill", "box-arrow-right", "cart-fill", "heart-fill", "pause-fill", "arrow-repeat", "flag-fill",
          "share-fill", "info-circle-fill", "trash-fill", "pencil-fill", "clock-fill", "cash-coin", "gem",
          "chevron-left", "chevron-right", "star", "stars"]
+# The phone's own sheets and the game-service popup.
+ICONS += ["controller", "person-check-fill", "bar-chart-fill", "link-45deg", "facebook", "box-arrow-up-right",
+          "app-indicator"]
 
 
 def main():
