@@ -9,6 +9,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "community/achievements/popup_achievement.h"
+#include "community/social/popup_social.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/engine.h"
@@ -62,6 +63,7 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   RegisterScenes();
   RegisterRewardTemplate();
   RegisterAchievementTemplate();
+  RegisterSocialTemplate();
   engine.LoadScene(options.scene.empty() ? "CiScene" : options.scene);
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/task.h"
+#include "engine/time.h"
 #include "widgets/button.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
@@ -14,8 +15,33 @@
 namespace sixfold {
 namespace {
 
-struct LaterRunner : Component {
-  SIXFOLD_CONTROLLER(PhoneAnswer)
+// The answers waiting for their frame; the pump that runs them lives for the process.
+struct Later {
+  std::function<void()> work;
+  int64_t afterFrame;
+  double at;
+};
+std::vector<Later>& Waiting() {
+  static std::vector<Later> waiting;
+  return waiting;
+}
+
+struct AnswerPump : Component {
+  SIXFOLD_CONTROLLER(PhoneAnswers)
+  static inline Weak<AnswerPump> current;
+  void Update() override {
+    std::vector<Later> due;
+    auto& waiting = Waiting();
+    for (auto it = waiting.begin(); it != waiting.end();) {
+      if (Time::frameCount > it->afterFrame && Time::realtime >= it->at) {
+        due.push_back(std::move(*it));
+        it = waiting.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (const Later& l : due) Engine::Guard("phone answer", l.work);
+  }
 };
 
 class SheetView : public Component {
@@ -32,6 +58,7 @@ class SheetView : public Component {
   void Answer(std::function<void()> answer) {
     if (m_answered) return;
     m_answered = true;
+    std::erase(open, this);
     gameObject()->Destroy();
     if (answer) Engine::Guard("phone sheet", answer);
   }
@@ -43,15 +70,12 @@ class SheetView : public Component {
 }  // namespace
 
 void AnswerLater(std::function<void()> work, double realSeconds) {
-  GameObject* holder = Engine::Get().CreateRoot("PhoneAnswer");
-  holder->KeepAcrossScenes();
-  auto* runner = holder->AddComponent<LaterRunner>();
-  runner->StartTask([](std::function<void()> w, double seconds, Weak<GameObject> self) -> Task {
-    co_await WaitFrame{};
-    if (seconds > 0) co_await WaitRealSeconds{seconds};
-    if (GameObject* o = self.Get()) o->Destroy();
-    if (w) Engine::Guard("phone answer", w);
-  }(std::move(work), realSeconds, Weak<GameObject>(holder)));
+  if (!AnswerPump::current.Get()) {
+    GameObject* holder = Engine::Get().CreateRoot("PhoneAnswers");
+    holder->KeepAcrossScenes();
+    AnswerPump::current = Weak<AnswerPump>(holder->AddComponent<AnswerPump>());
+  }
+  Waiting().push_back({std::move(work), Time::frameCount, Time::realtime + realSeconds});
 }
 
 GameObject* PhoneSheet::Show(Content content) {

@@ -54,14 +54,18 @@ const char* PlatformTopic() {
 }  // namespace
 
 void ApplicationObject::Awake() {
+  std::set<int32_t> seen;
+  for (int32_t minutes : kZoneOffsetMinutes)
+    if (seen.insert(minutes * 60).second) _timeZoneInfos.push_back(minutes * 60);
+}
+
+// In the first frame rather than at creation, so that the start-up itself asks nothing of the phone.
+void ApplicationObject::Start() {
   PushPlugin::Current().Register([this](std::string token) { OnTokenReceived(token); },
                                  [](std::string message) {
                                    if (DeviceFacts::IsTestBuild())
                                      LogInfo("Received a new message from: {}", message);
                                  });
-  std::set<int32_t> seen;
-  for (int32_t minutes : kZoneOffsetMinutes)
-    if (seen.insert(minutes * 60).second) _timeZoneInfos.push_back(minutes * 60);
 }
 
 void ApplicationObject::OnEnable() {

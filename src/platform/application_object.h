@@ -43,6 +43,7 @@ class ApplicationObject : public Component {
   void ClearCrashReports() {}
 
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

@@ -11,19 +11,13 @@
 #include "core/stage/scene_handler.h"
 #include "engine/game_object.h"
 #include "net/client/net_event.h"
+#include "platform/platform_manager.h"
 
 namespace sixfold {
 
 class BackgroundObj;
 class Label;
 class Sprite;
-
-// The platform's game-service account, when the device has one signed in.
-struct SocialAccount {
-  std::string type;  // "google" or "gamecenter"
-  std::string id;
-  std::string name;
-};
 
 class SceneMain : public Component, public Net_Event, public ISceneHandler {
  public:
@@ -47,6 +41,7 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   // --- set by the scene data
   GameObject* m_PopupParent = nullptr;
   std::string m_PopupPolicy;
+  std::string m_PopupSocial = "Prefabs/Ui_Popup/PopupSocial";
   Label* m_stage_now = nullptr;
   Label* m_rank_now = nullptr;
   Label* m_nickname = nullptr;
@@ -76,6 +71,8 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   void Show_AchiPopup();
   void Show_Back();
   void Show_OffLine_SET();
+  // The platform game-service popup, after a sign-in when needed (main_menu_social.cpp).
+  void Show_Social();
   void CallBack(const std::string& key);
 
   // --- the data
@@ -92,8 +89,8 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   static void SetBackgroundIndex(int index) { m_BackgroundIndex = index, m_BackgroundCountTime = 0; }
   static int BackgroundIndex() { return m_BackgroundIndex; }
 
-  // The platform's signed-in account; no platform service answers none.
-  static inline std::function<std::optional<SocialAccount>(const std::string& service)> socialAccount;
+  // Runs the platform sign-in for the service to its end, then hands its result to the completion.
+  Task ProcessStartAuth(ServiceType type, std::function<void(const AuthResult&)> completion);
 
  private:
   // --- chain steps
@@ -124,6 +121,9 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
 
   static std::string PushType();
   static std::string SocialService();
+  static ServiceType SocialServiceType(const std::string& name);
+  // Signs in to the service when needed and reads its account; none when the sign-in failed.
+  Task ReadPlatformAccount(ServiceType type, std::shared_ptr<SocialInfo> info);
 
   bool m_lastConnectState = false;
   int32_t m_rank = -1;
