@@ -4,8 +4,11 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
+
+#include <fmt/format.h>
 
 #include "base/settings_store.h"
 #include "engine/engine.h"
@@ -88,6 +91,38 @@ TEST_F(ContentFiles, AnEncryptedFileDoesNotOpenOnAnotherDevice) {
   EXPECT_FALSE(m_manager.LoadText("secret", true));
 }
 
+// The openssl command, reading the key and IV from the same derivation, opens what the game encrypted.
+TEST_F(ContentFiles, TheOpensslCommandDecryptsAnEncryptedFile) {
+  ASSERT_TRUE(m_manager.SaveTextInFile("secret", "for this device", true));
+  std::string salt;
+  for (unsigned char c : EncryptionHelper::Salt()) salt += fmt::format("{:02x}", c);
+  const fs::path out = m_folder.Path() / "derived";
+  const std::string derive = fmt::format(
+      "openssl kdf -keylen 48 -kdfopt digest:SHA1 -kdfopt 'pass:{}' -kdfopt hexsalt:{} -kdfopt iter:1000 "
+      "-binary -out '{}' PBKDF2",
+      EncryptionHelper::Password(), salt, out.string());
+  ASSERT_EQ(std::system(derive.c_str()), 0);
+  const std::string derived = *ReadFile(out);
+  ASSERT_EQ(derived.size(), 48u);
+  std::string key, iv;
+  for (size_t i = 0; i < 48; ++i)
+    (i < 32 ? key : iv) += fmt::format("{:02x}", static_cast<unsigned char>(derived[i]));
+  const fs::path plain = m_folder.Path() / "plain";
+  const std::string decrypt = fmt::format("openssl enc -d -aes-256-cbc -K {} -iv {} -in '{}' -out '{}'", key, iv,
+                                          (m_folder.Path() / "Contents/secret").string(), plain.string());
+  ASSERT_EQ(std::system(decrypt.c_str()), 0);
+  EXPECT_EQ(*ReadFile(plain), SerializeContentText("for this device"));
+}
+
+TEST_F(ContentFiles, AMalformedSaltSettingFallsBackToTheBuiltInOne) {
+  const std::string builtIn = EncryptionHelper::Salt();
+  m_store->Set(EncryptionHelper::kSaltKey, std::string(32, 'z'));
+  EXPECT_EQ(EncryptionHelper::Salt(), builtIn);
+  m_store->Set(EncryptionHelper::kSaltKey, "00112233445566778899aabbccddeeff");
+  EXPECT_EQ(EncryptionHelper::Salt().size(), 16u);
+  EXPECT_NE(EncryptionHelper::Salt(), builtIn);
+}
+
 void Step(int frames = 1) {
   for (int i = 0; i < frames; ++i) {
     Time::unscaledDeltaTime = Time::deltaTime = 1.f / 60;
@@ -144,6 +179,24 @@ TEST_F(Downloads, PicturesFoundMissingAndDamaged) {
   EXPECT_FALSE(damaged->Texture2D);
   found->Dispose();
   EXPECT_FALSE(found->Texture2D);
+}
+
+TEST_F(Downloads, APictureServerThatStaysSilentEndsTheDownload) {
+  httplib::Server silent;
+  silent.Get("/pictures/late.png", [](const httplib::Request&, httplib::Response& response) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    response.set_content("late", "image/png");
+  });
+  const int port = silent.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { silent.listen_after_bind(); });
+  ResourceManager::pictureTimeout = 1;
+  auto late = std::make_shared<Texture2DRequest>("http://127.0.0.1:" + std::to_string(port) + "/pictures/late.png");
+  m_host->AddComponent<TaskHost>()->StartTask(ResourceManager::ProcessLoadTextureFromUrl(late));
+  EXPECT_TRUE(StepUntil([&] { return late->IsLoaded; }));
+  EXPECT_FALSE(late->Texture2D);
+  ResourceManager::pictureTimeout = 60;
+  silent.stop();
+  serving.join();
 }
 
 TEST_F(Downloads, TextsAnswerTheirBodyOrEndAtTheDeadline) {
