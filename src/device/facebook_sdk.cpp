@@ -81,9 +81,9 @@ void FacebookStandIn::LogIn(const std::vector<std::string>& permissions,
       {"SocialLogin",
        "facebook",
        "소셜 로그인",
-       {"Sixfold이(가) 공개 프로필과 이메일 주소를 받으려고 합니다.", "Sample User (으)로 계속할까요?"},
+       {"Sixfold가 공개 프로필과 이메일 주소를 요청합니다.", "Sample User 계정으로 계속할까요?"},
        {{"SocialLoginCancel", "취소", "", theme::ButtonStyle::Secondary, [finish] { finish(false); }},
-        {"SocialLoginConfirm", "계속", "person-check-fill", theme::ButtonStyle::Primary,
+        {"SocialLoginConfirm", "이 계정으로 계속", "person-check-fill", theme::ButtonStyle::Primary,
          [finish] { finish(true); }}},
        [finish] { finish(false); }});
 }
@@ -131,7 +131,7 @@ void FacebookStandIn::AppRequest(const std::string& message, const std::vector<s
        title.empty() ? std::string("친구 초대") : title,
        {message, PhoneSheet::Tr("받는 사람: 샘플 친구") + " " + std::to_string(to.size())},
        {{"InviteCancel", "취소", "", theme::ButtonStyle::Secondary, [finish] { finish(false); }},
-        {"InviteSend", "보내기", "share-fill", theme::ButtonStyle::Primary, [finish] { finish(true); }}},
+        {"InviteSend", "초대 보내기", "share-fill", theme::ButtonStyle::Primary, [finish] { finish(true); }}},
        [finish] { finish(false); }});
 }
 

@@ -121,7 +121,7 @@ void GameServicesStandIn::Authenticate(Done done) {
        "게임 서비스",
        {"Sixfold에 게임 서비스 계정으로 로그인할까요?"},
        {{"SignInCancel", "취소", "", theme::ButtonStyle::Secondary, [done] { done(false, "cancelled"); }},
-        {"SignInConfirm", "로그인", "person-check-fill", theme::ButtonStyle::Primary,
+        {"SignInConfirm", "계정으로 로그인", "person-check-fill", theme::ButtonStyle::Primary,
          [this, done] { Finish(true, "", done); }}},
        [done] { done(false, "cancelled"); }});
 }
@@ -187,8 +187,11 @@ std::map<std::string, int64_t> GameServicesStandIn::Scores() const {
 
 void GameServicesStandIn::ShowAchievementsView() {
   std::vector<std::string> lines;
-  for (const auto& [id, percent] : Progress())
-    lines.push_back(fmt::format("{}  {}", id, percent >= 100 ? "✔" : fmt::format("{:.0f}%", percent)));
+  for (const auto& [id, percent] : Progress()) {
+    std::string name = id;
+    std::replace(name.begin(), name.end(), '_', ' ');
+    lines.push_back(fmt::format("{}  {:.0f}%", name, percent));
+  }
   if (lines.empty()) lines.push_back("아직 기록된 업적이 없습니다.");
   if (lines.size() > 6) lines.resize(6);
   PhoneSheet::Show({"GameServiceAchievements",

@@ -166,7 +166,7 @@ void LocalNotificationsStandIn::ShowNotice(const std::string& title, const std::
   root->KeepAcrossScenes();
   root->AddComponent<NoticeView>();
   GameObject* card = root->AddChild("Card");
-  AddSprite(card, "Back", "ui", "card", {660, 150}, 1, theme::kCard);
+  AddPanel(card, "Back", "card", {660, 150}, 1, theme::kCard);
   Sprite* icon = AddSprite(card, "Icon", "icons", "bell-fill", {48, 48}, 2, theme::kPieces[8]);
   icon->gameObject()->SetLocalPosition(-270, 20);
   Label* t = AddLabel(card, "Title", title, theme::kBodySize, theme::kInk, {520, 44}, 2);

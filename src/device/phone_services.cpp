@@ -83,10 +83,10 @@ void PhoneServices::Share(const std::string& text) {
   LogInfo("share sheet: {}", text);
   PhoneSheet::Show({"ShareSheet",
                     "share-fill",
-                    "공유하기",
+                    "보낼 앱 선택",
                     {text},
-                    {{"ShareCopy", "복사", "", theme::ButtonStyle::Secondary, {}},
-                     {"ShareDone", "보내기", "share-fill", theme::ButtonStyle::Primary, {}}},
+                    {{"ShareCopy", "텍스트 복사", "", theme::ButtonStyle::Secondary, {}},
+                     {"ShareDone", "앱으로 공유", "share-fill", theme::ButtonStyle::Primary, {}}},
                     {}});
 }
 
@@ -150,7 +150,7 @@ void PhoneServices::MailComposer(const std::string& to, const std::string& subje
                     "메일 쓰기",
                     {to, subject, body.substr(0, 200), "메일은 보내지지 않습니다."},
                     {{"MailCancel", "취소", "", theme::ButtonStyle::Secondary, {}},
-                     {"MailSend", "보내기", "envelope-fill", theme::ButtonStyle::Primary, {}}},
+                     {"MailSend", "메일 보내기", "envelope-fill", theme::ButtonStyle::Primary, {}}},
                     {}});
 }
 
@@ -173,7 +173,7 @@ void PhoneServices::Toast(const std::string& text) {
   auto* view = root->AddComponent<ToastView>();
   GameObject* pill = root->AddChild("Pill");
   Label* label = AddLabel(pill, "Text", text, theme::kSmallSize, theme::kTextOnGround, {600, 72}, 2, 2);
-  AddSprite(pill, "Back", "ui", "card", {label->size.x + 64, label->size.y + 36}, 1, theme::kOutline);
+  AddPanel(pill, "Back", "card", {label->size.x + 64, label->size.y + 36}, 1, theme::kOutline);
   pill->SetLocalPosition(0, -420);
   auto* fade = pill->AddComponent<TweenScale>();
   fade->from = {0.8f, 0.8f, 1};

@@ -69,6 +69,14 @@ class SheetView : public Component {
 
 }  // namespace
 
+Sprite* AddPanel(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 size, int depth,
+                 Color color) {
+  Sprite* panel = AddSprite(parent, name, "ui", sprite, size, depth, color);
+  panel->type = Sprite::Type::Sliced;
+  for (float& b : panel->border) b = theme::kCorner;
+  return panel;
+}
+
 void AnswerLater(std::function<void()> work, double realSeconds) {
   if (!AnswerPump::current.Get()) {
     GameObject* holder = Engine::Get().CreateRoot("PhoneAnswers");
@@ -114,7 +122,7 @@ GameObject* PhoneSheet::Show(Content content) {
   Node column = Column(rows, 22);
   const Vec2 size = column.Size();
   GameObject* card = root->AddChild("Card");
-  Sprite* back = AddSprite(card, "Back", "ui", "card", {680, size.y + 80}, 1, theme::kCard);
+  Sprite* back = AddPanel(card, "Back", "card", {680, size.y + 80}, 1, theme::kCard);
   AddTouchArea(back->gameObject(), back->size);  // a tap on the card is not a tap beside it
   column.Build(card, 2);
   const float y = -640 + (size.y + 80) / 2 + 24;

@@ -41,6 +41,11 @@ struct PhoneSheet {
   static std::string Tr(std::string_view text) { return translate ? translate(text) : std::string(text); }
 };
 
+// A rounded panel of the "ui" atlas, drawn in nine slices so that its corners keep their size.
+class Sprite;
+Sprite* AddPanel(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 size, int depth,
+                 Color color);
+
 // Runs the work on the main thread in the next frame: the stand-ins answer later than the call, as the
 // phone's services do.
 void AnswerLater(std::function<void()> work, double realSeconds = 0);

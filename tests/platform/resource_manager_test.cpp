@@ -17,6 +17,7 @@
 #include "platform/content_format.h"
 #include "platform/encryption_helper.h"
 #include "platform/files/path_helper.h"
+#include "platform/web_fetch.h"
 #include "server/picture_service.h"
 
 namespace sixfold {
@@ -108,8 +109,8 @@ TEST_F(ContentFiles, TheOpensslCommandDecryptsAnEncryptedFile) {
   for (size_t i = 0; i < 48; ++i)
     (i < 32 ? key : iv) += fmt::format("{:02x}", static_cast<unsigned char>(derived[i]));
   const fs::path plain = m_folder.Path() / "plain";
-  const std::string decrypt = fmt::format("openssl enc -d -aes-256-cbc -K {} -iv {} -in '{}' -out '{}'", key, iv,
-                                          (m_folder.Path() / "Contents/secret").string(), plain.string());
+  const std::string decrypt = fmt::format("openssl enc -d -aes-256-cbc -K {} -iv {} -in '{}' -out '{}'", key,
+                                          iv, (m_folder.Path() / "Contents/secret").string(), plain.string());
   ASSERT_EQ(std::system(decrypt.c_str()), 0);
   EXPECT_EQ(*ReadFile(plain), SerializeContentText("for this device"));
 }
@@ -190,12 +191,39 @@ TEST_F(Downloads, APictureServerThatStaysSilentEndsTheDownload) {
   const int port = silent.bind_to_any_port("127.0.0.1");
   std::thread serving([&] { silent.listen_after_bind(); });
   ResourceManager::pictureTimeout = 1;
-  auto late = std::make_shared<Texture2DRequest>("http://127.0.0.1:" + std::to_string(port) + "/pictures/late.png");
+  auto late =
+      std::make_shared<Texture2DRequest>("http://127.0.0.1:" + std::to_string(port) + "/pictures/late.png");
   m_host->AddComponent<TaskHost>()->StartTask(ResourceManager::ProcessLoadTextureFromUrl(late));
   EXPECT_TRUE(StepUntil([&] { return late->IsLoaded; }));
   EXPECT_FALSE(late->Texture2D);
   ResourceManager::pictureTimeout = 60;
   silent.stop();
+  serving.join();
+}
+
+TEST(WebFetch, RedirectsStayOnTheWebAndLargeAnswersAreCut) {
+  httplib::Server server;
+  server.Get("/away",
+             [](const httplib::Request&, httplib::Response& r) { r.set_redirect("file:///etc/hostname"); });
+  server.Get("/hop", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/big"); });
+  server.Get("/big", [](const httplib::Request&, httplib::Response& r) {
+    r.set_content(std::string(4096, 'x'), "text/plain");
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { server.listen_after_bind(); });
+  const std::string base = "http://127.0.0.1:" + std::to_string(port);
+  auto wait = [](WebFetch& f) {
+    for (int i = 0; i < 1000 && !f.IsDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  };
+  WebFetch away(base + "/away", 5), hop(base + "/hop", 5), cut(base + "/big", 5, 1000);
+  for (WebFetch* f : {&away, &hop, &cut}) wait(*f);
+  EXPECT_FALSE(away.Error().empty()) << "a redirect to another scheme is not followed";
+  EXPECT_EQ(away.Body(), "");
+  EXPECT_TRUE(hop.Error().empty());
+  EXPECT_EQ(hop.Body().size(), 4096u);
+  EXPECT_EQ(cut.Error(), "the answer is too large");
+  EXPECT_EQ(cut.Body(), "");
+  server.stop();
   serving.join();
 }
 

@@ -13,13 +13,13 @@ void ScriptPopupSocial::Build() {
   if (!card) return;
   Node layout = Dialog(
       "게임 서비스",
-      Column(
-          {Picture("icons", "controller", {96, 96}, theme::kPieces[5]),
-           Body("업적과 리더보드를 게임 서비스에서 확인하세요."),
-           Btn(ButtonStyle::Primary, "업적", HANDLER(Show_Achievement), {440, 104}, "trophy-fill"),
-           Btn(ButtonStyle::Secondary, "리더보드", HANDLER(Show_Leaderboard), {440, 104}, "bar-chart-fill"),
-           Btn(ButtonStyle::Plain, "닫기", HANDLER(ClickClose), {240, 80})},
-          28));
+      Column({Picture("icons", "controller", {96, 96}, theme::kPieces[5]),
+              Body("업적과 리더보드를 게임 서비스에서 확인하세요."),
+              Btn(ButtonStyle::Primary, "업적 보기", HANDLER(Show_Achievement), {440, 104}, "trophy-fill"),
+              Btn(ButtonStyle::Secondary, "순위표 보기", HANDLER(Show_Leaderboard), {440, 104},
+                  "bar-chart-fill"),
+              Btn(ButtonStyle::Plain, "닫기", HANDLER(ClickClose), {240, 80})},
+             28));
   layout.Build(card, 10);
   TranslateLabels(card);
 }
