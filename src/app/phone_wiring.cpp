@@ -22,6 +22,10 @@ void InstallPhoneServices(bool headless) {
   PhoneSheet::chime = [] { SoundManager::PlayEffectSound(SoundList::Sound_Effect_Button); };
   PhoneServices::desktopHandOff = !headless;
   Device::services().share = [](const std::string& text) { PhoneServices::Share(text); };
+  Device::services().shareImage = [](const std::string& text, std::shared_ptr<WebPicture> image) {
+    PhoneServices::SharePicture(text, [image] { return image->Texture(); },
+                                {float(image->width), float(image->height)});
+  };
   Device::services().openUrl = [](const std::string& url) { PhoneServices::OpenLink(url); };
   Device::services().otherApp = [](const std::string& id, bool launch) {
     return PhoneServices::OtherApp(id, launch);

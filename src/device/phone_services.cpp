@@ -90,6 +90,22 @@ void PhoneServices::Share(const std::string& text) {
                     {}});
 }
 
+void PhoneServices::SharePicture(const std::string& text, std::function<TexturePtr()> picture, Vec2 size) {
+  LogInfo("share sheet with a picture: {}", text);
+  // At most 360 units on its longer side.
+  const float scale = std::min(1.f, 360.f / std::max({size.x, size.y, 1.f}));
+  PhoneSheet::Content content{"ShareSheet",
+                              "share-fill",
+                              "보낼 앱 선택",
+                              {text},
+                              {{"ShareCopy", "텍스트 복사", "", theme::ButtonStyle::Secondary, {}},
+                               {"ShareDone", "앱으로 공유", "share-fill", theme::ButtonStyle::Primary, {}}},
+                              {}};
+  content.picture = std::move(picture);
+  content.pictureSize = size * scale;
+  PhoneSheet::Show(std::move(content));
+}
+
 bool PhoneServices::IsWebAddress(const std::string& url) {
   const std::string lower = Lower(url);
   return (lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0) && !HostOf(url).empty();

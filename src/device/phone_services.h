@@ -32,6 +32,8 @@ class InstallReferrerStandIn : public InstallReferrerPlugin {
 struct PhoneServices {
   // The share sheet with the text; the sheet's answer is not reported, as on the phone.
   static void Share(const std::string& text);
+  // The share sheet with a picture attached (its texture made once a renderer draws it).
+  static void SharePicture(const std::string& text, std::function<TexturePtr()> picture, Vec2 size);
   // A link: "mailto:" opens the mail composer, a page under ".invalid" a sheet, another http or https
   // address the desktop's browser (never through a shell); anything else is refused.
   static void OpenLink(const std::string& url);

@@ -9,6 +9,7 @@
 #include "widgets/label.h"
 #include "widgets/layout.h"
 #include "widgets/sprite.h"
+#include "widgets/texture_widget.h"
 #include "widgets/tween.h"
 #include "widgets/ui_root.h"
 
@@ -107,6 +108,19 @@ GameObject* PhoneSheet::Show(Content content) {
   head.push_back(
       Text(Tr(content.title), theme::kTitleSize, theme::kInk, {content.icon.empty() ? 600.f : 540.f, 60}));
   rows.push_back(Row(head, 16));
+  if (content.picture && content.pictureSize.x > 0) {
+    const Vec2 shown = content.pictureSize;
+    auto picture = content.picture;
+    rows.push_back(Node{"Picture", [shown] { return shown; },
+                        [shown, picture](BuildContext& ctx) {
+                          GameObject* o = ctx.parent->AddChild("Picture");
+                          auto* w = o->AddComponent<TextureWidget>();
+                          w->texture = picture();
+                          w->size = shown;
+                          w->depth = ctx.depth++;
+                          return o;
+                        }});
+  }
   for (const std::string& line : content.lines) rows.push_back(Body(Tr(line), theme::kInk, 600));
   std::vector<Node> buttons;
   const float width = content.choices.size() > 1 ? 290.f : 420.f;

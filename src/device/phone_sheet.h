@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/renderer.h"
 #include "widgets/theme.h"
 
 namespace sixfold {
@@ -27,7 +28,9 @@ struct PhoneSheet {
     std::string title;
     std::vector<std::string> lines;
     std::vector<Choice> choices;
-    std::function<void()> dismissed;  // a tap beside the card
+    std::function<void()> dismissed;      // a tap beside the card
+    std::function<TexturePtr()> picture;  // an attached picture, shown above the lines
+    Vec2 pictureSize{0, 0};
   };
   static GameObject* Show(Content content);
   static bool IsShowing(std::string_view name);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include <fmt/format.h>
@@ -15,6 +17,7 @@
 #include "engine/time.h"
 #include "net/store/test_support.h"
 #include "platform/content_format.h"
+#include "platform/device.h"
 #include "platform/encryption_helper.h"
 #include "platform/files/path_helper.h"
 #include "platform/web_fetch.h"
@@ -199,6 +202,40 @@ TEST_F(Downloads, APictureServerThatStaysSilentEndsTheDownload) {
   ResourceManager::pictureTimeout = 60;
   silent.stop();
   serving.join();
+}
+
+TEST_F(Downloads, SharesOfAPictureByAddressOrAScreenRegion) {
+  std::vector<std::string> texts;
+  std::vector<std::shared_ptr<WebPicture>> pictures;
+  Device::services().share = [&](const std::string& text) {
+    texts.push_back(text), pictures.push_back(nullptr);
+  };
+  Device::services().shareImage = [&](const std::string& text, std::shared_ptr<WebPicture> picture) {
+    texts.push_back(text), pictures.push_back(picture);
+  };
+  // A screen of 3 x 2 pixels, rows from the top: 1 2 3 / 4 5 6.
+  Device::services().captureScreen = [] {
+    auto screen = std::make_shared<WebPicture>();
+    screen->width = 3, screen->height = 2;
+    screen->argb = {1, 2, 3, 4, 5, 6};
+    return screen;
+  };
+  auto* runner = m_host->AddComponent<TaskHost>();
+  runner->StartTask(Device::ShareImageUrl("t", "found", Url("red.png")));
+  runner->StartTask(Device::ShareImageUrl("t", "missing", Url("none.png")));
+  runner->StartTask(Device::ShareImageScreenShot("t", "region", 1, 0, 2, 1));  // the lower row, from x 1
+  runner->StartTask(Device::ShareImageScreenShot("", "whole", 0, 0, 3, 2));
+  ASSERT_TRUE(StepUntil([&] { return texts.size() == 4; }));
+  Device::services() = {};
+  std::map<std::string, std::shared_ptr<WebPicture>> byText;
+  for (size_t i = 0; i < texts.size(); ++i) byText[texts[i]] = pictures[i];
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<std::string>{"\r\nwhole", "t\r\nfound", "t\r\nmissing", "t\r\nregion"}));
+  ASSERT_TRUE(byText["t\r\nfound"] && byText["t\r\nregion"] && byText["\r\nwhole"]);
+  EXPECT_EQ(byText["t\r\nfound"]->width, 2);
+  EXPECT_FALSE(byText["t\r\nmissing"]) << "a failed download shares the text alone";
+  EXPECT_EQ(byText["t\r\nregion"]->argb, (std::vector<uint32_t>{5, 6})) << "the lower row, from x 1";
+  EXPECT_EQ(byText["\r\nwhole"]->argb.size(), 6u);
 }
 
 TEST(WebFetch, RedirectsStayOnTheWebAndLargeAnswersAreCut) {
