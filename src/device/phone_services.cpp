@@ -92,8 +92,8 @@ void PhoneServices::Share(const std::string& text) {
 
 void PhoneServices::SharePicture(const std::string& text, std::function<TexturePtr()> picture, Vec2 size) {
   LogInfo("share sheet with a picture: {}", text);
-  // At most 360 units on its longer side.
-  const float scale = std::min(1.f, 360.f / std::max({size.x, size.y, 1.f}));
+  // Fitted into 360 x 300 units, whatever its own size.
+  const float scale = std::min(360.f / std::max(size.x, 1.f), 300.f / std::max(size.y, 1.f));
   PhoneSheet::Content content{"ShareSheet",
                               "share-fill",
                               "보낼 앱 선택",
