@@ -17,6 +17,7 @@
 #include "community/mail/popup_mail.h"
 #include "community/ranking/popup_multi_ranking.h"
 #include "community/ranking/popup_ranking.h"
+#include "community/social/popup_social.h"
 #include "community/social/social_templates.h"
 #include "engine/audio.h"
 #include "engine/device.h"
@@ -30,6 +31,7 @@
 #include "net/client/net_st.h"
 #include "net/store/device_id.h"
 #include "net/store/guarded_store.h"
+#include "platform/device.h"
 #include "platform/files/path_helper.h"
 #include "screens/menu/scene_main.h"
 #include "screens/scenes.h"
@@ -72,6 +74,7 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   engine.AdoptRoot(std::move(touch))->AddComponent<TouchInput>();
   engine.OnEndOfFrame([this] { Save(false); });
   if (!StartServices(options, headless, error)) return false;
+  Device::services().captureScreen = [this] { return CaptureScreen(); };
   NetHooks::toast = [](const std::string& text) { STM::I().ShowToast(text); };
   SoundManager::Init();
   RegisterScenes();
@@ -86,8 +89,23 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   RegisterRankingTemplates();
   RegisterMailTemplates();
   RegisterMultiRankingTemplates();
+  RegisterSocialTemplate();
   engine.LoadScene(options.scene.empty() ? "CiScene" : options.scene);
   return true;
+}
+
+std::shared_ptr<WebPicture> Game::CaptureScreen() {
+  if (m_host->headless()) Draw();  // headless, only the frames that are looked at are drawn
+  std::vector<uint8_t> rgba;
+  int width = 0, height = 0;
+  if (!m_host->renderer().ReadPixels(rgba, width, height)) return nullptr;
+  auto picture = std::make_shared<WebPicture>();
+  picture->width = width, picture->height = height;
+  picture->argb.resize(size_t(width) * size_t(height));
+  for (size_t i = 0; i < picture->argb.size(); ++i)
+    picture->argb[i] = uint32_t(rgba[i * 4 + 3]) << 24 | uint32_t(rgba[i * 4]) << 16 |
+                       uint32_t(rgba[i * 4 + 1]) << 8 | rgba[i * 4 + 2];
+  return picture;
 }
 
 void Game::Save(bool includeLazy) {

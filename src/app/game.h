@@ -9,6 +9,7 @@
 #include "base/settings_store.h"
 #include "engine/host.h"
 #include "net/store/guarded_store.h"
+#include "platform/web_picture.h"
 
 namespace sixfold {
 
@@ -34,6 +35,8 @@ class Game {
 
  private:
   void Save(bool includeLazy);
+  // The screen as drawn last, for a share of a region of it.
+  std::shared_ptr<WebPicture> CaptureScreen();
   std::unique_ptr<SettingsStore> m_settings;
   std::unique_ptr<GuardedStore> m_guarded;
   std::unique_ptr<Host> m_host;

@@ -6,13 +6,17 @@
 #include <memory>
 
 #include "ads/ads_manager.h"
+#include "app/phone_wiring.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "net/client/net_socket.h"
 #include "net/client/net_st.h"
 #include "net/client/network_object.h"
 #include "platform/g.h"
+#include "platform/web_fetch.h"
 #include "server/game_server.h"
+#include "server/picture_service.h"
 #include "ui/options/stored_options.h"
 
 namespace sixfold {
@@ -20,6 +24,7 @@ namespace {
 
 struct Services {
   std::unique_ptr<GameServer> server;
+  std::unique_ptr<PictureService> pictures;
   bool stepped = false;  // the headless host steps the server with its frames
 };
 
@@ -48,6 +53,12 @@ bool StartBuiltInServer(const Options& options, bool headless, std::string* erro
     return false;
   }
   G::hooks().server = std::make_pair(std::string("127.0.0.1"), int32_t(Running().server->Port()));
+  // Its pictures: a missing service only leaves the pictures undownloaded.
+  Running().pictures = std::make_unique<PictureService>(GeneratedFolder() / "server" / "pictures");
+  if (const int port = Running().pictures->Start(); port > 0)
+    WebFetch::MapPictureHost("127.0.0.1:" + std::to_string(port));
+  else
+    LogWarning("the picture service did not start");
   Running().stepped = headless;
   if (!headless) Running().server->RunOnThread();
   return true;
@@ -77,6 +88,7 @@ bool StartServices(const Options& options, bool headless, std::string* error) {
   }
   G::hooks().addNetworkObject = [](GameObject& object) { return object.AddComponent<NetworkObject>(); };
   InstallAds();
+  InstallPhoneServices(headless);
   try {
     G::Init();
   } catch (const std::exception& e) {
@@ -85,6 +97,7 @@ bool StartServices(const Options& options, bool headless, std::string* error) {
   }
   STD::I();
   Net_ST::I();
+  StartPhoneServices();
   return true;
 }
 
@@ -107,6 +120,8 @@ void StopServices() {
   if (NetSocket* socket = Net_ST::I().Socket()) socket->CloseSocket();
   if (s.server) s.server->Stop();
   s.server.reset();
+  if (s.pictures) s.pictures->Stop();
+  s.pictures.reset();
 }
 
 }  // namespace sixfold

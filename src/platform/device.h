@@ -4,8 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/task.h"
+#include "platform/web_picture.h"
 
 namespace sixfold {
 
@@ -15,6 +19,14 @@ class Device {
   static void ShareText(const std::string& title, const std::string& message);
   // The share sheet with the text unchanged.
   static void ShareCustom(const std::string& text);
+  // The share sheet with the text title, "\r\n", message and the picture attached.
+  static void ShareImageTexture(const std::string& title, const std::string& message,
+                                std::shared_ptr<WebPicture> image);
+  // Shares a region of the screen (screen pixels, origin at the lower left), once the frame is drawn.
+  static Task ShareImageScreenShot(std::string title, std::string message, int x, int y, int width,
+                                   int height);
+  // Shares a downloaded picture; a failed download shares the text alone.
+  static Task ShareImageUrl(std::string title, std::string message, std::string url);
   // Opens a link: a page of the game's own stand-in host in a sheet, any other address with the desktop.
   static void OpenURL(const std::string& url);
   // True when the app with that id was started / could be started.
@@ -28,6 +40,9 @@ class Device {
     std::function<void(const std::string& text)> share;
     std::function<void(const std::string& url)> openUrl;
     std::function<bool(const std::string& id, bool launch)> otherApp;
+    std::function<void(const std::string& text, std::shared_ptr<WebPicture> image)> shareImage;
+    // The whole screen as last drawn; none without a screen.
+    std::function<std::shared_ptr<WebPicture>()> captureScreen;
   };
   static Services& services();
 };

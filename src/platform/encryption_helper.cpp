@@ -3,7 +3,9 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <memory>
 #include <stdexcept>
 
@@ -67,9 +69,13 @@ std::optional<std::string> Run(std::string_view in, bool encrypt) {
 
 }  // namespace
 
+static bool IsHex(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
+
 std::string EncryptionHelper::Salt() {
   const std::string hex = SettingsStore::Current().GetString(kSaltKey, kDefaultSalt);
-  return Unhex(hex.size() == 32 ? hex : kDefaultSalt);
+  return Unhex(hex.size() == 32 && IsHex(hex) ? hex : kDefaultSalt);
 }
 
 std::string EncryptionHelper::Password() {

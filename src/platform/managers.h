@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/game_object.h"
 #include "engine/task.h"
 #include "platform/debug_log_console.h"
+#include "platform/platform_manager.h"
 #include "platform/resource_manager.h"
 
 namespace sixfold {
@@ -19,17 +21,19 @@ class StoreManager : public Component {
   virtual void Init() {}
 };
 
-// Sign-in and the game services; none is registered while absent.
-class PlatformManager : public Component {
- public:
-  SIXFOLD_CONTROLLER(PlatformManager)
-};
-
-// Where the Android plug-in answers. Off Android, and without the plug-in, the install referrer is empty.
+// Where the Android plug-in answers: the install referrer, which the account join sends to the server.
+// Requests that wait at the same time share the next answer; off Android the referrer is empty.
 class AndroidNativeObject : public Component {
  public:
   SIXFOLD_CONTROLLER(AndroidNativeObject)
+  // A request gives up after this long, or on an error, and goes on with the empty referrer.
+  static constexpr double kReferrerTimeout = 2;
   static Task ProcessRequestInstallReferrerString(std::function<void(std::string)> callback);
+  // The plug-in's answer: every waiting request receives it; an answer nobody waits for is dropped.
+  void ReceiveInstallReferrerString(const std::string& referrer);
+
+ private:
+  std::vector<std::function<void(std::string)>> _onReceiveInstallReferrerAction;
 };
 
 // The attribution component: it records only whether it was started.

@@ -106,7 +106,7 @@ Task ResourceManager::ProcessLoadTextureFromUrl(std::shared_ptr<Texture2DRequest
     co_return;
   }
   LogInfo("downloading... :: {}", request->Url);
-  auto fetch = std::make_unique<WebFetch>(request->Url, kPictureTimeout);
+  auto fetch = std::make_unique<WebFetch>(request->Url, pictureTimeout);
   while (!fetch->IsDone()) co_await WaitFrame();
   if (!fetch->Error().empty())
     LogWarning("ProcessLoadTextureFromUrl ERROR :: {}", fetch->Error());

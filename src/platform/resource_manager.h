@@ -34,7 +34,7 @@ class ResourceManager : public Component {
   SIXFOLD_CONTROLLER(ResourceManager)
   static constexpr const char* RootPath = "Contents/";
   // A picture download has no deadline of its own in the game; this bounds a server that never answers.
-  static constexpr double kPictureTimeout = 60;
+  static inline double pictureTimeout = 60;
 
   std::optional<std::string> LoadText(const std::string& filePath, bool decrypt) {
     return LoadTextInFile(filePath, decrypt);

@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
+#include <mutex>
+
 #include <fmt/format.h>
 
 namespace sixfold {
@@ -26,7 +29,27 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<Sink*>(user)->cancel->load() ? 1 : 0;
 }
 
+std::mutex s_mapLock;
+std::string s_pictureAddress;
+
+// The host of an address, lower case.
+std::string HostOf(const std::string& url) {
+  const size_t start = url.find("://");
+  if (start == std::string::npos) return "";
+  std::string rest = url.substr(start + 3);
+  rest = rest.substr(0, rest.find_first_of("/?#"));
+  if (const size_t at = rest.rfind('@'); at != std::string::npos) rest = rest.substr(at + 1);
+  rest = rest.substr(0, rest.find(':'));
+  for (char& c : rest) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return rest;
+}
+
 }  // namespace
+
+void WebFetch::MapPictureHost(const std::string& address) {
+  const std::lock_guard lock(s_mapLock);
+  s_pictureAddress = address;
+}
 
 WebFetch::WebFetch(std::string url, double timeoutSeconds, size_t maxBytes)
     : m_url(std::move(url)), m_maxBytes(maxBytes) {
@@ -52,6 +75,13 @@ void WebFetch::Run(double timeoutSeconds) {
     return;
   }
   Sink sink{&m_body, m_maxBytes, &m_cancel};
+  curl_slist* connectTo = nullptr;
+  {
+    const std::lock_guard lock(s_mapLock);
+    if (!s_pictureAddress.empty() && HostOf(m_url) == kPictureHost)
+      connectTo = curl_slist_append(nullptr, (std::string(kPictureHost) + "::" + s_pictureAddress).c_str());
+  }
+  if (connectTo) curl_easy_setopt(curl, CURLOPT_CONNECT_TO, connectTo);
   curl_easy_setopt(curl, CURLOPT_URL, m_url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -69,6 +99,7 @@ void WebFetch::Run(double timeoutSeconds) {
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   curl_easy_cleanup(curl);
+  curl_slist_free_all(connectTo);
   if (code != CURLE_OK)
     m_error = m_body.size() >= m_maxBytes || code == CURLE_FILESIZE_EXCEEDED ? "the answer is too large"
                                                                              : curl_easy_strerror(code);

@@ -18,6 +18,11 @@ class WebFetch {
   WebFetch(const WebFetch&) = delete;
   WebFetch& operator=(const WebFetch&) = delete;
 
+  // The game's own picture host (a name under ".invalid", so that caches survive a change of port) is
+  // reached at the stand-in server's address: "127.0.0.1:PORT".
+  static constexpr const char* kPictureHost = "pictures.sixfold.invalid";
+  static void MapPictureHost(const std::string& address);
+
   bool IsDone() const { return m_done.load(); }
   // Valid once done: an empty error means a 2xx answer.
   const std::string& Error() const { return m_error; }

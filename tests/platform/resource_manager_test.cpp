@@ -3,17 +3,24 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <thread>
+
+#include <fmt/format.h>
 
 #include "base/settings_store.h"
 #include "engine/engine.h"
 #include "engine/time.h"
 #include "net/store/test_support.h"
 #include "platform/content_format.h"
+#include "platform/device.h"
 #include "platform/encryption_helper.h"
 #include "platform/files/path_helper.h"
+#include "platform/web_fetch.h"
 #include "server/picture_service.h"
 
 namespace sixfold {
@@ -88,6 +95,38 @@ TEST_F(ContentFiles, AnEncryptedFileDoesNotOpenOnAnotherDevice) {
   EXPECT_FALSE(m_manager.LoadText("secret", true));
 }
 
+// The openssl command, reading the key and IV from the same derivation, opens what the game encrypted.
+TEST_F(ContentFiles, TheOpensslCommandDecryptsAnEncryptedFile) {
+  ASSERT_TRUE(m_manager.SaveTextInFile("secret", "for this device", true));
+  std::string salt;
+  for (unsigned char c : EncryptionHelper::Salt()) salt += fmt::format("{:02x}", c);
+  const fs::path out = m_folder.Path() / "derived";
+  const std::string derive = fmt::format(
+      "openssl kdf -keylen 48 -kdfopt digest:SHA1 -kdfopt 'pass:{}' -kdfopt hexsalt:{} -kdfopt iter:1000 "
+      "-binary -out '{}' PBKDF2",
+      EncryptionHelper::Password(), salt, out.string());
+  ASSERT_EQ(std::system(derive.c_str()), 0);
+  const std::string derived = *ReadFile(out);
+  ASSERT_EQ(derived.size(), 48u);
+  std::string key, iv;
+  for (size_t i = 0; i < 48; ++i)
+    (i < 32 ? key : iv) += fmt::format("{:02x}", static_cast<unsigned char>(derived[i]));
+  const fs::path plain = m_folder.Path() / "plain";
+  const std::string decrypt = fmt::format("openssl enc -d -aes-256-cbc -K {} -iv {} -in '{}' -out '{}'", key,
+                                          iv, (m_folder.Path() / "Contents/secret").string(), plain.string());
+  ASSERT_EQ(std::system(decrypt.c_str()), 0);
+  EXPECT_EQ(*ReadFile(plain), SerializeContentText("for this device"));
+}
+
+TEST_F(ContentFiles, AMalformedSaltSettingFallsBackToTheBuiltInOne) {
+  const std::string builtIn = EncryptionHelper::Salt();
+  m_store->Set(EncryptionHelper::kSaltKey, std::string(32, 'z'));
+  EXPECT_EQ(EncryptionHelper::Salt(), builtIn);
+  m_store->Set(EncryptionHelper::kSaltKey, "00112233445566778899aabbccddeeff");
+  EXPECT_EQ(EncryptionHelper::Salt().size(), 16u);
+  EXPECT_NE(EncryptionHelper::Salt(), builtIn);
+}
+
 void Step(int frames = 1) {
   for (int i = 0; i < frames; ++i) {
     Time::unscaledDeltaTime = Time::deltaTime = 1.f / 60;
@@ -144,6 +183,85 @@ TEST_F(Downloads, PicturesFoundMissingAndDamaged) {
   EXPECT_FALSE(damaged->Texture2D);
   found->Dispose();
   EXPECT_FALSE(found->Texture2D);
+}
+
+TEST_F(Downloads, APictureServerThatStaysSilentEndsTheDownload) {
+  httplib::Server silent;
+  silent.Get("/pictures/late.png", [](const httplib::Request&, httplib::Response& response) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    response.set_content("late", "image/png");
+  });
+  const int port = silent.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { silent.listen_after_bind(); });
+  ResourceManager::pictureTimeout = 1;
+  auto late =
+      std::make_shared<Texture2DRequest>("http://127.0.0.1:" + std::to_string(port) + "/pictures/late.png");
+  m_host->AddComponent<TaskHost>()->StartTask(ResourceManager::ProcessLoadTextureFromUrl(late));
+  EXPECT_TRUE(StepUntil([&] { return late->IsLoaded; }));
+  EXPECT_FALSE(late->Texture2D);
+  ResourceManager::pictureTimeout = 60;
+  silent.stop();
+  serving.join();
+}
+
+TEST_F(Downloads, SharesOfAPictureByAddressOrAScreenRegion) {
+  std::vector<std::string> texts;
+  std::vector<std::shared_ptr<WebPicture>> pictures;
+  Device::services().share = [&](const std::string& text) {
+    texts.push_back(text), pictures.push_back(nullptr);
+  };
+  Device::services().shareImage = [&](const std::string& text, std::shared_ptr<WebPicture> picture) {
+    texts.push_back(text), pictures.push_back(picture);
+  };
+  // A screen of 3 x 2 pixels, rows from the top: 1 2 3 / 4 5 6.
+  Device::services().captureScreen = [] {
+    auto screen = std::make_shared<WebPicture>();
+    screen->width = 3, screen->height = 2;
+    screen->argb = {1, 2, 3, 4, 5, 6};
+    return screen;
+  };
+  auto* runner = m_host->AddComponent<TaskHost>();
+  runner->StartTask(Device::ShareImageUrl("t", "found", Url("red.png")));
+  runner->StartTask(Device::ShareImageUrl("t", "missing", Url("none.png")));
+  runner->StartTask(Device::ShareImageScreenShot("t", "region", 1, 0, 2, 1));  // the lower row, from x 1
+  runner->StartTask(Device::ShareImageScreenShot("", "whole", 0, 0, 3, 2));
+  ASSERT_TRUE(StepUntil([&] { return texts.size() == 4; }));
+  Device::services() = {};
+  std::map<std::string, std::shared_ptr<WebPicture>> byText;
+  for (size_t i = 0; i < texts.size(); ++i) byText[texts[i]] = pictures[i];
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<std::string>{"\r\nwhole", "t\r\nfound", "t\r\nmissing", "t\r\nregion"}));
+  ASSERT_TRUE(byText["t\r\nfound"] && byText["t\r\nregion"] && byText["\r\nwhole"]);
+  EXPECT_EQ(byText["t\r\nfound"]->width, 2);
+  EXPECT_FALSE(byText["t\r\nmissing"]) << "a failed download shares the text alone";
+  EXPECT_EQ(byText["t\r\nregion"]->argb, (std::vector<uint32_t>{5, 6})) << "the lower row, from x 1";
+  EXPECT_EQ(byText["\r\nwhole"]->argb.size(), 6u);
+}
+
+TEST(WebFetch, RedirectsStayOnTheWebAndLargeAnswersAreCut) {
+  httplib::Server server;
+  server.Get("/away",
+             [](const httplib::Request&, httplib::Response& r) { r.set_redirect("file:///etc/hostname"); });
+  server.Get("/hop", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/big"); });
+  server.Get("/big", [](const httplib::Request&, httplib::Response& r) {
+    r.set_content(std::string(4096, 'x'), "text/plain");
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { server.listen_after_bind(); });
+  const std::string base = "http://127.0.0.1:" + std::to_string(port);
+  auto wait = [](WebFetch& f) {
+    for (int i = 0; i < 1000 && !f.IsDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  };
+  WebFetch away(base + "/away", 5), hop(base + "/hop", 5), cut(base + "/big", 5, 1000);
+  for (WebFetch* f : {&away, &hop, &cut}) wait(*f);
+  EXPECT_FALSE(away.Error().empty()) << "a redirect to another scheme is not followed";
+  EXPECT_EQ(away.Body(), "");
+  EXPECT_TRUE(hop.Error().empty());
+  EXPECT_EQ(hop.Body().size(), 4096u);
+  EXPECT_EQ(cut.Error(), "the answer is too large");
+  EXPECT_EQ(cut.Body(), "");
+  server.stop();
+  serving.join();
 }
 
 TEST_F(Downloads, TextsAnswerTheirBodyOrEndAtTheDeadline) {

@@ -1,6 +1,8 @@
 // The stand-in server over real loopback sockets: accounts, values, money, notices, and what it refuses.
 #include <gtest/gtest.h>
 
+#include "net/wire/platform_token.h"
+
 #include <thread>
 
 #include "net/wire/check_value.h"
@@ -165,16 +167,21 @@ TEST_F(ServerTest, HeartsChargeWithTime) {
 }
 
 TEST_F(ServerTest, AccountsLinkLogInSociallyAndGo) {
+  const std::string g1 = PlatformIdOfToken("token-1"), g2 = PlatformIdOfToken("token-2");
   auto client = JoinAndLogin("ann");
-  EXPECT_EQ(client->ReplyFields(client->Call("li", Fields().Text("google").Text("g-1")), "li"),
-            Strings{"ok"});
+  EXPECT_EQ(client->ReplyFields(client->Call("li", Fields().Text("google").Text(g1)), "li"), Strings{"ok"});
   auto other = JoinAndLogin("bob");
-  EXPECT_EQ(other->Call("li", Fields().Text("google").Text("g-1")), "MSG|15");
+  EXPECT_EQ(other->Call("li", Fields().Text("google").Text(g1)), "MSG|15");
 
   auto social = Connect();
+  // The id alone, or with another account's token, enters nothing.
+  for (const char* token : {"", "token-2"})
+    EXPECT_EQ(social->Call("login_s", Fields().Text("google").Text(g1).Text(token).Text("en").Text("x").Raw(
+                                          "ver_and:1")),
+              "MSG|18");
   const auto login = social->ReplyFields(
       social->Call("login_s",
-                   Fields().Text("google").Text("g-1").Text("token").Text("en").Text("x").Raw("ver_and:1")),
+                   Fields().Text("google").Text(g1).Text("token-1").Text("en").Text("x").Raw("ver_and:1")),
       "login_s");
   ASSERT_TRUE(login);
   EXPECT_EQ((*login)[0], "ann");
@@ -187,12 +194,11 @@ TEST_F(ServerTest, AccountsLinkLogInSociallyAndGo) {
   EXPECT_TRUE(fresh->ReplyFields(
       fresh->Call(
           "jo",
-          Fields().Text("g-2").Text("").Text("google").Text("g-2").Text("").Text("").Int(0).Text("pc").Text(
-              "")),
+          Fields().Text(g2).Text("").Text("google").Text(g2).Text("").Text("").Int(0).Text("pc").Text("")),
       "jo"));
   EXPECT_TRUE(fresh->ReplyFields(
       fresh->Call("login_s",
-                  Fields().Text("google").Text("g-2").Text("t").Text("en").Text("x").Raw("ver_and:1")),
+                  Fields().Text("google").Text(g2).Text("token-2").Text("en").Text("x").Raw("ver_and:1")),
       "login_s"));
 }
 

@@ -26,6 +26,9 @@ ICONS += ["youtube", "facebook", "controller", "box-seam-fill",
 ICONS += ["envelope-open-fill", "link-45deg", "list-ol",
          "hourglass-split", "wifi-off", "inbox-fill", "bar-chart-fill", "arrow-up-circle-fill",
          "arrow-down-circle-fill", "circle-fill"]
+# The phone's own sheets and the game-service popup.
+ICONS += ["controller", "person-check-fill", "bar-chart-fill", "link-45deg", "facebook", "box-arrow-up-right",
+          "app-indicator"]
 
 
 def main():

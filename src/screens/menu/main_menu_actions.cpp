@@ -134,25 +134,6 @@ Task SceneMain::WatchAchievementPopup(Weak<GameObject> popup) {
   AchiCounterSet();
 }
 
-void SceneMain::Show_Social() { StartTask(SocialTask()); }
-
-Task SceneMain::SocialTask() {
-  LogInfo("소셜 팝업창 호출");
-  const std::string service = SocialService();
-  const bool signedIn = socialAccount && socialAccount(service).has_value();
-  if (signedIn) {
-    OpenTemplate(m_PopupSocial);
-    co_return;
-  }
-  // The sign-in of the platform's game service: this build has none, so it fails.
-  const bool success = false;
-  LogInfo("{} 로그인:{}", service, success);
-  STM::I().PopupOk(this, m_PopupParent, "연결 실패",
-                   DeviceFacts::platform == Platform::IPhone ? "Game Center 로그인을 해주세요."
-                                                             : "소셜 연동에 실패했습니다.",
-                   "", "");
-}
-
 void SceneMain::Show_LeaveAccount() {
   STM::I().PopupYesNo(this, m_PopupParent, "안내",
                       "계정 탈퇴를 진행하시겠습니까?\n탈퇴를 결정하신 이후 철회는 불가능합니다.", "CallBack",

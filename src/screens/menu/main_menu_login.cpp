@@ -6,6 +6,7 @@
 #include "core/records/player_info.h"
 #include "engine/device.h"
 #include "net/client/net_st.h"
+#include "platform/g.h"
 #include "screens/menu/scene_main.h"
 #include "ui/hub/stm.h"
 #include "ui/options/stored_options.h"
@@ -44,6 +45,29 @@ std::string SceneMain::SocialService() {
   }
 }
 
+ServiceType SceneMain::SocialServiceType(const std::string& name) {
+  if (name == "google") return ServiceType::Google;
+  if (name == "gamecenter") return ServiceType::GameCenter;
+  return ServiceType::None;
+}
+
+Task SceneMain::ProcessStartAuth(ServiceType type, std::function<void(const AuthResult&)> completion) {
+  auto result = std::make_shared<AuthResult>();
+  if (PlatformManager* platform = G::Platform()) co_await platform->ProcessAuth(type, result);
+  if (completion) completion(*result);
+}
+
+Task SceneMain::ReadPlatformAccount(ServiceType type, std::shared_ptr<SocialInfo> info) {
+  PlatformManager* platform = G::Platform();
+  if (!platform || type == ServiceType::None) co_return;
+  if (!platform->IsAuth(type))
+    co_await ProcessStartAuth(type, [type](const AuthResult& result) {
+      LogInfo("{}{}",
+              type == ServiceType::GameCenter ? "게임센터 로그인:" : "구글 로그인:", result.IsSuccess);
+    });
+  if (platform->IsAuth(type)) co_await platform->ProcessGetSocialInfo(type, info);
+}
+
 Task SceneMain::Check_Login_Social(uint32_t entry) {
   std::string type = Net_ST::LOADTEXT("SOCIAL_TYPE", "");
   std::string id = Net_ST::LOADTEXT("SOCIAL_ID", "");
@@ -55,9 +79,11 @@ Task SceneMain::Check_Login_Social(uint32_t entry) {
       co_return;
     }
     const std::string service = SocialService();
-    const auto account = socialAccount && !service.empty() ? socialAccount(service) : std::nullopt;
-    if (account && !account->id.empty() && account->id != id) {
-      type = service, id = account->id;
+    auto info = std::make_shared<SocialInfo>();
+    co_await ReadPlatformAccount(SocialServiceType(service), info);
+    if (Overtaken(entry)) co_return;
+    if (!info->Id.empty() && info->Id != id) {
+      type = service, id = info->Id;
       Net_ST::SAVETEXT("SOCIAL_TYPE", type);
       Net_ST::SAVETEXT("SOCIAL_ID", id);
     }
@@ -66,9 +92,26 @@ Task SceneMain::Check_Login_Social(uint32_t entry) {
     SetState(CHECK_LOGIN);
     co_return;
   }
+  // The server takes a social login only with the platform's proof of the sign-in: sign in silently first.
+  const ServiceType service = SocialServiceType(type);
+  auto info = std::make_shared<SocialInfo>();
+  co_await ReadPlatformAccount(service, info);
+  if (Overtaken(entry)) co_return;
+  const std::string token = G::Platform() ? G::Platform()->GetServerToken(service) : "";
+  if (token.empty()) {
+    // Without the platform the account cannot be entered; the game goes on with the device's data.
+    LogWarning("Check_Login_Social: 플랫폼 로그인 실패, 기기의 데이터로 진행");
+    SetState(GET_DATA);
+    co_return;
+  }
+  if (!info->Id.empty() && info->Id != id) {
+    LogWarning("Check_Login_Social: 기기의 플랫폼 계정이 바뀌었습니다");
+    id = info->Id;
+    Net_ST::SAVETEXT("SOCIAL_ID", id);
+  }
   Net_ST& net = Net_ST::I();
   auto sender = std::make_shared<ScriptNet>();
-  net.Call_SocialLogin(sender.get(), type, id, "", PushType());
+  net.Call_SocialLogin(sender.get(), type, id, token, PushType());
   auto result = std::make_shared<QueueObj>();
   co_await net.Receive_Task(sender.get(), result);
   if (Overtaken(entry)) co_return;
@@ -145,14 +188,16 @@ Task SceneMain::Login_Fix_SeverChanger(uint32_t entry) {
 Task SceneMain::Check_Social(uint32_t entry) {
   const std::string storedId = Net_ST::LOADTEXT("SOCIAL_ID", "");
   const std::string service = SocialService();
-  const auto account = socialAccount && !service.empty() ? socialAccount(service) : std::nullopt;
-  if (!account || account->id.empty() || account->id == storedId) {
+  auto account = std::make_shared<SocialInfo>();
+  co_await ReadPlatformAccount(SocialServiceType(service), account);
+  if (Overtaken(entry)) co_return;
+  if (service.empty() || account->Id.empty() || account->Id == storedId) {
     SetState(CHECK_OTHRTGAME);
     co_return;
   }
   Net_ST& net = Net_ST::I();
   auto sender = std::make_shared<ScriptNet>();
-  net.Call_SocialLink(sender.get(), service, account->id, false);
+  net.Call_SocialLink(sender.get(), service, account->Id, false);
   auto result = std::make_shared<QueueObj>();
   co_await net.Receive_Task(sender.get(), result);
   if (Overtaken(entry)) co_return;
@@ -160,7 +205,7 @@ Task SceneMain::Check_Social(uint32_t entry) {
     const std::string first = result->m_msg_receive->NextToken();
     if (first == "ok") {
       Net_ST::SAVETEXT("SOCIAL_TYPE", service);
-      Net_ST::SAVETEXT("SOCIAL_ID", account->id);
+      Net_ST::SAVETEXT("SOCIAL_ID", account->Id);
     } else {
       LogWarning("소셜 연결 실패:{}", first);
     }
@@ -190,8 +235,8 @@ Task SceneMain::Check_Social(uint32_t entry) {
   net.INVEN_GEM = net.INVEN_GOLD = net.INVEN_HINT = 0;
   net.Call_Logout(this);
   Net_ST::SAVETEXT("SOCIAL_TYPE", service);
-  Net_ST::SAVETEXT("SOCIAL_ID", account->id);
-  STM::I().PopupOk(this, m_PopupParent, "데이터 동기화", "[" + service + "]\r\n" + account->name, "CallBack",
+  Net_ST::SAVETEXT("SOCIAL_ID", account->Id);
+  STM::I().PopupOk(this, m_PopupParent, "데이터 동기화", "[" + service + "]\r\n" + account->Name, "CallBack",
                    "ok_소셜로그인시도");
 }
 

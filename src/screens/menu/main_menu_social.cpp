@@ -26,6 +26,7 @@ void SceneMain::SetCommunityTemplates() {
   m_PopupLeaveAccount = "Prefabs/Ui_Popup/PopupLeaveAccount";
   m_PopupMail = "Prefabs/Popup/PopupMail";
   m_PopupRankTabs = "Prefabs/Popup/PopupMultiRanking";
+  m_PopupSocial = "Prefabs/Ui_Popup/PopupSocial";
   m_TestScene = "MainTestScene";
 }
 

@@ -12,6 +12,7 @@
 #include "core/stage/scene_handler.h"
 #include "engine/game_object.h"
 #include "net/client/net_event.h"
+#include "platform/platform_manager.h"
 
 namespace sixfold {
 
@@ -20,13 +21,6 @@ class BackgroundObj;
 class Label;
 class MenuSheet;
 class Sprite;
-
-// The platform's game-service account, when the device has one signed in.
-struct SocialAccount {
-  std::string type;  // "google" or "gamecenter"
-  std::string id;
-  std::string name;
-};
 
 class SceneMain : public Component, public Net_Event, public ISceneHandler {
  public:
@@ -170,8 +164,8 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   // Sets up the server gacha popup once built (its title and gacha kind); set by the shop.
   static inline std::function<void(GameObject* popup, const std::string& title, const std::string& kind)>
       setUpGacha;
-  // The platform's signed-in account; no platform service answers none.
-  static inline std::function<std::optional<SocialAccount>(const std::string& service)> socialAccount;
+  // Runs the platform sign-in for the service to its end, then hands its result to the completion.
+  Task ProcessStartAuth(ServiceType type, std::function<void(const AuthResult&)> completion);
 
  private:
   // --- chain steps
@@ -205,7 +199,6 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   Task OpenTimedBox();
   Task DailyQuestLoop(uint32_t loop);
   Task RankTask();
-  Task SocialTask();
   Task NickFindTask();
   Task NickChangeTask(std::string nickname);
   void ShowNickError(const std::string& text);
@@ -221,6 +214,9 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
 
   static std::string PushType();
   static std::string SocialService();
+  static ServiceType SocialServiceType(const std::string& name);
+  // Signs in to the service when needed and reads its account; none when the sign-in failed.
+  Task ReadPlatformAccount(ServiceType type, std::shared_ptr<SocialInfo> info);
 
   bool m_lastConnectState = false;
   uint32_t m_chainEntry = 0;

@@ -21,6 +21,8 @@
 #include "core/stage/stage_hooks.h"
 #include "engine/engine.h"
 #include "net/client/net_st.h"
+#include "platform/g.h"
+#include "platform/game_service.h"
 #include "screens/main_scene/scene_controller.h"
 #include "screens/selection/ranking_board.h"
 #include "screens/selection/ranking_manager.h"
@@ -160,6 +162,16 @@ void GameClearPopup::SetAchievNormal(const ChapterList::Chapter& chapter) {
   int32_t finished = 0;
   for (const ChapterList::Chapter* other : ChapterList::GetChapterByClassType(chapter.m_ChapterClass))
     if (PlayerInfo::GetClearCount(other->m_Id) >= other->AllStageCount()) ++finished;
+  // The platform's achievements: every threshold reached so far, again on each first clear.
+  if (PlatformManager* platform = G::Platform()) {
+    const std::pair<int32_t, std::string_view> thresholds[] = {{100, GlobalDefine::Achi_StageClear_100},
+                                                               {1000, GlobalDefine::Achi_StageClear_1000},
+                                                               {2000, GlobalDefine::Achi_StageClear_2000},
+                                                               {3000, GlobalDefine::Achi_StageClear_3000},
+                                                               {5000, GlobalDefine::Achi_StageClear_5000}};
+    for (const auto& [count, key] : thresholds)
+      if (PlayerInfo::AllClearCount() >= count) platform->Game->SetAchievementComplete(std::string(key));
+  }
   using Type = ScriptPopupAchievement::AchievementType;
   ScriptPopupAchievement::SetValue_NoSendServer(Type::StageClear, PlayerInfo::AllClearCount());
   static constexpr Type kPackage[] = {Type::PackageClear_Basic, Type::PackageClear_Difficult,

@@ -1,6 +1,7 @@
 // Accounts: join, the three logins, social links, logout, deletion and nickname suggestions.
 #include <fmt/format.h>
 
+#include "net/wire/platform_token.h"
 #include "server/handlers/handlers.h"
 #include "server/handlers/player_values.h"
 #include "server/money.h"
@@ -110,10 +111,12 @@ Answer Login(RequestContext& ctx) {
   return LogIn(ctx, *account);
 }
 
-// "login_s": social type, social id, token, language, push type, suffix.
+// "login_s": social type, social id, token, language, push type, suffix. The token proves the platform's
+// sign-in: an id alone logs nobody in.
 Answer SocialLogin(RequestContext& ctx) {
   const auto account = ctx.db.AccountBySocial(ctx.Arg(0), ctx.Arg(1));
   if (!account) return Answer::Result(ServerCode::NotFoundId);
+  if (!PlatformTokenMatches(ctx.Arg(1), ctx.Arg(2))) return Answer::Result(ServerCode::PasswordWrong);
   ctx.args.erase(ctx.args.begin());  // language and push type now stand at 2 and 3
   return LogIn(ctx, *account);
 }

@@ -68,6 +68,13 @@ class STM {
   std::string Trans(std::string_view source);
   static std::string Invert_ArabicText(std::string_view text);
 
+  // --- local notifications (local_push_glue.cpp): one that fires once after the seconds, cancelling all, and
+  // the notification service's one-time set-up
+  void Local_PUSH(const std::string& id, const std::string& title, const std::string& message,
+                  int32_t seconds);
+  void Local_PUSH_CancelAll();
+  void RequestLocalNotificationPermissions();
+
   // Where toasts go: the device's toast service sets this; without one they are only logged.
   static inline std::function<void(const std::string&)> toastSink;
 

@@ -51,5 +51,7 @@ class STD {
 
 // The weekly reminders: planned again whenever the notification switch changes.
 void Local_Push();
+// The four reminders of one weekday (Sunday 0), a week apart.
+void FourWeekPush(int weekday);
 
 }  // namespace sixfold

@@ -8,6 +8,7 @@
 #include "engine/time.h"
 #include "net/store/test_support.h"
 #include "platform/files/path_helper.h"
+#include "platform/web_fetch.h"
 #include "server/picture_service.h"
 #include "ui/hub/stm.h"
 
@@ -68,6 +69,18 @@ TEST_F(ImageCache, DownloadsOnceAndServesFromTheDeviceAfterTheServerIsGone) {
   const auto again = Load(url);
   ASSERT_TRUE(again) << "served from the file with the server gone";
   EXPECT_EQ(again->argb[0], 0xff0000ffu);
+}
+
+TEST_F(ImageCache, TheGamesPictureHostReachesThePictureService) {
+  PictureService service{m_pictures.Path()};
+  ASSERT_GT(service.Start(), 0);
+  WebFetch::MapPictureHost("127.0.0.1:" + std::to_string(service.Port()));
+  const std::string url = std::string("http://") + WebFetch::kPictureHost + "/pictures/blue.png";
+  const auto picture = Load(url);
+  WebFetch::MapPictureHost("");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->argb[0], 0xff0000ffu);
+  EXPECT_FALSE(Load(std::string("http://") + WebFetch::kPictureHost + "/pictures/none.png")) << "unmapped";
 }
 
 }  // namespace
