@@ -12,8 +12,10 @@
 #include "net/client/net_st.h"
 #include "net/client/network_object.h"
 #include "platform/g.h"
+#include "platform/store/install_stores.h"
 #include "server/game_server.h"
 #include "ui/options/stored_options.h"
+#include "ui/popups/popup_loading.h"
 
 namespace sixfold {
 namespace {
@@ -74,6 +76,8 @@ bool StartServices(const Options& options, bool headless, std::string* error) {
   }
   G::hooks().addNetworkObject = [](GameObject& object) { return object.AddComponent<NetworkObject>(); };
   InstallAds();
+  InstallStores();
+  StoreManager::Hooks::openCover = [](GameObject* parent) { return PopupLoading(parent); };
   try {
     G::Init();
   } catch (const std::exception& e) {

@@ -42,6 +42,10 @@ CREATE TABLE IF NOT EXISTS logs(
   kind TEXT NOT NULL, name TEXT NOT NULL,
   count INTEGER NOT NULL DEFAULT 0, total INTEGER NOT NULL DEFAULT 0, maximum INTEGER,
   PRIMARY KEY(kind, name));
+CREATE TABLE IF NOT EXISTS payments(
+  number INTEGER PRIMARY KEY, account INTEGER NOT NULL, name TEXT NOT NULL, money INTEGER NOT NULL,
+  signature TEXT NOT NULL, item_json TEXT NOT NULL, order_id TEXT NOT NULL, store TEXT NOT NULL,
+  time INTEGER NOT NULL, UNIQUE(store, order_id));
 )";
 
 std::optional<int64_t> OneNumber(SQLite::Statement& query) {
