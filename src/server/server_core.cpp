@@ -35,6 +35,7 @@ ServerCore::ServerCore(ServerDatabase& db, const ServerContent& content, ServerS
   AddMoneyHandlers(m_handlers);
   AddPublicValueHandlers(m_handlers);
   AddLogHandlers(m_handlers);
+  AddGachaHandlers(m_handlers);
 }
 
 int64_t ServerCore::Now() const {

@@ -10,5 +10,6 @@ void AddValueHandlers(HandlerTable& table);
 void AddMoneyHandlers(HandlerTable& table);
 void AddPublicValueHandlers(HandlerTable& table);
 void AddLogHandlers(HandlerTable& table);
+void AddGachaHandlers(HandlerTable& table);
 
 }  // namespace sixfold
