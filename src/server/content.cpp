@@ -19,6 +19,24 @@ HeartRule HeartOf(const json& rule, HeartRule fallback) {
   return {rule.value("max", fallback.max), rule.value("charge_seconds", fallback.chargeSeconds)};
 }
 
+void ParseShop(const json& doc, ServerContent& content) {
+  const json inventory = doc.value("inventory", json::object());
+  content.inventoryMax = inventory.value("max", content.inventoryMax);
+  const json catalogue = doc.value("catalogue", json::object());
+  content.catalogueVersion = catalogue.value("version", "");
+  const json rows = catalogue.value("items", json::array());
+  for (const json& row : rows)
+    content.catalogue.push_back({row.at("uid").get<int32_t>(), row.value("is_sell", false),
+                                 row.value("sell_gem", int64_t(0)), row.value("sell_gold", int64_t(0)),
+                                 row.value("sell_heart", int64_t(0)), row.dump()});
+  const json gachas = doc.value("gachas", json::object());
+  for (const auto& [type, prizes] : gachas.items())
+    for (const json& prize : prizes)
+      content.gachas[type].push_back(
+          {prize.at("items").get<std::string>(), prize.at("weight").get<int64_t>()});
+  content.dailyValues = doc.value("daily_values", std::vector<std::string>{});
+}
+
 ServerContent Parse(const json& doc) {
   ServerContent content;
   content.serverChunk = doc.value("server_chunk", content.serverChunk);
@@ -38,6 +56,7 @@ ServerContent Parse(const json& doc) {
   for (const json& sample : samples)
     content.samples.push_back({sample.at("id").get<std::string>(), sample.value("nick", ""),
                                sample.value("values", std::map<std::string, std::string>{})});
+  ParseShop(doc, content);
   return content;
 }
 
@@ -55,6 +74,12 @@ std::optional<ServerContent> LoadServerContent(const fs::path& file, std::string
     if (error) *error = fmt::format("bad server content {}: {}", file.string(), e.what());
     return std::nullopt;
   }
+}
+
+const CatalogueRow* ServerContent::FindCatalogue(int32_t uid) const {
+  for (const CatalogueRow& row : catalogue)
+    if (row.uid == uid) return &row;
+  return nullptr;
 }
 
 fs::path DefaultContentFile() { return AssetFolder() / "server" / "content.json"; }

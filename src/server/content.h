@@ -30,6 +30,21 @@ struct SampleAccount {
   std::map<std::string, std::string> values;
 };
 
+// One row of the item catalogue: the item's prices and what selling it brings, and the row as the game reads
+// it.
+struct CatalogueRow {
+  int32_t uid = 0;
+  bool isSell = false;
+  int64_t sellGem = 0, sellGold = 0, sellHeart = 0;
+  std::string json;
+};
+
+// One prize of a gacha: "id:count" entries joined by ",", and its weight among the gacha's prizes.
+struct GachaPrize {
+  std::string items;
+  int64_t weight = 0;
+};
+
 struct ServerContent {
   int32_t serverChunk = 4271;
   // Each public value is one or more fields.
@@ -40,6 +55,14 @@ struct ServerContent {
   HeartRule heart;
   HeartRule heart2{3, 1800};
   std::vector<SampleAccount> samples;
+  int64_t inventoryMax = 30;
+  std::string catalogueVersion;
+  std::vector<CatalogueRow> catalogue;
+  std::map<std::string, std::vector<GachaPrize>, std::less<>> gachas;
+  // Player values that read "0" again on each new day (UTC).
+  std::vector<std::string> dailyValues;
+
+  const CatalogueRow* FindCatalogue(int32_t uid) const;
 };
 
 // Reads the content file; none, with one line in error, when it is missing or malformed.

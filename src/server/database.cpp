@@ -38,6 +38,12 @@ CREATE TABLE IF NOT EXISTS player_values(
 CREATE TABLE IF NOT EXISTS array_values(
   account INTEGER NOT NULL, array_name TEXT NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL,
   PRIMARY KEY(account, array_name, name));
+CREATE TABLE IF NOT EXISTS inventory(
+  account INTEGER NOT NULL, id INTEGER NOT NULL, count INTEGER NOT NULL,
+  PRIMARY KEY(account, id));
+CREATE TABLE IF NOT EXISTS daily_values(
+  account INTEGER NOT NULL, name TEXT NOT NULL, day INTEGER NOT NULL,
+  PRIMARY KEY(account, name));
 CREATE TABLE IF NOT EXISTS logs(
   kind TEXT NOT NULL, name TEXT NOT NULL,
   count INTEGER NOT NULL DEFAULT 0, total INTEGER NOT NULL DEFAULT 0, maximum INTEGER,

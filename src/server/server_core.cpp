@@ -36,6 +36,7 @@ ServerCore::ServerCore(ServerDatabase& db, const ServerContent& content, ServerS
   AddPublicValueHandlers(m_handlers);
   AddLogHandlers(m_handlers);
   AddPaymentHandlers(m_handlers);
+  AddGachaHandlers(m_handlers);
 }
 
 int64_t ServerCore::Now() const {

@@ -10,6 +10,10 @@ void AddValueHandlers(HandlerTable& table);
 void AddMoneyHandlers(HandlerTable& table);
 void AddPublicValueHandlers(HandlerTable& table);
 void AddLogHandlers(HandlerTable& table);
+<<<<<<< HEAD
 void AddPaymentHandlers(HandlerTable& table);
+=======
+void AddGachaHandlers(HandlerTable& table);
+>>>>>>> 91103e8
 
 }  // namespace sixfold
