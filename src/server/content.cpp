@@ -35,6 +35,7 @@ void ParseShop(const json& doc, ServerContent& content) {
       content.gachas[type].push_back(
           {prize.at("items").get<std::string>(), prize.at("weight").get<int64_t>()});
   content.dailyValues = doc.value("daily_values", std::vector<std::string>{});
+  for (const json& package : doc.value("packages", json::array())) content.packages.push_back(package.dump());
 }
 
 ServerContent Parse(const json& doc) {

@@ -59,6 +59,8 @@ struct ServerContent {
   std::string catalogueVersion;
   std::vector<CatalogueRow> catalogue;
   std::map<std::string, std::vector<GachaPrize>, std::less<>> gachas;
+  // The packages on sale, each the JSON object that the game reads.
+  std::vector<std::string> packages;
   // Player values that read "0" again on each new day (UTC).
   std::vector<std::string> dailyValues;
 

@@ -37,6 +37,7 @@ ServerCore::ServerCore(ServerDatabase& db, const ServerContent& content, ServerS
   AddLogHandlers(m_handlers);
   AddPaymentHandlers(m_handlers);
   AddGachaHandlers(m_handlers);
+  AddShopHandlers(m_handlers);
 }
 
 int64_t ServerCore::Now() const {

@@ -10,10 +10,11 @@ void AddValueHandlers(HandlerTable& table);
 void AddMoneyHandlers(HandlerTable& table);
 void AddPublicValueHandlers(HandlerTable& table);
 void AddLogHandlers(HandlerTable& table);
-<<<<<<< HEAD
 void AddPaymentHandlers(HandlerTable& table);
-=======
 void AddGachaHandlers(HandlerTable& table);
->>>>>>> 91103e8
+void AddShopHandlers(HandlerTable& table);
+
+// "inven" "buy": the shop's purchase of catalogue items, answered under the inventory's command.
+Answer InventoryBuy(RequestContext& ctx);
 
 }  // namespace sixfold

@@ -65,6 +65,7 @@ Answer Inventory(RequestContext& ctx) {
   const std::string_view sub = ctx.Arg(0);
   if (sub == "db") return Catalogue(ctx);
   if (sub == "sell") return Sell(ctx);
+  if (sub == "buy") return InventoryBuy(ctx);
   if (sub != "now" && sub != "money") return Answer::Result(ServerCode::TypeNotFound);
   const Wallet wallet = LoadWallet(ctx.db.Sql(), ctx.Account(), ctx.now, ctx.content);
   ctx.reply.Text(sub);
