@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "shop/store/install_shops.h"
 
 #include "app/services.h"
 
@@ -62,6 +63,7 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   RegisterScenes();
   RegisterRewardTemplate();
   RegisterAchievementTemplate();
+  InstallShops();
   engine.LoadScene(options.scene.empty() ? "CiScene" : options.scene);
   return true;
 }

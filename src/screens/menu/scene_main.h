@@ -76,6 +76,8 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   void Show_AchiPopup();
   void Show_Back();
   void Show_OffLine_SET();
+  // --- the shop
+  void Show_Shop();
   void CallBack(const std::string& key);
 
   // --- the data
