@@ -1,4 +1,5 @@
 // The shop's purchases on the server: items of the catalogue and packages, each whole or not at all.
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -85,9 +86,8 @@ TEST_F(ServerShopTest, PackagesAreListedAndBoughtWhole) {
   EXPECT_EQ(bought[1], "ok");
   State state = Now();
   EXPECT_EQ(state.gem, 5);
-  EXPECT_EQ(state.gold, 200);
   EXPECT_EQ(state.items[105], 3);
-  EXPECT_EQ(state.hint, "5");
+  EXPECT_EQ(state.items[101], 2);
 
   // Too few stars, or an unknown package: refused, nothing changes.
   EXPECT_EQ(Reply("pakage", Fields().Text("buy").Text("rainbow")), (Strings{"buy", "fail"}));
@@ -96,13 +96,18 @@ TEST_F(ServerShopTest, PackagesAreListedAndBoughtWhole) {
 }
 
 TEST_F(ServerShopTest, AGrantRefusedHalfwayKeepsThePrice) {
-  // The gold of the package would pass the counter's limit: the stars it cost stay with the player.
-  SetMoney("20", "2147483600");
+  // The second item of the package would pass its count's limit: the stars it cost and the first item's
+  // grant are taken back.
+  SetMoney("100", "0");
+  ASSERT_EQ(Reply("pakage", Fields().Text("buy").Text("rainbow"))[1], "ok");
+  // Counts near the limit come from gifts over a long time; here straight from the database.
+  SQLite::Database(m_folder / "server.db", SQLite::OPEN_READWRITE)
+      .exec("UPDATE inventory SET count = 2147483647 WHERE id = 101");
+  const State full = Now();
+  ASSERT_EQ(full.items.at(101), 2147483647);
   EXPECT_EQ(Reply("pakage", Fields().Text("buy").Text("rainbow")), (Strings{"buy", "fail"}));
-  const State state = Now();
-  EXPECT_EQ(state.gem, 20);
-  EXPECT_EQ(state.items.count(105), 0u);
-  EXPECT_TRUE(state.hint.empty() || state.hint == "0") << state.hint;
+  EXPECT_EQ(Now(), full);
+  EXPECT_EQ(full.gem, 80);
 }
 
 }  // namespace

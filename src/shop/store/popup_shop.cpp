@@ -49,8 +49,8 @@ void ShopBase::OnInvenBuy(MSG_paser& message) {
   } else {
     STM& stm = STM::I();
     stm.PopupOk(this, gameObject(), stm.Trans("아이템 구입 실패"),
-                stm.Trans(status) + stm.Trans("로 아이템 구입을 \r\n 실패했습니다."), "CallBack",
-                "ok_구입실패");
+                stm.Trans("아이템 구입을 실패했습니다.") + (status == "fail" ? "" : "\n(" + status + ")"),
+                "CallBack", "ok_구입실패");
   }
   m_Buy_Target.reset();
 }
@@ -58,7 +58,7 @@ void ShopBase::OnInvenBuy(MSG_paser& message) {
 void ShopBase::ShowInventoryFailure() {
   STM& stm = STM::I();
   stm.PopupOk(this, gameObject(), stm.Trans("인벤 정보 오류"),
-              stm.Trans("인벤토리 정보 수신을 \r\n 실패했습니다."), "CallBack", "ok_인벤실패");
+              stm.Trans("인벤토리 정보 수신을 실패했습니다."), "CallBack", "ok_인벤실패");
 }
 
 bool ShopBase::ReadPackages(MSG_paser& message) {
@@ -78,7 +78,7 @@ bool ShopBase::ReadPackages(MSG_paser& message) {
   }
   STM& stm = STM::I();
   stm.PopupOk(this, gameObject(), stm.Trans("패키지상품 정보 오류"),
-              stm.Trans("패키지 정보 수신을 \r\n 실패했습니다."), "CallBack", "ok_패키지실패");
+              stm.Trans("패키지 정보 수신을 실패했습니다."), "CallBack", "ok_패키지실패");
   return false;
 }
 
@@ -94,7 +94,7 @@ void ShopBase::ShopDetail_Pakage(const std::string& pid) {
   const std::string* package = FindPackage(pid);
   if (!package) return;
   GameObject* made =
-      STM::I().PlacePopup(ScriptPopupShopDetail::kTemplate, gameObject(), {0, 0, 0}, 0, nullptr);
+      STM::I().PlacePopup(ScriptPopupShopDetail::kTemplate, gameObject(), {0, 0, 0}, 10, nullptr);
   if (auto* detail = made ? made->GetComponent<ScriptPopupShopDetail>() : nullptr)
     detail->InvenDetail_Init(this, *package);
 }

@@ -66,8 +66,8 @@ void ScriptPopupShopLite::Build() {
                4));
   }
   std::vector<Node> extras = {
-      Btn(ButtonStyle::Positive, stm.Trans("무료 별") + " +10", HANDLER(Show_VideoAd), {250, 84}, "film"),
-      Btn(ButtonStyle::Secondary, stm.Trans("구매 복구"), HANDLER(Cash_RESTORE), {200, 84}, "arrow-repeat")};
+      Btn(ButtonStyle::Positive, stm.Trans("무료 별") + " +10", HANDLER(Show_VideoAd), {260, 84}, "film"),
+      Btn(ButtonStyle::Secondary, stm.Trans("구매 복구"), HANDLER(Cash_RESTORE), {250, 84}, "arrow-repeat")};
   if (G::BuildSettings() && G::BuildSettings()->PublisherType == PublisherType::Brevantmolpay)
     extras.push_back(Btn(ButtonStyle::Secondary, stm.Trans("PIN 결제"), HANDLER(Shop_Mol_PinPay), {150, 84},
                          "ticket-fill"));
@@ -93,7 +93,7 @@ void ScriptPopupShopLite::Build() {
   }
   if (rows.empty())
     rows.push_back(m_itemsShown ? ListNote("bag-fill", stm.Trans("지금은 파는 상품이 없습니다."), kWidth)
-                                : ListNote("hourglass-split", stm.Trans("불러오는 중..."), kWidth));
+                                : ListNote("hourglass-split", stm.Trans("불러오는 중"), kWidth));
 
   std::vector<Node> body = {Row({Counter("star-fill", theme::kPieces[1], m_Label_Gem),
                                  Counter("lightbulb-fill", theme::kPieces[2], m_Label_Hint_Count)},
@@ -101,10 +101,11 @@ void ScriptPopupShopLite::Build() {
                             Row(std::move(stars), 12), Row(std::move(hints), 12), Row(std::move(extras), 12),
                             ScrollList(Column(std::move(rows), 10), {kWidth + 20, 430})};
   if (DeviceFacts::IsTestBuild())
-    body.push_back(
-        Row({Btn(ButtonStyle::Plain, "Test: gem", HANDLER(ShopDetail_Cash_Buy_Gem_Test), {220, 72}),
-             Btn(ButtonStyle::Plain, "Test: no ads", HANDLER(ShopDetail_Cash_Remove_AD), {220, 72})},
-            12));
+    body.push_back(Row({Btn(ButtonStyle::Plain, stm.Trans("테스트 소모품"),
+                            HANDLER(ShopDetail_Cash_Buy_Gem_Test), {220, 72}),
+                        Btn(ButtonStyle::Plain, stm.Trans("테스트 광고 제거"),
+                            HANDLER(ShopDetail_Cash_Remove_AD), {220, 72})},
+                       12));
   body.push_back(Btn(ButtonStyle::Secondary, stm.Trans("닫기"), HANDLER(Close), {300, 84}, "x-lg"));
   Dialog(stm.Trans("상점"), Column(std::move(body), 14), 660).Build(content, 10);
   for (int32_t i = 0; i < 3; ++i)

@@ -41,6 +41,16 @@ Node PriceButton(ShopPrice price, Delegate onClick, Vec2 size, theme::ButtonStyl
   return ui::Btn(style, std::to_string(price.amount), std::move(onClick), size, icon.icon);
 }
 
+Node NamedButton(Node button, std::string name) {
+  auto inner = button.build;
+  button.build = [inner, name](BuildContext& ctx) {
+    GameObject* o = inner(ctx);
+    if (o) o->SetName(name);
+    return o;
+  };
+  return button;
+}
+
 Node WalletRow() {
   const Net_ST& net = Net_ST::I();
   return ui::Row({Pill(TABLE_ITEM_Y::GEM, net.INVEN_GEM), Pill(TABLE_ITEM_Y::GOLD, net.INVEN_GOLD),
@@ -72,7 +82,7 @@ std::optional<Node> ItemRow(ShopBase& shop, int32_t uid, const std::string& cata
                 Row({Stack({Panel9("card", {76, 76}, Color::Hex(0xEDE6FF)),
                             Picture(item->atlas, item->icon, {52, 52}, theme::kPieces[size_t(uid) % 9])}),
                      Column({Text(name, 26, theme::kInk, {width - 310, 36}), std::move(badge)}, 2),
-                     PriceButton(*price, std::move(buy))},
+                     NamedButton(PriceButton(*price, std::move(buy)), "Buy_" + std::to_string(uid))},
                     14)})
              .Named("Item_" + item->name) >>
          slot;
@@ -97,7 +107,7 @@ std::optional<Node> PackageRow(ShopBase& shop, const std::string& pid, const std
                      4);
   Node buy = Column({Stack({Panel9("card", {96, 40}, theme::kPieces[0]),
                             Text("-" + percent, 22, Color::White(), {90, 32})}),
-                     PriceButton(*price, std::move(open), {170, 76})},
+                     NamedButton(PriceButton(*price, std::move(open), {170, 76}), "Buy_" + pid)},
                     6);
   return Stack({Panel9("card", {width, 150}, Color::White()),
                 Row({std::move(banner), std::move(info), std::move(buy)}, 14)})

@@ -15,6 +15,8 @@ class ShopBase;
 // The price button's look: the currency's icon before the amount.
 Node PriceButton(ShopPrice price, Delegate onClick, Vec2 size = {170, 76},
                  theme::ButtonStyle style = theme::ButtonStyle::Positive);
+// The button with its object named, so that it can be told from the other rows' buttons.
+Node NamedButton(Node button, std::string name);
 // The wallet: stars, gold and hearts, read when the row is built.
 Node WalletRow();
 // One item row, or none when the catalogue row cannot be shown (logged). Its object is kept in `slot`.
