@@ -33,10 +33,10 @@ void ScriptPopupShop::Build() {
   static constexpr const char* kTabIcons[] = {"bag-fill", "gem", "gift-fill"};
   std::vector<Node> tabs;
   for (int32_t i = 0; i < 3; ++i)
-    tabs.push_back(Btn(i == m_tab ? ButtonStyle::Positive : ButtonStyle::Secondary, stm.Trans(kTabs[i]),
-                       Delegate::Bound("ToggleChange", this, [this, i] { ToggleChange(i); }), {192, 80},
-                       kTabIcons[i])
-                       .Named("Tab " + std::to_string(i)));
+    tabs.push_back(NamedButton(
+        Btn(i == m_tab ? ButtonStyle::Positive : ButtonStyle::Secondary, stm.Trans(kTabs[i]),
+            Delegate::Bound("ToggleChange", this, [this, i] { ToggleChange(i); }), {192, 80}, kTabIcons[i]),
+        "Tab " + std::to_string(i)));
   std::vector<Node> rows;
   m_rowObjects.clear();
   if (m_tab < 2) {
