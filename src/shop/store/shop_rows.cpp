@@ -9,6 +9,7 @@
 #include "widgets/button.h"
 #include "widgets/scroll.h"
 #include "widgets/sprite.h"
+#include "widgets/texture_widget.h"
 #include "widgets/widget.h"
 
 namespace sixfold {
@@ -32,6 +33,45 @@ Node Pill(TABLE_ITEM_Y currency, int32_t amount) {
                 Row({Picture(icon.atlas, icon.icon, {34, 34}, CurrencyColor(currency)),
                      Text(std::to_string(amount), 26, theme::kInk, {80, 36})},
                     8)});
+}
+
+// Downloaded banners stay for the whole process, one download for each address.
+std::map<std::string, std::shared_ptr<WebPicture>>& BannerCache() {
+  static std::map<std::string, std::shared_ptr<WebPicture>> cache;
+  return cache;
+}
+
+// The package's banner: the shop's own art, replaced by the package's image once it has arrived. A failed
+// download leaves the art.
+Node Banner(ShopBase& shop, const std::string& url) {
+  using namespace ui;
+  Node art = Stack({Panel9("card", {110, 110}, theme::kPieces[5]),
+                    Picture("icons", "box2-heart-fill", {68, 68}, Color::White())});
+  if (url.empty()) return art;
+  auto inner = art.build;
+  art.build = [inner, url, &shop](BuildContext& ctx) {
+    GameObject* o = inner(ctx);
+    GameObject* picture = o->AddChild("Banner");
+    auto* widget = picture->AddComponent<TextureWidget>();
+    widget->size = {110, 110}, widget->depth = ctx.depth++;
+    const auto show = [](TextureWidget* w, const std::shared_ptr<WebPicture>& image) {
+      w->texture = image->Texture();
+      w->gameObject()->SetActive(true);
+    };
+    picture->SetActive(false);
+    if (auto cached = BannerCache().find(url); cached != BannerCache().end()) {
+      show(widget, cached->second);
+      return o;
+    }
+    shop.StartTask(
+        STM::Load_Texture(url, [url, show, target = Weak<TextureWidget>(widget)](STM::Texture2DResult& r) {
+          if (!r.m_texture) return;
+          const auto& image = BannerCache().emplace(url, r.m_texture).first->second;
+          if (TextureWidget* w = target.Get()) show(w, image);
+        }));
+    return o;
+  };
+  return art;
 }
 
 }  // namespace
@@ -100,8 +140,7 @@ std::optional<Node> PackageRow(ShopBase& shop, const std::string& pid, const std
   const std::string name = stm.Trans(package.at("name").get<std::string>());
   const std::string percent = std::to_string(package.at("cost_per").get<int32_t>()) + "%";
   Delegate open = Delegate::Bound("ShopDetail_Pakage", &shop, [&shop, pid] { shop.ShopDetail_Pakage(pid); });
-  Node banner = Stack({Panel9("card", {110, 110}, theme::kPieces[5]),
-                       Picture("icons", "box2-heart-fill", {68, 68}, Color::White())});
+  Node banner = Banner(shop, package.value("img_url", ""));
   Node info = Column({Text(name, 28, theme::kInk, {width - 350, 38}),
                       Text(SaleEndText(*end), 20, theme::kInkSoft, {width - 350, 52}, 2)},
                      4);
