@@ -297,6 +297,12 @@ void ScriptPopupShopLite::ShopDetail_Cash_Remove_AD() {
   store->BuyItem("InAppProductNonConsumableTest", gameObject(), [](PaymentResult) {});
 }
 
+Task ScriptPopupShopLite::ProcessShowLoading(GameObject* parent) {
+  const std::function<void()> close = PopupLoading(parent);
+  co_await WaitRealSeconds{2};
+  if (close) close();
+}
+
 void ScriptPopupShopLite::Close() {
   if (!Ready() || Busy() || m_buying) return;
   LogInfo("상점라이트 닫기 요청");

@@ -52,6 +52,8 @@ class ScriptPopupShopLite : public ShopBase {
   void Shop_Mol_PinPay();
   void ShopDetail_Cash_Buy_Gem_Test();
   void ShopDetail_Cash_Remove_AD();
+  // A loading cover under the parent for 2 s of real time.
+  Task ProcessShowLoading(GameObject* parent);
   void Close() override;
   void SetLayout() override { m_tableRepaint = true; }
 
