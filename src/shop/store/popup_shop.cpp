@@ -11,6 +11,7 @@
 #include "shop/store/shop_catalogue.h"
 #include "shop/store/shop_fly_item.h"
 #include "ui/hub/stm.h"
+#include "ui/sound/sound_manager.h"
 
 namespace sixfold {
 
@@ -41,6 +42,7 @@ void ShopBase::OnInvenBuy(MSG_paser& message) {
   m_buying = false;
   const std::string status = message.NextToken();
   if (status == "ok") {
+    SoundManager::PlayEffectSound(SoundList::Sound_Effect_Item);
     if (m_Buy_Target) {
       const Vec3 from = m_Buy_Target->position, to = FlyTarget();
       FlyItem(this, from.x, from.y, from.z, to.x, to.y, to.z, m_Buy_Target->uid, nullptr);
@@ -264,6 +266,7 @@ void ScriptPopupShopDetail::Event(int32_t type, MSG_paser* message) {
   const std::string status = reply.NextToken();
   STM& stm = STM::I();
   if (status == "ok") {
+    SoundManager::PlayEffectSound(SoundList::Sound_Effect_Item);
     // The wallet and the inventory were read by the client when the reply arrived.
     stm.PopupOk(this, gameObject(), stm.Trans("아이템 구매 완료"), stm.Trans("패키지 상품을 구매하였습니다."),
                 "CallBack", "ok_구매성공");

@@ -60,8 +60,9 @@ void ScriptPopupShop::Build() {
   }
   const bool waiting = m_tab < 2 ? !m_itemsShown : !m_packagesShown;
   if (rows.empty())
-    rows.push_back(waiting ? ListNote("hourglass-split", stm.Trans("불러오는 중"), kWidth)
-                           : ListNote("bag-fill", stm.Trans("지금은 파는 상품이 없습니다."), kWidth));
+    rows.push_back(!waiting ? ListNote("bag-fill", stm.Trans("지금은 파는 상품이 없습니다."), kWidth)
+                   : Net_ST::I().IsConnect() ? ListNote("hourglass-split", stm.Trans("불러오는 중"), kWidth)
+                                             : ListNote("globe", stm.Trans("연결되지 않음"), kWidth));
   Node body = Column({WalletRow(), Row(std::move(tabs), 12), Column(std::move(rows), 12),
                       Btn(ButtonStyle::Secondary, stm.Trans("닫기"), HANDLER(Close), {300, 88}, "x-lg")},
                      18);

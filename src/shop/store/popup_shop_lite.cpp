@@ -13,6 +13,7 @@
 #include "ui/hub/input_events.h"
 #include "ui/hub/stm.h"
 #include "ui/popups/popup_loading.h"
+#include "ui/sound/sound_manager.h"
 #include "widgets/label.h"
 
 namespace sixfold {
@@ -145,8 +146,10 @@ void ScriptPopupShopLite::InAppResultFunc(const PaymentResult& result) {
     return;
   }
   Net_ST& net = Net_ST::I();
-  if (InAppPurchaseItemId >= 0 && InAppPurchaseItemId <= 2)
+  if (InAppPurchaseItemId >= 0 && InAppPurchaseItemId <= 2) {
     net.INVEN_GEM += kStarPacks[InAppPurchaseItemId].stars;
+    SoundManager::PlayEffectSound(SoundList::Sound_Effect_Get_Coin);
+  }
   InAppPurchaseItemId = -1;
   auto values = std::make_shared<ValueMap>(ValueMap{{"gem", std::to_string(net.INVEN_GEM)}});
   StartTask([](Weak<ScriptPopupShopLite> self, std::shared_ptr<ValueMap> v) -> Task {
@@ -178,6 +181,7 @@ void ScriptPopupShopLite::ApplyHintPack() {
   if (net.INVEN_GEM < pack.price) return HintShortage();
   net.INVEN_GEM -= pack.price;
   net.INVEN_HINT += pack.hints;
+  SoundManager::PlayEffectSound(SoundList::Sound_Effect_Item);
   auto values = std::make_shared<ValueMap>(
       ValueMap{{"gem", std::to_string(net.INVEN_GEM)}, {"hint", std::to_string(net.INVEN_HINT)}});
   BeginBusy();

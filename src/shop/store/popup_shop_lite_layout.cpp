@@ -93,7 +93,8 @@ void ScriptPopupShopLite::Build() {
   }
   if (rows.empty())
     rows.push_back(m_itemsShown ? ListNote("bag-fill", stm.Trans("지금은 파는 상품이 없습니다."), kWidth)
-                                : ListNote("hourglass-split", stm.Trans("불러오는 중"), kWidth));
+                   : Net_ST::I().IsConnect() ? ListNote("hourglass-split", stm.Trans("불러오는 중"), kWidth)
+                                             : ListNote("globe", stm.Trans("연결되지 않음"), kWidth));
 
   std::vector<Node> body = {Row({Counter("star-fill", theme::kPieces[1], m_Label_Gem),
                                  Counter("lightbulb-fill", theme::kPieces[2], m_Label_Hint_Count)},
