@@ -128,14 +128,19 @@ void ScriptPopupShopLite::ShopDetail_BuyStar(int32_t pack) {
   InAppPurchaseItemId = pack;
   SetPauseCheck(false);
   BeginBusy();
-  store->BuyItem(kStarPacks[pack].key, gameObject(),
-                 [self = Weak<ScriptPopupShopLite>(this)](PaymentResult result) {
-                   if (ScriptPopupShopLite* shop = self.Get()) {
-                     shop->InAppResultFunc(result);
-                   } else if (result.IsSuccess) {
-                     LogError("ScriptPopupShopLite: a star pack answered after the shop had gone");
-                   }
-                 });
+  store->BuyItem(
+      kStarPacks[pack].key, gameObject(),
+      [self = Weak<ScriptPopupShopLite>(this), pack](PaymentResult result) {
+        if (ScriptPopupShopLite* shop = self.Get()) return shop->InAppResultFunc(result);
+        // The shop went while the store was paying: the stars are still the player's.
+        SetPauseCheck(true);
+        if (!result.IsSuccess) return;
+        Net_ST& net = Net_ST::I();
+        net.INVEN_GEM += kStarPacks[pack].stars;
+        if (StoreManager* s = G::Store())
+          s->StartTask(net.OFF_Save(
+              std::make_shared<ValueMap>(ValueMap{{"gem", std::to_string(net.INVEN_GEM)}}), nullptr, true));
+      });
 }
 
 void ScriptPopupShopLite::InAppResultFunc(const PaymentResult& result) {

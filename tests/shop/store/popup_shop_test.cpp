@@ -7,6 +7,7 @@
 #include "platform/g.h"
 #include "shop/store/popup_shop.h"
 #include "shop/store/shop_catalogue.h"
+#include "ui/options/stored_options.h"
 
 namespace sixfold::testing {
 namespace {
@@ -17,6 +18,7 @@ class PopupShopTest : public ClientFixture {
  protected:
   void SetUp() override {
     ClientFixture::SetUp();
+    STD::I().SetOPTION_FX(false);  // no speakers left playing when the test ends
     ASSERT_TRUE(Until([] { return Net().Get_State() == SOCKET_STATE::MSGREADY; }));
     Net_Result joined, logged;
     ASSERT_TRUE(Run(Net().QUICK_JOIN([&](Net_Result r) { joined = r; })));

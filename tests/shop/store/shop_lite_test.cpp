@@ -10,6 +10,7 @@
 #include "platform/store/install_stores.h"
 #include "shop/store/popup_shop_lite.h"
 #include "ui/hub/input_events.h"
+#include "ui/options/stored_options.h"
 
 namespace sixfold::testing {
 namespace {
@@ -23,6 +24,7 @@ class ShopLiteTest : public ClientFixture {
     InstallStores();
     StoreManager::Hooks::openCover = [](GameObject*) { return [] {}; };
     ClientFixture::SetUp();
+    STD::I().SetOPTION_FX(false);  // no speakers left playing when the test ends
     ASSERT_TRUE(Until([] { return Net().Get_State() == SOCKET_STATE::MSGREADY; }));
     Net_Result joined, logged;
     ASSERT_TRUE(Run(Net().QUICK_JOIN([&](Net_Result r) { joined = r; })));
@@ -67,6 +69,16 @@ TEST_F(ShopLiteTest, AStarPackCreditsOnceWhenPaidAndTheShopWaitsForIt) {
   ASSERT_TRUE(Until([&] { return m_owner->gameObject()->ChildCount() == 0; }));
   EXPECT_TRUE(GlobalInputManager::Get().AppPauseCheck)
       << "closing the shop lets the stage's timers run again";
+}
+
+TEST_F(ShopLiteTest, AStarPackPaidAfterTheShopHasGoneIsStillCredited) {
+  PaymentSheet::answer = StandInPayment::Buy;
+  m_shop->ShopDetail_BuyStar_1();
+  m_shop->gameObject()->Destroy();  // a scene switch takes the shop away under the payment
+  ASSERT_TRUE(Until([] { return Net().INVEN_GEM == 550; }));
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_EQ(Net().INVEN_GEM, 550);
+  EXPECT_TRUE(GlobalInputManager::Get().AppPauseCheck);
 }
 
 TEST_F(ShopLiteTest, AHintPackSpendsItsPriceOnceAndIsTestedAgainWhenApplied) {
