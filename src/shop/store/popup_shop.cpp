@@ -176,7 +176,8 @@ void ScriptPopupShop::Close() {
 }
 
 Vec3 ScriptPopupShop::FlyTarget() const {
-  return m_Target_object ? m_Target_object->WorldPosition() : gameObject()->WorldPosition();
+  if (m_Target_object) return m_Target_object->WorldPosition();
+  return m_wallet ? m_wallet->WorldPosition() : gameObject()->WorldPosition();
 }
 
 // --- the package detail

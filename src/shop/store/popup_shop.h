@@ -75,6 +75,7 @@ class ScriptPopupShop : public ShopBase {
  private:
   void Build();
   std::map<int32_t, GameObject*> m_rowObjects;
+  GameObject* m_wallet = nullptr;  // where bought items fly when the opener named no target
   bool m_loaded = false;
   bool m_itemsShown = false, m_packagesShown = false;
   int32_t m_tab = 0;

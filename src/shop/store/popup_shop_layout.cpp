@@ -63,7 +63,7 @@ void ScriptPopupShop::Build() {
     rows.push_back(!waiting ? ListNote("bag-fill", stm.Trans("지금은 파는 상품이 없습니다."), kWidth)
                    : Net_ST::I().IsConnect() ? ListNote("hourglass-split", stm.Trans("불러오는 중"), kWidth)
                                              : ListNote("globe", stm.Trans("연결되지 않음"), kWidth));
-  Node body = Column({WalletRow(), Row(std::move(tabs), 12), Column(std::move(rows), 12),
+  Node body = Column({WalletRow() >> m_wallet, Row(std::move(tabs), 12), Column(std::move(rows), 12),
                       Btn(ButtonStyle::Secondary, stm.Trans("닫기"), HANDLER(Close), {300, 88}, "x-lg")},
                      18);
   Dialog(stm.Trans("상점"), std::move(body), 660).Build(content, 10);
