@@ -65,11 +65,11 @@ void ScriptPopupShopLite::Build() {
                 PriceButton({TABLE_ITEM_Y::GEM, hint.price}, buy, {188, 76}, ui::ButtonStyle::Secondary)},
                4));
   }
+  // The free video, and the PIN payment in the edition that has it.
   std::vector<Node> extras = {
-      Btn(ButtonStyle::Positive, stm.Trans("무료 별") + " +10", HANDLER(Show_VideoAd), {260, 84}, "film"),
-      Btn(ButtonStyle::Secondary, stm.Trans("구매 복구"), HANDLER(Cash_RESTORE), {250, 84}, "arrow-repeat")};
+      Btn(ButtonStyle::Positive, stm.Trans("무료 별") + " +10", HANDLER(Show_VideoAd), {300, 84}, "film")};
   if (G::BuildSettings() && G::BuildSettings()->PublisherType == PublisherType::Brevantmolpay)
-    extras.push_back(Btn(ButtonStyle::Secondary, stm.Trans("PIN 결제"), HANDLER(Shop_Mol_PinPay), {150, 84},
+    extras.push_back(Btn(ButtonStyle::Secondary, stm.Trans("PIN 결제"), HANDLER(Shop_Mol_PinPay), {280, 84},
                          "ticket-fill"));
 
   // The packages first, then the items that may be bought on their own.
@@ -107,7 +107,10 @@ void ScriptPopupShopLite::Build() {
                         Btn(ButtonStyle::Plain, stm.Trans("테스트 광고 제거"),
                             HANDLER(ShopDetail_Cash_Remove_AD), {220, 72})},
                        12));
-  body.push_back(Btn(ButtonStyle::Secondary, stm.Trans("닫기"), HANDLER(Close), {300, 84}, "x-lg"));
+  body.push_back(Row(
+      {Btn(ButtonStyle::Secondary, stm.Trans("구매 복구"), HANDLER(Cash_RESTORE), {290, 84}, "arrow-repeat"),
+       Btn(ButtonStyle::Secondary, stm.Trans("닫기"), HANDLER(Close), {290, 84}, "x-lg")},
+      12));
   Dialog(stm.Trans("상점"), Column(std::move(body), 14), 660).Build(content, 10);
   for (int32_t i = 0; i < 3; ++i)
     if (Label* label = prices[size_t(i)]) label->gameObject()->AddComponent<PurchasePriceSetter>()->Id = i;
