@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "shop/store/install_shops.h"
 
 #include "app/services.h"
 #include "app/timings.h"
@@ -90,6 +91,7 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   RegisterMailTemplates();
   RegisterMultiRankingTemplates();
   RegisterSocialTemplate();
+  InstallShops();
   engine.LoadScene(options.scene.empty() ? "CiScene" : options.scene);
   return true;
 }

@@ -14,10 +14,12 @@
 #include "net/client/net_st.h"
 #include "net/client/network_object.h"
 #include "platform/g.h"
+#include "platform/store/install_stores.h"
 #include "platform/web_fetch.h"
 #include "server/game_server.h"
 #include "server/picture_service.h"
 #include "ui/options/stored_options.h"
+#include "ui/popups/popup_loading.h"
 
 namespace sixfold {
 namespace {
@@ -89,6 +91,8 @@ bool StartServices(const Options& options, bool headless, std::string* error) {
   G::hooks().addNetworkObject = [](GameObject& object) { return object.AddComponent<NetworkObject>(); };
   InstallAds();
   InstallPhoneServices(headless);
+  InstallStores();
+  StoreManager::Hooks::openCover = [](GameObject* parent) { return PopupLoading(parent); };
   try {
     G::Init();
   } catch (const std::exception& e) {

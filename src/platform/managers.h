@@ -11,14 +11,53 @@
 #include "platform/debug_log_console.h"
 #include "platform/platform_manager.h"
 #include "platform/resource_manager.h"
+#include "platform/store_types.h"
 
 namespace sixfold {
 
-// The purchase layer; with no store there is nothing to start.
-class StoreManager : public Component {
+class MolPayStoreManager;
+
+// The purchase layer: the store of the edition, chosen once when the component is made, with a loading
+// cover around a purchase. The stores live above this floor and are supplied through the hooks; without
+// them every purchase answers "Store Not Available".
+class StoreManager : public Component, public IStoreManager {
  public:
   SIXFOLD_CONTROLLER(StoreManager)
-  virtual void Init() {}
+  struct Hooks {
+    // Makes the store of the edition (the numeric PublisherType); it may start tasks on the manager.
+    static inline std::function<std::unique_ptr<IStoreManager>(int32_t edition, StoreManager&)> makeStore;
+    // Opens a loading cover under the parent; the answer closes it.
+    static inline std::function<std::function<void()>(GameObject* parent)> openCover;
+  };
+
+  void Awake() override;
+
+  bool IsInitialized() override { return _storeManager->IsInitialized(); }
+  bool IsLoaded() override { return _storeManager->IsLoaded(); }
+  bool IsPurchaseEnabled() override { return _storeManager->IsPurchaseEnabled(); }
+  void Init() override { _storeManager->Init(); }
+  void BuyItem(const std::string& productKey, PaymentCallback resultAction) override {
+    _storeManager->BuyItem(productKey, std::move(resultAction));
+  }
+  void Restore(RestoreCallback resultAction, RestoreProductCallback restoreAction) override {
+    _storeManager->Restore(std::move(resultAction), std::move(restoreAction));
+  }
+  Task ProcessCheckPurchased(std::string productKey, std::function<void(bool)> completeAction) override;
+  std::string GetLocalizedPrice(const std::string& productKey) override {
+    return _storeManager->GetLocalizedPrice(productKey);
+  }
+
+  // The purchase with a loading cover under the parent, which stays until the store answers.
+  void BuyItem(const std::string& productKey, GameObject* parent, PaymentCallback resultAction);
+  Task ProcessBuyItem(std::string productKey, GameObject* parent, PaymentCallback resultAction);
+  // The MolPay store in the edition that has it, else null.
+  MolPayStoreManager* GetMolPayStore() { return m_molPay; }
+  void SetMolPayStore(MolPayStoreManager* store) { m_molPay = store; }
+  IStoreManager* Store() { return _storeManager.get(); }
+
+ private:
+  std::unique_ptr<IStoreManager> _storeManager;
+  MolPayStoreManager* m_molPay = nullptr;
 };
 
 // Where the Android plug-in answers: the install referrer, which the account join sends to the server.

@@ -19,6 +19,25 @@ HeartRule HeartOf(const json& rule, HeartRule fallback) {
   return {rule.value("max", fallback.max), rule.value("charge_seconds", fallback.chargeSeconds)};
 }
 
+void ParseShop(const json& doc, ServerContent& content) {
+  const json inventory = doc.value("inventory", json::object());
+  content.inventoryMax = inventory.value("max", content.inventoryMax);
+  const json catalogue = doc.value("catalogue", json::object());
+  content.catalogueVersion = catalogue.value("version", "");
+  const json rows = catalogue.value("items", json::array());
+  for (const json& row : rows)
+    content.catalogue.push_back({row.at("uid").get<int32_t>(), row.value("is_sell", false),
+                                 row.value("sell_gem", int64_t(0)), row.value("sell_gold", int64_t(0)),
+                                 row.value("sell_heart", int64_t(0)), row.dump()});
+  const json gachas = doc.value("gachas", json::object());
+  for (const auto& [type, prizes] : gachas.items())
+    for (const json& prize : prizes)
+      content.gachas[type].push_back(
+          {prize.at("items").get<std::string>(), prize.at("weight").get<int64_t>()});
+  content.dailyValues = doc.value("daily_values", std::vector<std::string>{});
+  for (const json& package : doc.value("packages", json::array())) content.packages.push_back(package.dump());
+}
+
 ServerContent Parse(const json& doc) {
   ServerContent content;
   content.serverChunk = doc.value("server_chunk", content.serverChunk);
@@ -59,6 +78,7 @@ ServerContent Parse(const json& doc) {
   for (const json& mail : doc.value("welcome_mails", json::array()))
     content.welcomeMails.push_back({mail.value("sender", ""), mail.at("title").get<std::string>(),
                                     mail.value("text", ""), mail.value("attach", "")});
+  ParseShop(doc, content);
   return content;
 }
 
@@ -76,6 +96,12 @@ std::optional<ServerContent> LoadServerContent(const fs::path& file, std::string
     if (error) *error = fmt::format("bad server content {}: {}", file.string(), e.what());
     return std::nullopt;
   }
+}
+
+const CatalogueRow* ServerContent::FindCatalogue(int32_t uid) const {
+  for (const CatalogueRow& row : catalogue)
+    if (row.uid == uid) return &row;
+  return nullptr;
 }
 
 fs::path DefaultContentFile() { return AssetFolder() / "server" / "content.json"; }

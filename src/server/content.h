@@ -66,6 +66,21 @@ struct WelcomeMail {
   std::string attach;
 };
 
+// One row of the item catalogue: the item's prices and what selling it brings, and the row as the game reads
+// it.
+struct CatalogueRow {
+  int32_t uid = 0;
+  bool isSell = false;
+  int64_t sellGem = 0, sellGold = 0, sellHeart = 0;
+  std::string json;
+};
+
+// One prize of a gacha: "id:count" entries joined by ",", and its weight among the gacha's prizes.
+struct GachaPrize {
+  std::string items;
+  int64_t weight = 0;
+};
+
 struct ServerContent {
   int32_t serverChunk = 4271;
   // Each public value is one or more fields.
@@ -84,6 +99,16 @@ struct ServerContent {
   std::map<std::string, RankBoard, std::less<>> rankBoards;
   std::string rankMailText;
   std::vector<WelcomeMail> welcomeMails;
+  int64_t inventoryMax = 30;
+  std::string catalogueVersion;
+  std::vector<CatalogueRow> catalogue;
+  std::map<std::string, std::vector<GachaPrize>, std::less<>> gachas;
+  // The packages on sale, each the JSON object that the game reads.
+  std::vector<std::string> packages;
+  // Player values that read "0" again on each new day (UTC).
+  std::vector<std::string> dailyValues;
+
+  const CatalogueRow* FindCatalogue(int32_t uid) const;
 };
 
 // Reads the content file; none, with one line in error, when it is missing or malformed.

@@ -40,6 +40,12 @@ CREATE TABLE IF NOT EXISTS player_values(
 CREATE TABLE IF NOT EXISTS array_values(
   account INTEGER NOT NULL, array_name TEXT NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL,
   PRIMARY KEY(account, array_name, name));
+CREATE TABLE IF NOT EXISTS inventory(
+  account INTEGER NOT NULL, id INTEGER NOT NULL, count INTEGER NOT NULL,
+  PRIMARY KEY(account, id));
+CREATE TABLE IF NOT EXISTS daily_values(
+  account INTEGER NOT NULL, name TEXT NOT NULL, day INTEGER NOT NULL,
+  PRIMARY KEY(account, name));
 CREATE TABLE IF NOT EXISTS logs(
   kind TEXT NOT NULL, name TEXT NOT NULL,
   count INTEGER NOT NULL DEFAULT 0, total INTEGER NOT NULL DEFAULT 0, maximum INTEGER,
@@ -57,6 +63,10 @@ CREATE TABLE IF NOT EXISTS mails(
   attach TEXT NOT NULL DEFAULT '');
 CREATE INDEX IF NOT EXISTS mails_by_account ON mails(account, sent);
 CREATE TABLE IF NOT EXISTS server_state(name TEXT PRIMARY KEY, value INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS payments(
+  number INTEGER PRIMARY KEY, account INTEGER NOT NULL, name TEXT NOT NULL, money INTEGER NOT NULL,
+  signature TEXT NOT NULL, item_json TEXT NOT NULL, order_id TEXT NOT NULL, store TEXT NOT NULL,
+  time INTEGER NOT NULL, UNIQUE(store, order_id));
 )";
 
 std::optional<int64_t> OneNumber(SQLite::Statement& query) {

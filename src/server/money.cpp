@@ -89,8 +89,8 @@ std::string HeartField(const Wallet& wallet, int64_t now) {
   return fmt::format("{}:{}", wallet.heart.Text(now), wallet.heart2.Text(now));
 }
 
-void AddMoneyLayout(Fields& fields, const Wallet& wallet, int64_t now) {
-  fields.Int(wallet.gem).Int(wallet.gold).Raw(HeartField(wallet, now)).Raw("");
+void AddMoneyLayout(Fields& fields, const Wallet& wallet, int64_t now, std::string_view inventory) {
+  fields.Int(wallet.gem).Int(wallet.gold).Raw(HeartField(wallet, now)).Text(inventory);
 }
 
 }  // namespace sixfold

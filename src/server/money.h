@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "server/content.h"
 
@@ -42,7 +43,7 @@ Wallet StartWallet(const ServerContent& content);
 
 // The six numbers of the heart field, joined by ":".
 std::string HeartField(const Wallet& wallet, int64_t now);
-// The money layout: gem | gold | heart field | inventory JSON (empty until the shop keeps one).
-void AddMoneyLayout(Fields& fields, const Wallet& wallet, int64_t now);
+// The money layout: gem | gold | heart field | inventory JSON (empty where no inventory is sent).
+void AddMoneyLayout(Fields& fields, const Wallet& wallet, int64_t now, std::string_view inventory = "");
 
 }  // namespace sixfold

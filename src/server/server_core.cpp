@@ -48,6 +48,9 @@ ServerCore::ServerCore(ServerDatabase& db, const ServerContent& content, ServerS
   AddPvpHandlers(m_handlers);
   AddRankHandlers(m_handlers);
   AddMailHandlers(m_handlers);
+  AddPaymentHandlers(m_handlers);
+  AddGachaHandlers(m_handlers);
+  AddShopHandlers(m_handlers);
 }
 
 ServerCore::~ServerCore() = default;

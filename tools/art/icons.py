@@ -29,6 +29,9 @@ ICONS += ["envelope-open-fill", "link-45deg", "list-ol",
 # The phone's own sheets and the game-service popup.
 ICONS += ["controller", "person-check-fill", "bar-chart-fill", "link-45deg", "facebook", "box-arrow-up-right",
           "app-indicator"]
+# The shop, the inventory, the gacha and the skins.
+ICONS += ["backpack-fill", "bullseye", "dice-5-fill", "palette-fill", "capsule", "box2-heart-fill", "dash-lg",
+         "plus-lg", "hourglass-split", "suit-club-fill", "moon-stars-fill", "sun-fill", "magic"]
 
 
 def main():

@@ -284,6 +284,14 @@ void Net_ST::ParseReply(const Record& record, MSG_paser& parser, const std::stri
       Inven_DataUpdate(wallet);
       break;
     }
+    case MSG_TYPE::PAKAGE_BUY: {
+      // The bought package's wallet and inventory are taken here, so that they arrive even when the popup
+      // that asked has closed meanwhile.
+      MSG_paser bought(parser.GetText());
+      if (command == "pakage" && bought.NextToken() == "buy" && bought.NextToken() == "ok")
+        Inven_DataUpdate(bought);
+      break;
+    }
     case MSG_TYPE::INVEN_DB:
     case MSG_TYPE::INVEN_NOW:
     case MSG_TYPE::INVEN_MONEY:

@@ -34,5 +34,11 @@ void SendWelcomeMails(RequestContext& ctx, int64_t account);
 // Once in each week, before the first request of the week: the reward mails of the weekly boards from the
 // scores of the week that ended, then the weekly scores start again from nothing.
 void StartWeekIfDue(RequestContext& ctx);
+void AddPaymentHandlers(HandlerTable& table);
+void AddGachaHandlers(HandlerTable& table);
+void AddShopHandlers(HandlerTable& table);
+
+// "inven" "buy": the shop's purchase of catalogue items, answered under the inventory's command.
+Answer InventoryBuy(RequestContext& ctx);
 
 }  // namespace sixfold

@@ -20,6 +20,32 @@ std::optional<int64_t> Count(std::string_view text) {
   return value;
 }
 
+constexpr int64_t kDaySeconds = 24 * 3600;
+
+bool IsDaily(const RequestContext& ctx, std::string_view name) {
+  for (const std::string& daily : ctx.content.dailyValues)
+    if (daily == name) return true;
+  return false;
+}
+
+// The day a daily value was last written, or none.
+std::optional<int64_t> DailyDay(RequestContext& ctx, int64_t account, std::string_view name) {
+  SQLite::Statement query(ctx.db.Sql(), "SELECT day FROM daily_values WHERE account = ? AND name = ?");
+  query.bind(1, account);
+  query.bind(2, std::string(name));
+  if (!query.executeStep()) return std::nullopt;
+  return query.getColumn(0).getInt64();
+}
+
+void MarkDaily(RequestContext& ctx, int64_t account, std::string_view name) {
+  SQLite::Statement set(ctx.db.Sql(),
+                        "INSERT OR REPLACE INTO daily_values(account, name, day) VALUES(?, ?, ?)");
+  set.bind(1, account);
+  set.bind(2, std::string(name));
+  set.bind(3, ctx.now / kDaySeconds);
+  set.exec();
+}
+
 }  // namespace
 
 std::string ReadPlainValue(RequestContext& ctx, int64_t account, std::string_view name) {
@@ -61,6 +87,10 @@ std::string PlayerValues::Get(std::string_view name) {
     SQLite::Statement query(m_ctx.db.Sql(), "SELECT IFNULL(nick, '') FROM accounts WHERE number = ?");
     query.bind(1, m_account);
     return query.executeStep() ? query.getColumn(0).getString() : std::string();
+  }
+  if (IsDaily(m_ctx, name)) {
+    const auto day = DailyDay(m_ctx, m_account, name);
+    if (!day || *day != m_ctx.now / kDaySeconds) return "0";
   }
   std::string value = ReadPlainValue(m_ctx, m_account, name);
   // A score of a ranking board that was never set is a score of nothing.
@@ -112,6 +142,7 @@ std::optional<Answer> PlayerValues::Set(std::string_view name, std::string_view 
     return std::nullopt;
   }
   WritePlainValue(m_ctx, m_account, name, value);
+  if (IsDaily(m_ctx, name)) MarkDaily(m_ctx, m_account, name);
   return std::nullopt;
 }
 

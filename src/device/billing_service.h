@@ -1,0 +1,51 @@
+// The phone's in-app billing, as a stand-in: products, purchases with the server's verification, restores.
+// Its events come on the main thread, later than the call. Every purchase asks for verification; a
+// consumable is never reported owned and never restored. No money moves.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sixfold {
+
+struct BillingProduct {
+  std::string productId;
+  std::string localizedPrice;
+};
+
+struct BillingTransaction {
+  enum State { Purchased = 0, Failed = 1, Restored = 2, Refunded = 3 };
+  enum Verification { NotChecked = 0, Success = 1, VerificationFailed = 2 };
+  std::string productId;
+  State transactionState = Purchased;
+  Verification verificationState = NotChecked;
+  std::string transactionId, receipt, purchaseData;
+  std::optional<std::string> error;
+};
+
+class BillingService {
+ public:
+  struct Events {
+    std::function<void(std::vector<BillingProduct>, std::optional<std::string> error)> productsReceived;
+    std::function<void(BillingTransaction)> verificationRequested;
+    std::function<void(std::optional<BillingTransaction>)> transactionFinished;
+    std::function<void(std::vector<BillingTransaction>, std::optional<std::string> error)> restoreFinished;
+  };
+  static Events& Handlers();
+  // The plug-in's own billing settings: the products it asks the store for.
+  static void Configure(std::vector<BillingProduct> products);
+  static bool IsAvailable() { return true; }
+  static void RequestProducts();
+  static bool IsPurchased(const std::string& productId) { return false; }
+  static void Buy(const std::string& productId);
+  static void Restore();
+  // The game's verdict on the transaction that asked for verification.
+  static void SetVerificationResult(bool ok);
+
+  // For tests: the products request fails once with this text.
+  static inline std::optional<std::string> failNextProducts;
+};
+
+}  // namespace sixfold

@@ -1,0 +1,64 @@
+#include "device/molpay_handler.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "base/log.h"
+#include "device/payment_sheet.h"
+
+namespace sixfold {
+namespace {
+
+std::set<std::string>& Paid() {
+  static std::set<std::string> paid;
+  return paid;
+}
+
+std::string Arg(const std::vector<std::string>& args, size_t i) { return i < args.size() ? args[i] : ""; }
+
+void Send(const std::string& event, bool ok, const std::string& info, const std::string& reference,
+          const std::string& currency, const std::string& amount, const std::string& virtualAmount,
+          const std::string& customer) {
+  static int counter = 0;
+  const std::string text = fmt::format("{}::{}||{}||{}||{}||SIM-MOL-{}||{}||{}||2026-01-01 00:00:00||{}||{}",
+                                       event, ok ? "1" : "0", ok ? "00" : "11", info, reference, ++counter,
+                                       currency, amount, virtualAmount, customer);
+  if (MolPayHandler::onEvent) MolPayHandler::onEvent(text);
+}
+
+}  // namespace
+
+void MolPayHandler::Reset() { Paid().clear(); }
+
+void MolPayHandler::CallStatic(const std::string& method, const std::vector<std::string>& args) {
+  if (method == "init" || method == "initTest") {
+    LogInfo("MolPay stand-in started");
+    return;
+  }
+  const std::string reference = Arg(args, 0);
+  if (method == "pay") {
+    const std::string amount = Arg(args, 1), currency = Arg(args, 2), customer = Arg(args, 3);
+    PaymentSheet::Ask("MolPay", Arg(args, 4), amount + " " + currency, [=](SheetAnswer answer) {
+      const bool ok = answer == SheetAnswer::Bought;
+      if (ok) Paid().insert(reference);
+      Send("pay", ok, ok ? "Paid (simulated)" : "Not paid (simulated)", reference, currency, amount, "0",
+           customer);
+    });
+  } else if (method == "payWithOutAmount") {
+    const std::string customer = Arg(args, 1), name = Arg(args, 2);
+    const int stars = pinStars;
+    PaymentSheet::Ask("MolPay PIN", fmt::format("{} {}", stars, name), "PIN card", [=](SheetAnswer answer) {
+      const bool ok = answer == SheetAnswer::Bought;
+      if (ok) Paid().insert(reference);
+      Send("payWithOutAmount", ok, ok ? "Paid (simulated)" : "Not paid (simulated)", reference, "USD", "0",
+           ok ? std::to_string(stars) : "0", customer);
+    });
+  } else if (method == "paymentQuery") {
+    const bool ok = Paid().count(reference) > 0;
+    StandInLater(
+        [=] { Send("paymentQuery", ok, ok ? "Paid" : "Unknown payment", reference, "USD", "0", "0", ""); });
+  }
+}
+
+}  // namespace sixfold

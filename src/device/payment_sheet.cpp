@@ -1,0 +1,107 @@
+#include "device/payment_sheet.h"
+
+#include "base/log.h"
+#include "engine/engine.h"
+#include "engine/task.h"
+#include "widgets/button.h"
+#include "widgets/label.h"
+#include "widgets/layout.h"
+#include "widgets/sprite.h"
+#include "widgets/theme.h"
+#include "widgets/ui_root.h"
+
+namespace sixfold {
+namespace {
+
+struct LaterRunner : Component {
+  SIXFOLD_CONTROLLER(LaterRunner)
+};
+
+class PaymentSheetView : public Component {
+ public:
+  SIXFOLD_CONTROLLER(PaymentSheetView)
+  static inline PaymentSheetView* current = nullptr;
+  std::function<void(SheetAnswer)> done;
+
+  void OnBuy() { Finish(SheetAnswer::Bought); }
+  void OnCancel() { Finish(SheetAnswer::Cancelled); }
+  void OnDestroy() override {
+    if (current == this) current = nullptr;
+  }
+
+ private:
+  void Finish(SheetAnswer answer) {
+    if (current != this) return;
+    current = nullptr;
+    auto handler = std::move(done);
+    gameObject()->Destroy();
+    if (handler) StandInLater([handler, answer] { handler(answer); });
+  }
+};
+
+void ShowSheet(const std::string& store, const std::string& product, const std::string& price,
+               std::function<void(SheetAnswer)> done) {
+  GameObject* root = MakeUiRoot("PaymentSheet", 1150);
+  root->KeepAcrossScenes();
+  auto* view = root->AddComponent<PaymentSheetView>();
+  view->done = std::move(done);
+  PaymentSheetView::current = view;
+  Sprite* shade = AddSprite(root, "Shade", "ui", "white", {1600, 2600}, 0, theme::kShade);
+  AddTouchArea(shade->gameObject(), shade->size);
+  Sprite* card = AddSprite(root, "Card", "ui", "card", {640, 620}, 1, theme::kCard);
+  card->gameObject()->SetLocalPosition(0, -260);
+  GameObject* c = card->gameObject();
+  AddLabel(c, "Store", store + " (simulated)", theme::kSmallSize, theme::kInkSoft, {560, 40}, 2)
+      ->gameObject()
+      ->SetLocalPosition(0, 240);
+  AddLabel(c, "Product", product, theme::kTitleSize, theme::kInk, {560, 64}, 2)
+      ->gameObject()
+      ->SetLocalPosition(0, 160);
+  AddLabel(c, "Price", price, theme::kTitleSize, theme::kInk, {560, 60}, 2)
+      ->gameObject()
+      ->SetLocalPosition(0, 80);
+  AddLabel(c, "Note", "A stand-in payment: no money is charged and nothing leaves this machine.",
+           theme::kSmallSize, theme::kInkSoft, {560, 90}, 2, 2)
+      ->gameObject()
+      ->SetLocalPosition(0, -20);
+  AddButton(c, "SheetCancel", theme::ButtonStyle::Secondary, "Cancel", HANDLER_OF(view, OnCancel), {240, 96},
+            3)
+      ->gameObject()
+      ->SetLocalPosition(-140, -200);
+  AddButton(c, "SheetBuy", theme::ButtonStyle::Primary, "Buy", HANDLER_OF(view, OnBuy), {240, 96}, 3)
+      ->gameObject()
+      ->SetLocalPosition(140, -200);
+}
+
+}  // namespace
+
+void StandInLater(std::function<void()> work) {
+  GameObject* holder = Engine::Get().CreateRoot("StandInAnswer");
+  holder->KeepAcrossScenes();
+  auto* runner = holder->AddComponent<LaterRunner>();
+  runner->StartTask([](std::function<void()> w, Weak<GameObject> self) -> Task {
+    co_await WaitFrame{};
+    if (GameObject* o = self.Get()) o->Destroy();
+    if (w) Engine::Guard("store stand-in answer", w);
+  }(std::move(work), Weak<GameObject>(holder)));
+}
+
+void PaymentSheet::Ask(const std::string& store, const std::string& product, const std::string& price,
+                       std::function<void(SheetAnswer)> done) {
+  LogInfo("Payment stand-in of {}: {} for {}", store, product, price);
+  switch (answer) {
+    case StandInPayment::Silent: return;
+    case StandInPayment::Sheet: ShowSheet(store, product, price, std::move(done)); return;
+    case StandInPayment::Buy: StandInLater([done] { done(SheetAnswer::Bought); }); return;
+    case StandInPayment::Cancel: StandInLater([done] { done(SheetAnswer::Cancelled); }); return;
+    case StandInPayment::Fail: StandInLater([done] { done(SheetAnswer::Failed); }); return;
+  }
+}
+
+bool PaymentSheet::IsShowing() { return PaymentSheetView::current != nullptr; }
+
+void PaymentSheet::Press(bool buy) {
+  if (PaymentSheetView* view = PaymentSheetView::current) buy ? view->OnBuy() : view->OnCancel();
+}
+
+}  // namespace sixfold

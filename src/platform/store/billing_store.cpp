@@ -1,0 +1,232 @@
+#include "platform/store/billing_store.h"
+
+#include <fmt/format.h>
+#include <utility>
+
+#include "base/log.h"
+#include "platform/g.h"
+#include "platform/store/pay_log.h"
+
+namespace sixfold {
+namespace {
+
+const GameSettings& Settings() { return *G::GameSettings(); }
+
+PaymentResult Answer(bool ok, std::string key, std::string message) {
+  PaymentResult r;
+  r.IsSuccess = ok;
+  r.InAppProductKey = std::move(key);
+  r.Message = std::move(message);
+  return r;
+}
+
+std::string StateFailed(const BillingTransaction& t) { return t.error.value_or("NULL") + " : State Failed"; }
+
+}  // namespace
+
+BillingStoreManager::~BillingStoreManager() {
+  // The service's handlers may outlive the store (they are static): they check that it is alive.
+  *m_alive = false;
+}
+
+void BillingStoreManager::Init() {
+  if (!_isInitialized) {
+    auto& h = BillingService::Handlers();
+    auto alive = m_alive;
+    h.productsReceived = [this, alive](std::vector<BillingProduct> p, std::optional<std::string> e) {
+      if (*alive) OnDidFinishProductsRequest(std::move(p), std::move(e));
+    };
+    h.verificationRequested = [this, alive](BillingTransaction t) {
+      if (*alive) OnDidRequestPurchaseVerification(std::move(t));
+    };
+    h.transactionFinished = [this, alive](std::optional<BillingTransaction> t) {
+      if (*alive) OnDidFinishTransaction(std::move(t));
+    };
+    h.restoreFinished = [this, alive](std::vector<BillingTransaction> t, std::optional<std::string> e) {
+      if (*alive) OnDidFinishRestoringPurchases(std::move(t), std::move(e));
+    };
+    // The plug-in's own billing settings list the products of the catalogue.
+    std::vector<BillingProduct> products;
+    for (const auto& t : Settings().InAppProducts)
+      products.push_back({t.GoogleSku, fmt::format("$ {:.2f}", t.PriceUsd / 100.0)});
+    BillingService::Configure(std::move(products));
+    _isInitialized = true;
+  }
+  if (_isLoaded) return;
+  RequestBillingProducts();
+}
+
+void BillingStoreManager::RequestBillingProducts() {
+  _isLoading = true;
+  BillingService::RequestProducts();
+}
+
+void BillingStoreManager::OnDidFinishProductsRequest(std::vector<BillingProduct> products,
+                                                     std::optional<std::string> error) {
+  if (error) {
+    LogInfo("Plinthar: Billing Init Failed: {}", *error);
+  } else {
+    _isLoaded = true;
+    _keyProductMap.clear();
+    _billingProductTemplateMap.clear();
+    std::map<std::string, const InAppProductTemplate*> bySku;
+    for (const auto& t : Settings().InAppProducts) bySku.emplace(t.GoogleSku, &t);
+    for (const BillingProduct& p : products) {
+      const auto it = bySku.find(p.productId);
+      // A product the catalogue does not list cannot be sold: it is left out.
+      if (it == bySku.end()) continue;
+      _keyProductMap[it->second->Key] = p;
+      _billingProductTemplateMap[p.productId] = it->second;
+      LogInfo("Plinthar: Product: {}", p.productId);
+    }
+    LogInfo("Plinthar: Billing Init Succeeded Available products count: {}", products.size());
+  }
+  _isLoading = false;
+}
+
+void BillingStoreManager::BuyItem(const std::string& productKey, PaymentCallback resultAction) {
+  const auto it = _keyProductMap.find(productKey);
+  PaymentResult answer;
+  if (it != _keyProductMap.end() && !BillingService::IsPurchased(it->second.productId)) {
+    _paymentResultAction = std::move(resultAction);
+    BillingService::Buy(it->second.productId);
+    return;
+  }
+  if (it != _keyProductMap.end()) {
+    LogInfo("Plinthar: Already Purchased");
+    answer = Answer(true, "", "Already Purchased");
+    answer.IsAlreadyPurchased = true;
+  } else {
+    if (!_isLoading && !_isLoaded) Init();
+    answer = Answer(false, "", "Store Not Available");
+  }
+  if (resultAction) resultAction(answer);
+}
+
+void BillingStoreManager::OnDidRequestPurchaseVerification(BillingTransaction transaction) {
+  m_host.StartTask(ProcessVerification(std::move(transaction),
+                                       [](bool ok) { BillingService::SetVerificationResult(ok); }));
+}
+
+void BillingStoreManager::OnDidFinishTransaction(std::optional<BillingTransaction> transaction) {
+  if (!transaction || transaction->verificationState == BillingTransaction::VerificationFailed ||
+      transaction->transactionState != BillingTransaction::Purchased) {
+    InvokePaymentResultAction(transaction, false);
+    return;
+  }
+  LogInfo("Plinthar: OnDidFinishTransaction: {}", transaction->productId);
+  auto alive = m_alive;
+  m_host.StartTask(ProcessVerification(*transaction, [this, alive, transaction](bool ok) {
+    if (*alive) InvokePaymentResultAction(transaction, ok);
+  }));
+}
+
+Task BillingStoreManager::ProcessVerification(BillingTransaction transaction,
+                                              std::function<void(bool)> resultAction) {
+  const auto it = _billingProductTemplateMap.find(transaction.productId);
+  // A transaction of a product without a template is not reported: it fails.
+  if (it == _billingProductTemplateMap.end()) {
+    if (resultAction) resultAction(false);
+    co_return;
+  }
+  auto accepted = std::make_shared<bool>(false);
+  co_await SendPayLog({transaction.productId, it->second->PriceKrw, transaction.receipt,
+                       transaction.purchaseData, transaction.transactionId, "google"},
+                      accepted);
+  if (resultAction) resultAction(*accepted);
+}
+
+void BillingStoreManager::InvokePaymentResultAction(const std::optional<BillingTransaction>& transaction,
+                                                    bool isVerificationSuccess) {
+  if (!_paymentResultAction) return;
+  PaymentResult answer;
+  if (!transaction) {
+    answer = Answer(false, "", "Unknown Error");
+  } else {
+    const auto it = _billingProductTemplateMap.find(transaction->productId);
+    const std::string key = it != _billingProductTemplateMap.end() ? it->second->Key : "";
+    if (it == _billingProductTemplateMap.end())
+      answer = Answer(false, "", "Unknown Error");
+    else if (transaction->verificationState != BillingTransaction::Success ||
+             transaction->transactionState != BillingTransaction::Purchased)
+      answer = Answer(false, key, StateFailed(*transaction));
+    else
+      answer = Answer(isVerificationSuccess, key, isVerificationSuccess ? "Success" : "Verification Failed");
+    const auto edition = G::BuildSettings()->PublisherType;
+    if (answer.IsSuccess && (edition == PublisherType::Brevant || edition == PublisherType::Brevantmolpay) &&
+        G::AppsFlyer())
+      G::AppsFlyer()->LogPurchase("mol", it->second->PlatformSku(), transaction->transactionId,
+                                  fmt::format("{}", it->second->PriceUsd / 100.0));
+  }
+  auto action = std::exchange(_paymentResultAction, nullptr);
+  action(answer);
+}
+
+void BillingStoreManager::Restore(RestoreCallback resultAction, RestoreProductCallback restoreAction) {
+  _restoreResultAction = std::move(resultAction);
+  _restoreAction = std::move(restoreAction);
+  BillingService::Restore();
+}
+
+void BillingStoreManager::OnDidFinishRestoringPurchases(std::vector<BillingTransaction> transactions,
+                                                        std::optional<std::string> error) {
+  LogInfo("Received restore purchases response. Error = {}.", error.value_or("NULL"));
+  if (error) {
+    if (auto action = std::exchange(_restoreResultAction, nullptr)) action({false});
+    return;
+  }
+  m_host.StartTask(ProcessRestore(std::move(transactions)));
+}
+
+Task BillingStoreManager::ProcessRestore(std::vector<BillingTransaction> transactions) {
+  if (!transactions.empty()) LogInfo("Count of transaction information received = {}.", transactions.size());
+  for (const BillingTransaction& t : transactions) {
+    const auto it = _billingProductTemplateMap.find(t.productId);
+    if (it == _billingProductTemplateMap.end()) continue;
+    auto reply = std::make_shared<std::shared_ptr<Net_ST::QueueObj>>();
+    co_await RunPayLogFind(it->second->Key, reply);
+    InvokeRestoreAction(t, *reply != nullptr);
+  }
+  if (auto action = std::exchange(_restoreResultAction, nullptr)) action({true});
+  _restoreAction = nullptr;
+}
+
+void BillingStoreManager::InvokeRestoreAction(const std::optional<BillingTransaction>& transaction,
+                                              bool isVerificationSuccess) {
+  if (!_restoreAction) return;
+  if (!transaction) {
+    _restoreAction({false, "Unknown Error", ""});
+    return;
+  }
+  const auto it = _billingProductTemplateMap.find(transaction->productId);
+  if (it == _billingProductTemplateMap.end()) return;
+  RestoreProductParam p;
+  if (transaction->verificationState == BillingTransaction::Success &&
+      transaction->transactionState == BillingTransaction::Restored) {
+    p.IsSuccess = isVerificationSuccess;
+    p.Message = isVerificationSuccess ? "Success" : "Verification Failed";
+  } else {
+    p.Message = StateFailed(*transaction);
+  }
+  p.InAppProductKey = it->second->Key;
+  _restoreAction(p);
+}
+
+Task BillingStoreManager::ProcessCheckPurchased(std::string productKey,
+                                                std::function<void(bool)> completeAction) {
+  const bool owned = CheckPurchased(productKey);
+  if (completeAction) completeAction(owned);
+  co_return;
+}
+
+bool BillingStoreManager::CheckPurchased(const std::string& productKey) {
+  const auto it = _keyProductMap.find(productKey);
+  return it != _keyProductMap.end() && BillingService::IsPurchased(it->second.productId);
+}
+
+std::string BillingStoreManager::GetLocalizedPrice(const std::string& productKey) {
+  const auto it = _keyProductMap.find(productKey);
+  return it == _keyProductMap.end() ? "???" : it->second.localizedPrice;
+}
+
+}  // namespace sixfold

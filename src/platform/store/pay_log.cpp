@@ -1,0 +1,41 @@
+#include "platform/store/pay_log.h"
+
+#include "net/client/network_object.h"
+#include "platform/g.h"
+
+namespace sixfold {
+namespace {
+
+void Send(Net_Event* sender, const PayLogRequest& r) {
+  Net_ST::I().Call_PayLog(sender, r.payName, r.money, r.signatures, r.itemJson, r.orderId, r.payType);
+}
+
+}  // namespace
+
+Task SendPayLog(PayLogRequest request, std::shared_ptr<bool> accepted) {
+  auto sender = std::make_shared<ScriptNet>();
+  auto result = std::make_shared<Net_ST::QueueObj>();
+  Send(sender.get(), request);
+  co_await Net_ST::I().Receive_Task(sender.get(), result);
+  *accepted = result->IsDone() && result->IsError == Net_ST::QueueObj::ERR_TYPE::NONE;
+}
+
+Task RunPayLog(PayLogRequest request, std::shared_ptr<std::shared_ptr<Net_ST::QueueObj>> result) {
+  NetworkObject* runner = G::Net();
+  if (!runner) co_return;
+  co_await runner->ProcessCall([request](Net_Event* sender) { Send(sender, request); },
+                               [result](std::shared_ptr<Net_ST::QueueObj> r) { *result = std::move(r); });
+}
+
+Task RunPayLogFind(std::string names, std::shared_ptr<std::shared_ptr<Net_ST::QueueObj>> reply) {
+  NetworkObject* runner = G::Net();
+  if (!runner) co_return;
+  co_await runner->ProcessCall([names](Net_Event* sender) { Net_ST::I().Call_PayLog_Find(sender, names); },
+                               [reply](std::shared_ptr<Net_ST::QueueObj> r) {
+                                 if (r && r->IsDone() && r->IsError == Net_ST::QueueObj::ERR_TYPE::NONE &&
+                                     r->m_netType == int32_t(MSG_TYPE::PAY_LOG_FIND))
+                                   *reply = std::move(r);
+                               });
+}
+
+}  // namespace sixfold

@@ -1,0 +1,29 @@
+// The purchase layer's two server calls: the pay log of a completed payment and the look-up of recorded
+// payments. Each pay log waits under a sender of its own, so that a late reply to one payment is never
+// taken for the verdict of the next.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/task.h"
+#include "net/client/net_st.h"
+
+namespace sixfold {
+
+struct PayLogRequest {
+  std::string payName;
+  int32_t money = 0;
+  std::string signatures, itemJson, orderId, payType;
+};
+
+// Sends the pay log and waits up to 5 s; `accepted` becomes true exactly when the reply carries no error.
+Task SendPayLog(PayLogRequest request, std::shared_ptr<bool> accepted);
+// The same through the store call runner (one call at a time); `result` is empty when there was none.
+Task RunPayLog(PayLogRequest request, std::shared_ptr<std::shared_ptr<Net_ST::QueueObj>> result);
+// The look-up through the store call runner; `reply` holds the look-up reply, or stays empty on an error or
+// a time-out.
+Task RunPayLogFind(std::string names, std::shared_ptr<std::shared_ptr<Net_ST::QueueObj>> reply);
+
+}  // namespace sixfold

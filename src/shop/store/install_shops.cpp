@@ -1,0 +1,32 @@
+#include "shop/store/install_shops.h"
+
+#include "core/stage/stage_hooks.h"
+#include "screens/selection/select_scene_info.h"
+#include "shop/store/popup_shop.h"
+#include "shop/store/popup_shop_lite.h"
+#include "ui/hub/stm.h"
+
+namespace sixfold {
+
+namespace {
+
+// The game-screen shop over a parent; bought items fly to the parent's middle.
+void OpenShopLite(GameObject* parent) {
+  if (!parent) return;
+  for (size_t i = 0; i < parent->ChildCount(); ++i)
+    if (parent->Child(i)->GetComponent<ScriptPopupShopLite>()) return;  // one shop at a time
+  GameObject* made = STM::I().PlacePopup(ScriptPopupShopLite::kTemplate, parent, {0, 0, -1}, 10, nullptr);
+  if (!made) return;
+  if (auto* shop = made->GetComponent<ScriptPopupShopLite>()) shop->Link_Label(parent);
+}
+
+}  // namespace
+
+void InstallShops() {
+  RegisterShopTemplates();
+  RegisterShopLiteTemplate();
+  SelectionHooks::openShop = OpenShopLite;
+  StageHooks::showShopPopup = OpenShopLite;
+}
+
+}  // namespace sixfold

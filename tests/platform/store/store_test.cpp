@@ -1,0 +1,221 @@
+// The three stores against the stand-in server over loopback: bought, cancelled, refused by the server and
+// the server silent; the loading cover; the pay log counted once; the MolPay answer fields.
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include "device/payment_sheet.h"
+#include "net/client/client_fixture.h"
+#include "net/client/net_st.h"
+#include "platform/g.h"
+#include "platform/store/install_stores.h"
+#include "platform/store/molpay_store.h"
+
+namespace sixfold::testing {
+namespace {
+
+Net_ST& Net() { return Net_ST::I(); }
+
+template <PublisherType Edition>
+class StoreFixture : public ClientFixture {
+ protected:
+  void SetUp() override {
+    G::hooks().edition = Edition;
+    InstallStores();
+    StoreManager::Hooks::openCover = [this](GameObject*) {
+      ++m_covers;
+      return [this] { --m_covers; };
+    };
+    ClientFixture::SetUp();
+    ASSERT_TRUE(Until([] { return Net().Get_State() == SOCKET_STATE::MSGREADY; }));
+    Net_Result joined, logged;
+    ASSERT_TRUE(Run(Net().QUICK_JOIN([&](Net_Result r) { joined = r; })));
+    ASSERT_TRUE(Run(Net().QUICK_LOGIN([&](Net_Result r) { logged = r; })));
+    ASSERT_TRUE(joined.IsSuccess && logged.IsSuccess);
+    Frames(30);  // the store's first answers (product lists) arrive
+  }
+  void TearDown() override {
+    PaymentSheet::answer = StandInPayment::Sheet;
+    ClientFixture::TearDown();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  // Buys with the cover and waits for the answer; none when the store stays silent.
+  std::vector<PaymentResult> Buy(const std::string& key, int frames = 900) {
+    auto answers = std::make_shared<std::vector<PaymentResult>>();
+    G::Store()->BuyItem(key, m_owner->gameObject(), [answers](PaymentResult r) { answers->push_back(r); });
+    Until([&] { return !answers->empty(); }, frames);
+    Frames(5);
+    return *answers;
+  }
+  // The server's records: name, money and store of each payment.
+  std::vector<std::string> Payments() {
+    SQLite::Database db((m_folder / "server.db").string(), SQLite::OPEN_READONLY);
+    SQLite::Statement q(db, "SELECT name, money, store FROM payments ORDER BY number");
+    std::vector<std::string> rows;
+    while (q.executeStep())
+      rows.push_back(q.getColumn(0).getString() + ":" + q.getColumn(1).getString() + ":" +
+                     q.getColumn(2).getString());
+    return rows;
+  }
+  // Another player's payment with the order id the stand-in gives next, so that the server refuses it.
+  void TakeOrderId(const std::string& store, const std::string& orderId) {
+    SQLite::Database db((m_folder / "server.db").string(), SQLite::OPEN_READWRITE);
+    db.exec(
+        "INSERT INTO payments(account, name, money, signature, item_json, order_id, store, time) "
+        "VALUES(9999, "
+        "'x', 0, '', '', '" +
+        orderId + "', '" + store + "', 0)");
+  }
+  int m_covers = 0;
+};
+
+using BillingStore = StoreFixture<PublisherType::Plessimar>;
+using MolPayStore = StoreFixture<PublisherType::Brevantmolpay>;
+using OneStore = StoreFixture<PublisherType::Ostrevelonstore>;
+
+TEST_F(BillingStore, BoughtCountsOnceCancelledAndUnknownFailAndTheCoverAlwaysGoes) {
+  EXPECT_TRUE(G::Store()->IsLoaded());
+  EXPECT_EQ(G::Store()->GetMolPayStore(), nullptr);
+  PaymentSheet::answer = StandInPayment::Buy;
+  auto answers = Buy("star1100");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].IsSuccess);
+  EXPECT_EQ(answers[0].Message, "Success");
+  EXPECT_EQ(answers[0].InAppProductKey, "star1100");
+  EXPECT_EQ(Payments(), std::vector<std::string>{"sixfold_star_1100:1100:google"}) << "two logs, one payment";
+  EXPECT_EQ(m_covers, 0);
+
+  PaymentSheet::answer = StandInPayment::Cancel;
+  answers = Buy("star5500");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_FALSE(answers[0].IsSuccess);
+  EXPECT_EQ(answers[0].Message, "Cancelled by the player : State Failed");
+
+  answers = Buy("no-such-product");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].Message, "Store Not Available");
+  EXPECT_EQ(Payments().size(), 1u);
+  EXPECT_EQ(m_covers, 0);
+}
+
+TEST_F(BillingStore, RefusedByTheServerOrSilentPaysNothingAndAStandInSilenceKeepsTheCover) {
+  PaymentSheet::answer = StandInPayment::Buy;
+  TakeOrderId("google", "SIM-BILL-1");
+  auto answers = Buy("star1100");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_FALSE(answers[0].IsSuccess);
+  EXPECT_EQ(answers[0].Message, "NULL : State Failed") << "the service was told the check failed";
+
+  StopServer();
+  answers = Buy("star1100", 1500);
+  ASSERT_EQ(answers.size(), 1u) << "a silent server is a refusal after the wait";
+  EXPECT_FALSE(answers[0].IsSuccess);
+  EXPECT_EQ(m_covers, 0);
+
+  PaymentSheet::answer = StandInPayment::Silent;
+  answers = Buy("star1100", 120);
+  EXPECT_TRUE(answers.empty());
+  EXPECT_EQ(m_covers, 1) << "a store that never answers leaves its cover";
+}
+
+TEST_F(MolPayStore, ProductAndPinPaymentAreLoggedAndOnlyThePinCreditsStars) {
+  MolPayStoreManager* molpay = G::Store()->GetMolPayStore();
+  ASSERT_NE(molpay, nullptr);
+  PaymentSheet::answer = StandInPayment::Buy;
+  auto answers = Buy("star1100");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].IsSuccess);
+  EXPECT_EQ(answers[0].Message, "Paid (simulated)");
+
+  std::vector<MolPay::MolPinPayResult> pins;
+  molpay->BuyMolPinPay(100, "Star", [&](MolPay::MolPinPayResult r) { pins.push_back(r); });
+  ASSERT_TRUE(Until([&] { return !pins.empty(); }));
+  EXPECT_TRUE(pins[0].IsSuccess);
+  EXPECT_EQ(pins[0].VirtualCurrencyAmount, 250);
+  EXPECT_EQ(Payments(), (std::vector<std::string>{"star1100:1100:mol", "MolPinPayItem:2500:mol"}));
+  Net().Call_InvenMoney(nullptr);
+  ASSERT_TRUE(Until([] { return Net().INVEN_GEM == 250; }));
+
+  PaymentSheet::answer = StandInPayment::Cancel;
+  answers = Buy("star5500");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].Message, "MolPay Failed");
+  pins.clear();
+  molpay->BuyMolPinPay(100, "Star", [&](MolPay::MolPinPayResult r) { pins.push_back(r); });
+  ASSERT_TRUE(Until([&] { return !pins.empty(); }));
+  EXPECT_FALSE(pins[0].IsSuccess);
+  EXPECT_EQ(pins[0].Message, "MolPinPay Failed");
+  EXPECT_EQ(Payments().size(), 2u);
+}
+
+TEST_F(MolPayStore, ASilentServerFailsThePaymentWithoutCredit) {
+  PaymentSheet::answer = StandInPayment::Buy;
+  StopServer();
+  auto answers = Buy("star1100", 1500);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_FALSE(answers[0].IsSuccess);
+  EXPECT_EQ(answers[0].Message, "Server Failed");
+}
+
+TEST_F(OneStore, ARefusedPaymentIsKeptAndReportedAgainWithoutANewPayment) {
+  EXPECT_TRUE(G::Store()->IsPurchaseEnabled());
+  EXPECT_EQ(G::Store()->GetLocalizedPrice("star1100"), "\uFFE6 1100");
+  PaymentSheet::answer = StandInPayment::Buy;
+  TakeOrderId("onestore", "SIM-ONE-1");
+  auto answers = Buy("star1100");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_FALSE(answers[0].IsSuccess);
+  EXPECT_EQ(answers[0].Message, "Store Not Available");
+  EXPECT_FALSE(Net_ST::LOADTEXT("verificationOnesixfold_star_1100", "").empty());
+
+  {
+    SQLite::Database db((m_folder / "server.db").string(), SQLite::OPEN_READWRITE);
+    db.exec("DELETE FROM payments WHERE account = 9999");
+  }
+  PaymentSheet::answer = StandInPayment::Silent;  // a new payment would never be answered
+  answers = Buy("star1100");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].IsSuccess);
+  EXPECT_EQ(answers[0].Message, "Success");
+  EXPECT_TRUE(Net_ST::LOADTEXT("verificationOnesixfold_star_1100", "").empty());
+  EXPECT_EQ(Payments(), std::vector<std::string>{"sixfold_star_1100:1100:onestore"});
+
+  PaymentSheet::answer = StandInPayment::Cancel;
+  answers = Buy("star1100");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].Message, "Store Not Available");
+  EXPECT_EQ(m_covers, 0);
+}
+
+TEST(MolPayBridge, AnswerFieldsReadSafely) {
+  struct Case {
+    std::vector<std::string> fields;
+    bool ok;
+    int32_t amount, stars;
+  };
+  const std::vector<Case> cases = {
+      {{"1", "OK", "Paid", "r1", "p9", "USD", "99", "2020-01-01", "0", "c1"}, true, 99, 0},
+      {{"true", "OK", "", "", "", "", "x", "", "250.9"}, false, 0, 250},
+      {{"1"}, true, 0, 0},
+      {{"1", "", "", "", "", "", "", "", "-5", ""}, true, 0, 0},
+      {{"1", "", "", "", "", "", "", "", "1e20", ""}, true, 0, 0},
+      {{"1", "", "", "", "", "", "", "", "nan", ""}, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const auto r = MolPayAndroid::BuildPayResultData(c.fields);
+    EXPECT_EQ(r.IsSuccess, c.ok);
+    EXPECT_EQ(r.Amount, c.amount);
+    EXPECT_EQ(r.VirtualCurrencyAmount, c.stars);
+  }
+  MolPay::PayResultData paid;
+  paid.IsSuccess = true;
+  paid.ReferenceId = "r";
+  paid.VirtualCurrencyAmount = 250;
+  EXPECT_EQ(paid.ToJson(), R"({"IsSuccess":true,"ReferenceId":"r","VirtualCurrencyAmount":250})");
+}
+
+}  // namespace
+}  // namespace sixfold::testing
