@@ -21,6 +21,7 @@
 #include "net/store/guarded_store.h"
 #include "platform/files/path_helper.h"
 #include "screens/scenes.h"
+#include "shop/economy_setup.h"
 #include "shop/reward/popup_reward.h"
 #include "ui/hub/stm.h"
 #include "ui/sound/sound_manager.h"
@@ -61,6 +62,7 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   SoundManager::Init();
   RegisterScenes();
   RegisterRewardTemplate();
+  InstallShopEconomy();
   RegisterAchievementTemplate();
   engine.LoadScene(options.scene.empty() ? "CiScene" : options.scene);
   return true;

@@ -12,7 +12,7 @@ ICONS = ["play-fill", "gear-fill", "calendar-check-fill", "trophy-fill", "bag-fi
          "share-fill", "info-circle-fill", "trash-fill", "pencil-fill", "clock-fill", "cash-coin", "gem",
          "chevron-left", "chevron-right", "star", "stars",
          "backpack-fill", "bullseye", "dice-5-fill", "palette-fill", "capsule", "box2-heart-fill", "dash-lg",
-         "plus-lg", "hourglass-split", "suit-club-fill", "moon-stars-fill", "sun-fill", "magic"]
+         "plus-lg", "hourglass-split", "suit-club-fill", "moon-stars-fill", "sun-fill", "magic", "hand-index-fill"]
 
 
 def main():
