@@ -60,7 +60,7 @@ Node Bonus(GameClearPopup& p, Label*& bonusWord) {
 void BuildRouletteGauge(GameClearPopup& p, GameObject* track) {
   auto* gauge = track->AddComponent<RouletteButton>();
   gauge->RouletteGaugeWidth = 288;
-  Sprite* fill = AddSprite(track, "Gauge", "ui", "pill", {44, 60}, 30, kGold);
+  Sprite* fill = AddSprite(track, "Gauge", "ui", "chip", {44, 60}, 30, kGold);
   fill->type = Sprite::Type::Sliced;
   for (float& b : fill->border) b = 30;
   fill->pivot = Pivot::Left;
@@ -117,7 +117,7 @@ std::unique_ptr<GameObject> BuildGameClearPopup() {
           20);
   GameObject* gaugeSpot = nullptr;
   Node extras =
-      Row({Panel9("pill", {300, 72}, Color::Hex(0xDCD3F5), 36) >> gaugeSpot,
+      Row({Panel9("chip", {300, 72}, Color::Hex(0xDCD3F5), 36) >> gaugeSpot,
            Btn(ButtonStyle::Secondary, "", HANDLER_OF(popup, OpenGachaPopup), {88, 88}, "dice-5-fill"),
            Btn(ButtonStyle::Secondary, "",
                Delegate::Bound("OpenBlockUI", popup, [popup] { popup->OpenBlockUI(0); }), {88, 88},

@@ -11,6 +11,7 @@
 #include "ui/options/stored_options.h"
 #include "widgets/label.h"
 #include "widgets/scroll.h"
+#include "widgets/widget.h"
 
 namespace sixfold {
 
@@ -85,6 +86,13 @@ void ScriptPopupGacha::Init(const std::string& title, const std::string& type) {
 }
 
 void ScriptPopupGacha::LoadGachaList(const std::string& type) { Net_ST::I().Call_GachaInfo(this, type); }
+
+void ScriptPopupGacha::Start() {
+  // The list's clip stands just above the popup's own panel.
+  auto* own = gameObject()->GetComponent<Panel>();
+  if (auto* list = m_item_panel ? m_item_panel->gameObject()->GetComponent<Panel>() : nullptr; list && own)
+    list->depth = own->depth + 1;
+}
 
 void ScriptPopupGacha::Update() {
   PopupController::Update();

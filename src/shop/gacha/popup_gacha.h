@@ -45,6 +45,7 @@ class ScriptPopupGacha : public PopupController, public Net_Event {
   bool OnMessage(std::string_view method, std::string_view argument) override;
   void ClickClose() { Close(); }
   void Close() override;
+  void Start() override;
   void Update() override;
 
   // Reads a prize list reply into rows with their chances; false, with the rows read so far, on a row that

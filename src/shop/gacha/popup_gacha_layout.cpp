@@ -20,11 +20,11 @@ constexpr float kListWidth = 540, kListHalfHeight = 180, kRow = 64;
 
 void ScriptPopupGacha::Design_Init(int32_t number, GameObject* row, const GachaListInfo& info) {
   const auto place = [&](const char* name, const std::string& text, float x, float w, Color c) {
-    Label* l = AddLabel(row, name, text, 26, c, {w, 40}, 6);
+    Label* l = AddLabel(row, name, text, 26, c, {w, 40}, 41);
     l->gameObject()->SetLocalPosition(x, 0);
     return l;
   };
-  Sprite* back = AddSprite(row, "Back", "ui", "card", {kListWidth - 10, kRow - 8}, 5, Color::Hex(0xEDE6FF));
+  Sprite* back = AddSprite(row, "Back", "ui", "card", {kListWidth - 10, kRow - 8}, 40, Color::Hex(0xEDE6FF));
   back->type = Sprite::Type::Sliced;
   for (float& b : back->border) b = 20;
   place("Label_순번", std::to_string(number) + " .", -226, 60, theme::kInkSoft);

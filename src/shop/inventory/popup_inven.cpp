@@ -10,6 +10,7 @@
 #include "widgets/label.h"
 #include "widgets/scroll.h"
 #include "widgets/sprite.h"
+#include "widgets/widget.h"
 
 namespace sixfold {
 
@@ -39,6 +40,13 @@ InvenRecord InvenRecord::Parse(const std::string& json) {
 int32_t ScriptPopupInven::GaugeWidth(int32_t used, int32_t capacity, int32_t full) {
   if (capacity <= 0) return 0;
   return int32_t(int64_t(used) * full / capacity);
+}
+
+void ScriptPopupInven::Start() {
+  // The list's clip stands just above the popup's own panel.
+  auto* own = gameObject()->GetComponent<Panel>();
+  if (auto* list = m_item_panel ? m_item_panel->gameObject()->GetComponent<Panel>() : nullptr; list && own)
+    list->depth = own->depth + 1;
 }
 
 void ScriptPopupInven::Update() {

@@ -46,6 +46,7 @@ class ScriptPopupInven : public PopupController, public Net_Event {
   bool m_tableRepaint = false;
   bool m_loaded = false;
 
+  void Start() override;
   void Update() override;
   void LoadInven();
   void Event(int32_t type, MSG_paser* message) override;

@@ -37,7 +37,7 @@ GameObject* ScriptPopupInven::Design_AttachSlot(const InvenEntry& entry) {
   }
   if (!m_item_table) return nullptr;
   GameObject* tile = m_item_table->AddChild("Item_" + hub.Trans(hub.Table_Text(kItemTable, 4, row)));
-  Sprite* back = AddSprite(tile, "Back", "ui", "card", {kTile - 12, kTile - 12}, 3, Color::Hex(0xEDE6FF));
+  Sprite* back = AddSprite(tile, "Back", "ui", "card", {kTile - 12, kTile - 12}, 40, Color::Hex(0xEDE6FF));
   back->type = Sprite::Type::Sliced;
   for (float& b : back->border) b = theme::kCorner;
   AddTouchArea(tile, {kTile - 12, kTile - 12});
@@ -46,8 +46,8 @@ GameObject* ScriptPopupInven::Design_AttachSlot(const InvenEntry& entry) {
   const GameObject* key = tile;
   button->onClick.push_back(Delegate::Bound("ItemDetail", this, [this, key] { ItemDetail(key); }));
   tile->AddComponent<DragScrollView>();
-  AddItemIcon(tile, row, {70, 70}, 4, entry.id)->gameObject()->SetLocalPosition(0, 8);
-  Label* count = AddLabel(tile, "Label_갯수", std::to_string(entry.count), 26, theme::kInk, {96, 32}, 5);
+  AddItemIcon(tile, row, {70, 70}, 41, entry.id)->gameObject()->SetLocalPosition(0, 8);
+  Label* count = AddLabel(tile, "Label_갯수", std::to_string(entry.count), 26, theme::kInk, {96, 32}, 42);
   count->gameObject()->SetLocalPosition(0, -40);
   return tile;
 }
@@ -114,7 +114,7 @@ void ScriptPopupInvenDetail::Build() {
     // The slider between the arrows.
     if (GameObject* space = m_group_control->FindDeep("Space")) {
       auto* slider = space->AddComponent<Slider>();
-      Sprite* track = AddSprite(space, "Track", "ui", "pill", {260, 30}, 20, Color::Hex(0xDCD3F5));
+      Sprite* track = AddSprite(space, "Track", "ui", "chip", {260, 30}, 20, Color::Hex(0xDCD3F5));
       track->type = Sprite::Type::Sliced;
       for (float& b : track->border) b = 15;
       Sprite* fill = AddSprite(space, "Fill", "ui", "white", {260, 30}, 21, theme::kPieces[1]);
@@ -142,7 +142,7 @@ void RegisterInvenTemplates() {
     Node layout = Dialog(
         hub.Trans("가방"),
         Column({Row({Picture("icons", "backpack-fill", {40, 40}, theme::kPieces[5]),
-                     Stack({Panel9("pill", {kGaugeWidth, 40}, Color::Hex(0xDCD3F5), 20) >> popup.m_gage_full,
+                     Stack({Panel9("chip", {kGaugeWidth, 40}, Color::Hex(0xDCD3F5), 20) >> popup.m_gage_full,
                             Space(0) >> gauge}),
                      Text("0/0", 28, theme::kInk, {100, 40}) >> popup.m_gage_text},
                     12),
@@ -153,7 +153,7 @@ void RegisterInvenTemplates() {
     layout.Build(frame.card, 10);
     if (gauge) {
       popup.m_gage_fill =
-          AddSprite(gauge, "sprite_공간_게이지", "ui", "pill", {0, 40}, 30, theme::kPieces[6]);
+          AddSprite(gauge, "sprite_공간_게이지", "ui", "chip", {0, 40}, 30, theme::kPieces[6]);
       popup.m_gage_fill->type = Sprite::Type::Sliced;
       for (float& b : popup.m_gage_fill->border) b = 20;
       popup.m_gage_fill->pivot = Pivot::Left;

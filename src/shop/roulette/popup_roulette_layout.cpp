@@ -21,7 +21,7 @@ void BuildWheel(ScriptPopupRoulette& popup, GameObject* holder) {
   ScriptPopupRoulette::LoadJson();
   GameObject* wheel = holder->AddChild("Wheel");
   popup.m_Spiner = wheel;
-  AddSprite(wheel, "Face", "ui", "roulette_wheel", {kWheel, kWheel}, 2);
+  AddSprite(wheel, "Face", "ui", "roulette_wheel", {kWheel, kWheel}, 40);
   for (int32_t i = 0; i < ScriptPopupRoulette::kSectors; ++i) {
     const float degrees = 112.5f - 45.f * float(i);
     const float a = degrees * 3.14159265f / 180.f;
@@ -35,20 +35,20 @@ void BuildWheel(ScriptPopupRoulette& popup, GameObject* holder) {
     GameObject* sector = wheel->AddChild("Sector" + std::to_string(i + 1));
     sector->SetLocalPosition(std::cos(a) * 150, std::sin(a) * 150);
     sector->SetLocalRotation(degrees - 90);
-    Label* label = AddLabel(sector, "Reward", "", 40, Color::White(), {110, 52}, 4);
+    Label* label = AddLabel(sector, "Reward", "", 40, Color::White(), {110, 52}, 42);
     label->outline = 3, label->outlineColor = theme::kOutline;
     label->gameObject()->SetLocalPosition(0, 18);
     popup.m_RewardList.push_back(label);
-    Sprite* mark = AddSprite(sector, "Icon", "icons", icon, {42, 42}, 4);
+    Sprite* mark = AddSprite(sector, "Icon", "icons", icon, {42, 42}, 42);
     mark->gameObject()->SetLocalPosition(0, -34);
     popup.m_RewardIcons.push_back(mark->gameObject());
   }
-  AddSprite(holder, "Hub", "ui", "roulette_hub", {104, 104}, 5);
-  Sprite* pin = AddSprite(holder, "Pin", "ui", "roulette_pin", {68, 86}, 6);
+  AddSprite(holder, "Hub", "ui", "roulette_hub", {104, 104}, 44);
+  Sprite* pin = AddSprite(holder, "Pin", "ui", "roulette_pin", {68, 86}, 45);
   pin->gameObject()->SetLocalPosition(0, kWheel / 2 - 8);
   for (int k = 0; k < 6; ++k) {
     const float a = (30.f + 60.f * float(k)) * 3.14159265f / 180.f;
-    Sprite* light = AddSprite(holder, "Light" + std::to_string(k + 1), "icons", "star-fill", {30, 30}, 6,
+    Sprite* light = AddSprite(holder, "Light" + std::to_string(k + 1), "icons", "star-fill", {30, 30}, 45,
                               Color::Hex(0xFFF3B0));
     light->gameObject()->SetLocalPosition(std::cos(a) * (kWheel / 2 + 2), std::sin(a) * (kWheel / 2 + 2));
     popup.alpha.push_back(light->gameObject());
@@ -85,7 +85,7 @@ void RegisterRouletteTemplate() {
       // The video mark: a badge on the start button's corner while the next spin costs a video.
       GameObject* badge = popup.m_StartButton->AddChild("AdImg");
       badge->SetLocalPosition(135, 40);
-      AddSprite(badge, "Back", "ui", "pill", {64, 64}, 30, theme::kPieces[6]);
+      AddSprite(badge, "Back", "ui", "chip", {64, 64}, 30, theme::kPieces[6]);
       AddSprite(badge, "Icon", "icons", "film", {36, 36}, 31);
       popup.m_AdImg = badge;
     }

@@ -35,13 +35,13 @@ BlockSelectPage* ScriptPopupBlockSelect::BuildPage(int32_t skin) {
     rows.push_back(Row(row, 6));
   }
   Label* grade = nullptr;
-  Node layout = Column({Stack({Panel9("pill", {220, 54}, theme::kPieces[5]),
+  Node layout = Column({Stack({Panel9("chip", {220, 54}, theme::kPieces[5]),
                                Text("", 28, Color::White(), {200, 40}) >> grade}),
                         Column(rows, 4),
                         Stack({Btn(ButtonStyle::Primary, hub.Trans("장착"), HANDLER_OF(view, SelectClicked),
                                    {280, 88}, "check-lg") >>
                                    view->m_select,
-                               Stack({Panel9("pill", {280, 72}, theme::kPieces[6]),
+                               Stack({Panel9("chip", {280, 72}, theme::kPieces[6]),
                                       Text(hub.Trans("장착 중"), 30, Color::White(), {240, 44})}) >>
                                    view->m_used})},
                        18);

@@ -40,7 +40,7 @@ Color GradeColour(int32_t skin) {
 }  // namespace
 
 Node GradeChip(int32_t skin) {
-  return Stack({Panel9("pill", {200, 52}, GradeColour(skin)),
+  return Stack({Panel9("chip", {200, 52}, GradeColour(skin)),
                 Text(STM::I().Trans(GradeCaption(skin)), 28, Color::White(), {180, 40})});
 }
 
@@ -115,7 +115,7 @@ void ScriptPopupBlockReward::init_reward(Component* sender, const std::string& m
   Node layout = Dialog(
       hub.Trans("블록 획득"),
       Column(
-          {Row({GradeChip(skin), Stack({Panel9("pill", {130, 52}, theme::kPieces[0]),
+          {Row({GradeChip(skin), Stack({Panel9("chip", {130, 52}, theme::kPieces[0]),
                                         Text("NEW", 28, Color::White(), {110, 40})}) >>
                                      m_new},
                16),
