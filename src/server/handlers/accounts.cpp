@@ -3,6 +3,7 @@
 
 #include "server/handlers/handlers.h"
 #include "server/handlers/player_values.h"
+#include "server/inventory.h"
 #include "server/money.h"
 #include "server/password.h"
 
@@ -29,6 +30,7 @@ int64_t InsertAccount(RequestContext& ctx, std::string_view loginId, std::string
   insert.exec();
   const int64_t account = ctx.db.Sql().getLastInsertRowid();
   SaveWallet(ctx.db.Sql(), account, StartWallet(ctx.content));
+  if (!ctx.content.startItems.empty()) GrantItems(ctx, account, ctx.content.startItems);
   return account;
 }
 

@@ -81,6 +81,7 @@ void RegisterGachaTemplates() {
       panel->clipRect = {-kListWidth / 2, -kListHalfHeight, kListWidth, kListHalfHeight * 2};
       popup.m_item_panel = list->AddComponent<ScrollView>();
       popup.m_item_table = list->AddChild("Table");
+      popup.m_item_table->SetLocalPosition(0, kListHalfHeight - kRow / 2);
       auto* grid = popup.m_item_table->AddComponent<Grid>();
       grid->arrangement = Grid::Arrangement::Vertical;
       grid->cell = {kListWidth, kRow};
@@ -104,20 +105,24 @@ void RegisterGachaTemplates() {
     player->SetSprite("anim/gacha");
     player->SetAnimation(GACHA__ANI_LOOP);
     popup.m_sprite = player;
-    AddTouchArea(capsule, {260, 260});
-    capsule->AddComponent<Button>()->onClick.push_back(HANDLER_OF(&popup, Button_Open));
+    // The capsule's touch: the glow behind it.
+    Sprite* touch =
+        AddSprite(capsule, "CapsuleGlow", "ui", "soft_shadow", {300, 300}, 29, Color::Hex(0xFFE27A, 0.6f));
+    AddTouchArea(touch->gameObject(), {260, 260});
+    touch->gameObject()->AddComponent<Button>()->onClick.push_back(HANDLER_OF(&popup, Button_Open));
     Label* hint =
         AddLabel(capsule, "Hint", hub.Trans("캡슐을 눌러 여세요"), 30, Color::White(), {520, 44}, 31);
     hint->outline = 3, hint->outlineColor = theme::kOutline;
     hint->gameObject()->SetLocalPosition(0, -190);
     GameObject* result = frame.card->AddChild("Result");
-    Node layout = Dialog("", Column({Text("", 40, theme::kInk, {520, 56}) >> popup.m_titleLabel,
-                                     Picture("icons", "gift-fill", {96, 96}, theme::kPieces[5]),
-                                     Text("", 32, theme::kInk, {520, 96}, 2) >> popup.m_textLabel,
-                                     Btn(ButtonStyle::Primary, hub.Trans("확인"),
-                                         HANDLER_OF(&popup, ClickClose), {300, 96}, "check-lg")},
-                                    24));
+    Node layout = Dialog(" ", Column({Picture("icons", "gift-fill", {96, 96}, theme::kPieces[5]),
+                                      Text("", 32, theme::kInk, {520, 96}, 2) >> popup.m_textLabel,
+                                      Btn(ButtonStyle::Primary, hub.Trans("확인"),
+                                          HANDLER_OF(&popup, ClickClose), {300, 96}, "check-lg")},
+                                     24));
     layout.Build(result, 10);
+    if (GameObject* title = result->FindDeep("Title"))
+      popup.m_titleLabel = title->GetComponentInChildren<Label>();
     popup.m_resultPopup = result;
     return root;
   });

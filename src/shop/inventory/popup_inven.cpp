@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "net/client/net_st.h"
+#include "shop/reward/popup_money.h"
 #include "ui/hub/stm.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
@@ -211,9 +212,18 @@ void ScriptPopupInvenDetail::Event(int32_t type, MSG_paser* message) {
     m_UI_SATATE = READY_TOUCH;
     const std::string status = message ? message->NextToken() : "";
     if (status == "ok") {
-      if (auto* inven = m_popup_inven ? m_popup_inven->GetComponent<ScriptPopupInven>() : nullptr)
-        inven->SetLayout();
+      auto* inven = m_popup_inven ? m_popup_inven->GetComponent<ScriptPopupInven>() : nullptr;
+      if (inven) inven->SetLayout();
       Close();
+      // Gold won by the sale bursts into the wallet's gold.
+      const int64_t gold = m_price[1] * m_sell_count;
+      if (inven && gold > 0) {
+        STM& hub = STM::I();
+        const int32_t row = hub.Table_FindRow(kItemTable, 0, std::to_string(m_item_id));
+        PopupMoney(inven->gameObject(), hub.Trans("판매 완료"),
+                   hub.Trans(hub.Table_Text(kItemTable, 4, row)) + " x" + std::to_string(m_sell_count),
+                   int32_t(std::min<int64_t>(gold, INT32_MAX)), inven->m_goldTarget);
+      }
     } else if (status == "fail") {
       STM& hub = STM::I();
       hub.PopupOk(this, gameObject(), hub.Trans("아이템 판매 실패"),

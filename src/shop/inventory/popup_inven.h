@@ -38,10 +38,11 @@ class ScriptPopupInven : public PopupController, public Net_Event {
 
   ScrollView* m_item_panel = nullptr;
   GameObject* m_item_table = nullptr;
-  Sprite* m_gage_full = nullptr;  // the gauge's track: its width is the full width
-  Sprite* m_gage_fill = nullptr;  // "sprite_공간_게이지"
-  Label* m_gage_text = nullptr;   // "label_공간_수치"
-  Label* m_state_text = nullptr;  // loading, empty or offline
+  Sprite* m_gage_full = nullptr;       // the gauge's track: its width is the full width
+  Sprite* m_gage_fill = nullptr;       // "sprite_공간_게이지"
+  Label* m_gage_text = nullptr;        // "label_공간_수치"
+  Label* m_state_text = nullptr;       // loading, empty or offline
+  GameObject* m_goldTarget = nullptr;  // where the coins of a sale fly
   std::map<const GameObject*, InvenEntry> m_dic_Items;
   bool m_tableRepaint = false;
   bool m_loaded = false;

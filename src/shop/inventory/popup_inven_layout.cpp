@@ -3,6 +3,7 @@
 #include "shop/inventory/popup_inven.h"
 #include "ui/hub/popup_frame.h"
 #include "ui/hub/stm.h"
+#include "ui/wallet/wallet_display.h"
 #include "widgets/button.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
@@ -86,17 +87,16 @@ void ScriptPopupInvenDetail::Build() {
       proceeds.push_back(Row({Picture("icons", kIcons[c], {36, 36}, theme::kPieces[size_t(kTints[c])]),
                               Text("0", 30, theme::kInk, {110, 40})},
                              8));
-    GameObject* sliderHolder = nullptr;
-    parts.push_back(Column({Row({Btn(ButtonStyle::Secondary, "", HANDLER(Click_Left), {80, 80}, "dash-lg"),
-                                 Space(0) >> sliderHolder,
-                                 Btn(ButtonStyle::Secondary, "", HANDLER(Click_Right), {80, 80}, "plus-lg")},
-                                300),
-                            Row({Text(hub.Trans("판매 수량"), 28, theme::kInkSoft, {0, 40}),
-                                 Text("1", 34, theme::kInk, {100, 44}) >> m_label_sell_count},
-                                12),
-                            Row(proceeds, 24)},
-                           16) >>
-                    m_group_control);
+    parts.push_back(
+        Column({Row({Btn(ButtonStyle::Secondary, "", HANDLER(Click_Left), {80, 80}, "dash-lg"), Space(0),
+                     Btn(ButtonStyle::Secondary, "", HANDLER(Click_Right), {80, 80}, "plus-lg")},
+                    150),
+                Row({Text(hub.Trans("판매 수량"), 28, theme::kInkSoft, {0, 40}),
+                     Text("1", 34, theme::kInk, {100, 44}) >> m_label_sell_count},
+                    12),
+                Row(proceeds, 24)},
+               16) >>
+        m_group_control);
   }
   std::vector<Node> buttons = {
       Btn(ButtonStyle::Secondary, hub.Trans("닫기"), HANDLER(ClickClose), {220, 96})};
@@ -139,9 +139,15 @@ void RegisterInvenTemplates() {
     root->Attach(std::move(controller));
     STM& hub = STM::I();
     GameObject* gauge = nullptr;
+    auto* wallet = frame.card->AddComponent<ScriptwidgetMoney>();
     Node layout = Dialog(
         hub.Trans("가방"),
-        Column({Row({Picture("icons", "backpack-fill", {40, 40}, theme::kPieces[5]),
+        Column({Row({Picture("icons", "star-fill", {36, 36}, theme::kPieces[1]),
+                     Text("0", 30, theme::kInk, {120, 40}) >> wallet->m_Label_Gem,
+                     Picture("icons", "coin", {36, 36}, theme::kPieces[3]) >> popup.m_goldTarget,
+                     Text("0", 30, theme::kInk, {120, 40}) >> wallet->m_Label_Gold},
+                    10),
+                Row({Picture("icons", "briefcase-fill", {40, 40}, theme::kPieces[5]),
                      Stack({Panel9("chip", {kGaugeWidth, 40}, Color::Hex(0xDCD3F5), 20) >> popup.m_gage_full,
                             Space(0) >> gauge}),
                      Text("0/0", 28, theme::kInk, {100, 40}) >> popup.m_gage_text},
@@ -166,6 +172,7 @@ void RegisterInvenTemplates() {
     panel->clipRect = {-kListWidth / 2, -kListHalfHeight, kListWidth, kListHalfHeight * 2};
     popup.m_item_panel = list->AddComponent<ScrollView>();
     popup.m_item_table = list->AddChild("Table");
+    popup.m_item_table->SetLocalPosition(0, kListHalfHeight - kTile / 2);
     auto* grid = popup.m_item_table->AddComponent<Grid>();
     grid->arrangement = Grid::Arrangement::Horizontal;
     grid->cell = {kTile, kTile}, grid->maxPerLine = 4, grid->centred = true;

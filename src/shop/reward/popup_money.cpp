@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/log.h"
-#include "core/model/shared_random.h"
+#include "engine/random_source.h"
 #include "engine/time.h"
 #include "ui/anim/af_sprite_ani.h"
 #include "ui/anim/anim_ids.h"
@@ -41,7 +41,7 @@ Task ScriptPopupMoney::CoinTask(int32_t count) {
       if (ani) {
         ani->SetWorldPosition(m_moneyIcon->WorldPosition());
         const Vec3 offset =
-            STM::DegToVec(float(SharedRandom().Range(0, 360))) * float(SharedRandom().Range(250, 300));
+            STM::DegToVec(float(EngineRandom().Range(0, 360))) * float(EngineRandom().Range(250, 300));
         auto item = std::make_unique<Obj_Item_widget>();
         item->m_popupMoney = this;
         item->m_coin = ani;

@@ -40,6 +40,7 @@ void RegisterMoneyTemplate() {
                                popup.m_BtnClose},
                           20));
     layout.Build(frame.card, 10);
+    if (GameObject* title = frame.card->FindDeep("Title")) popup.m_titleLabel = title->GetComponent<Label>();
     frame.shadeButton->onClick.push_back(HANDLER_OF(&popup, ClickClose));
     return root;
   });

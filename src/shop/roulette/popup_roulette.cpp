@@ -4,9 +4,9 @@
 
 #include "base/log.h"
 #include "core/model/global_define.h"
-#include "core/model/shared_random.h"
 #include "core/records/player_info.h"
 #include "engine/engine.h"
+#include "engine/random_source.h"
 #include "engine/time.h"
 #include "net/client/net_st.h"
 #include "platform/files/file_io_manager.h"
@@ -104,7 +104,7 @@ void ScriptPopupRoulette::StartRoulette() {
 }
 
 void ScriptPopupRoulette::Spin() {
-  const int32_t draw = SharedRandom().Range(0, m_percentFullValue);
+  const int32_t draw = EngineRandom().Range(0, m_percentFullValue);
   SoundManager::PlayEffectSound(SoundList::Sound_Effect_Rullet_spin);
   const int32_t i = EntryForDraw(draw);
   if (i < 0) return;

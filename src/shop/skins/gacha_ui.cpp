@@ -5,7 +5,7 @@
 #include "base/dates.h"
 #include "base/log.h"
 #include "base/settings_store.h"
-#include "core/model/shared_random.h"
+#include "engine/random_source.h"
 #include "engine/time.h"
 #include "net/client/net_st.h"
 #include "shop/common/reward_video.h"
@@ -27,7 +27,7 @@ namespace {
 void ShowCapsule(ScriptGachaUI& panel) {
   static const Color kCapsules[] = {Color::Hex(0xFFFFFF), Color::Hex(0xFFE08A), Color::Hex(0x9FE6FF),
                                     Color::Hex(0xD9C2FF), Color::Hex(0xB8F5A0)};
-  const int32_t c = SharedRandom().Range(1, 6);
+  const int32_t c = EngineRandom().Range(1, 6);
   if (panel.m_capsule) panel.m_capsule->m_Color = kCapsules[c - 1];
 }
 
@@ -128,7 +128,7 @@ Task ScriptGachaUI::Machine() {
 
 void ScriptGachaUI::EndGacha() {
   m_running = false;
-  const int32_t skin = DrawSkin(SharedRandom());
+  const int32_t skin = DrawSkin(EngineRandom());
   const bool isNew = !SkinOwned(skin);
   PopupBlockReward(this, gameObject(), skin, isNew, "", "");
   MarkSkinOwned(skin);
