@@ -130,6 +130,7 @@ void ScriptGachaUI::EndGacha() {
   m_running = false;
   const int32_t skin = DrawSkin(EngineRandom());
   const bool isNew = !SkinOwned(skin);
+  LogInfo("블록 뽑기: {} {}", skin, isNew ? "new" : "owned");
   PopupBlockReward(this, gameObject(), skin, isNew, "", "");
   MarkSkinOwned(skin);
   SaveValues(this, {{"block_buy", BlockBuyJson()}});
