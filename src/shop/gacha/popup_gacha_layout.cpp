@@ -75,12 +75,14 @@ void RegisterGachaTemplates() {
       player->SetAnimation(GACHA__ANI_LOOP);
     }
     if (popup.m_percent_panel) {
-      GameObject* list = popup.m_percent_panel->AddChild("List");
+      GameObject* spot = popup.m_percent_panel->FindDeep("Space");
+      GameObject* list = (spot ? spot : popup.m_percent_panel)->AddChild("List");
       auto* panel = list->AddComponent<Panel>();
       panel->clipping = true;
       panel->clipRect = {-kListWidth / 2, -kListHalfHeight, kListWidth, kListHalfHeight * 2};
       popup.m_item_panel = list->AddComponent<ScrollView>();
-      popup.m_item_table = list->AddChild("Table");
+      // The scroll view moves the content; the rows start at the top of the view.
+      popup.m_item_table = list->AddChild("Content")->AddChild("Table");
       popup.m_item_table->SetLocalPosition(0, kListHalfHeight - kRow / 2);
       auto* grid = popup.m_item_table->AddComponent<Grid>();
       grid->arrangement = Grid::Arrangement::Vertical;

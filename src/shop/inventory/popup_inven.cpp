@@ -105,7 +105,9 @@ void ScriptPopupInven::SetLayout(int32_t) {
   const InvenRecord record = InvenRecord::Parse(Net_ST::I().JSON_INVEN_NOW);
   const int32_t used = int32_t(record.items.size());
   if (m_gage_fill && m_gage_full) {
-    m_gage_fill->size.x = float(GaugeWidth(used, record.max, int32_t(m_gage_full->size.x)));
+    const float width = float(GaugeWidth(used, record.max, int32_t(m_gage_full->size.x)));
+    // A begun gauge shows at least its rounded ends.
+    m_gage_fill->size.x = width > 0 ? std::max(width, m_gage_fill->size.y) : 0;
     m_gage_fill->gameObject()->SetActive(m_gage_fill->size.x > 0);
   }
   if (m_gage_text) m_gage_text->SetText(std::to_string(used) + "/" + std::to_string(record.max));

@@ -16,7 +16,7 @@ namespace sixfold {
 namespace {
 
 constexpr const char* kItemTable = "item";
-constexpr float kTile = 124, kListWidth = 540, kListHalfHeight = 200, kGaugeWidth = 440;
+constexpr float kTile = 124, kListWidth = 540, kListHalfHeight = 185, kGaugeWidth = 440;
 
 Color TintOf(int32_t id) { return theme::kPieces[size_t(id) % theme::kPieces.size()]; }
 
@@ -166,12 +166,13 @@ void RegisterInvenTemplates() {
       popup.m_gage_fill->gameObject()->SetLocalPosition(-kGaugeWidth / 2, 0);
     }
     GameObject* list = frame.card->AddChild("List");
-    list->SetLocalPosition(0, -8);
+    list->SetLocalPosition(0, -50);
     auto* panel = list->AddComponent<Panel>();
     panel->clipping = true;
     panel->clipRect = {-kListWidth / 2, -kListHalfHeight, kListWidth, kListHalfHeight * 2};
     popup.m_item_panel = list->AddComponent<ScrollView>();
-    popup.m_item_table = list->AddChild("Table");
+    // The scroll view moves the content; the tiles start at the top of the view.
+    popup.m_item_table = list->AddChild("Content")->AddChild("Table");
     popup.m_item_table->SetLocalPosition(0, kListHalfHeight - kTile / 2);
     auto* grid = popup.m_item_table->AddComponent<Grid>();
     grid->arrangement = Grid::Arrangement::Horizontal;

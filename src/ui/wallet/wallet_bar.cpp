@@ -66,6 +66,7 @@ ScriptwidgetMoney* BuildWalletBar(GameObject* parent, WalletBarActions actions) 
     wallet->m_Box2Ani_per = Animation(gauge, "Fill", BAR__ANI_GAUGE, 12);
     wallet->m_Box2Ani_per->m_isAutoUpdate = false;
     wallet->m_Box2Ani_text = AddLabel(gauge, "Percent", "0%", 20, Color::White(), {110, 26}, 14);
+    wallet->m_Box2Ani_text->outline = 2, wallet->m_Box2Ani_text->outlineColor = theme::kOutline;
   }
   return wallet;
 }
