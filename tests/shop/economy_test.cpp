@@ -22,6 +22,7 @@
 #include "ui/hub/shop_popups.h"
 #include "ui/hub/stm.h"
 #include "ui/options/stored_options.h"
+#include "ui/popups/popup_ok.h"
 #include "ui/wallet/wallet_display.h"
 #include "widgets/button.h"
 #include "widgets/label.h"
@@ -96,6 +97,50 @@ TEST_F(EconomyTest, ASpinGrantsItsSectorUsesTheGaugeAndTheNextNeedsAVideo) {
   Frames(10);
   EXPECT_FALSE(roulette->m_isRunning);
   EXPECT_EQ(net.Daily_Roulette, 1);
+}
+
+TEST_F(EconomyTest, AVideoSpinClosesTheRouletteOnceItsRewardIsConfirmed) {
+  StageHooks::showRewardVideo = [](const std::string&, std::function<void(bool)> answered) {
+    answered(true);
+  };
+  auto* roulette = Open<ScriptPopupRoulette>(PopupRoulette(nullptr, uiRoot));
+  ASSERT_TRUE(roulette);
+  roulette->isSecond = true;
+  roulette->StartRoulette();
+  ASSERT_TRUE(roulette->m_isRunning);
+  Frames(60 * 6);
+  // The reward comes during the pause after the wheel stops; confirming it then closes the roulette when the
+  // pause is over.
+  ASSERT_EQ(roulette->m_UI_SATATE, ScriptPopupRoulette::SHOW);
+  roulette->CallBack("ok_종료");
+  EXPECT_EQ(roulette->m_UI_SATATE, ScriptPopupRoulette::SHOW);
+  Weak<ScriptPopupRoulette> alive(roulette);
+  Frames(60 * 3);
+  EXPECT_FALSE(alive.Get());
+}
+
+TEST_F(EconomyTest, ASaleWaitsForItsAnswerNotForALinkNotice) {
+  Net_ST::I().JSON_INVEN_NOW = R"({"max":30,"item_list":[{"id":101,"count":2},{"id":101,"count":3}]})";
+  GameObject* made = STM::I().PlacePopup(ScriptPopupInvenDetail::kTemplate, uiRoot, {0, 0, -1}, 10, nullptr);
+  auto* detail = made->GetComponent<ScriptPopupInvenDetail>();
+  ASSERT_TRUE(detail->InvenDetail_Init(uiRoot, 101, 5, R"({"uid":101,"is_sell":true,"sell_gold":10})"));
+  Frames(30);
+  ASSERT_EQ(detail->m_UI_SATATE, ScriptPopupInvenDetail::READY_TOUCH);
+  detail->Click_Sell();  // shows the controls
+  detail->Click_Right();
+  EXPECT_EQ(detail->m_sell_count, 2);
+  EXPECT_EQ(detail->m_sell_money.at(1)->GetComponentInChildren<Label>(true)->text(), "20");
+  EXPECT_FALSE(detail->m_sell_money.at(0)->activeSelf());
+  detail->Click_Sell();
+  ASSERT_EQ(detail->m_UI_SATATE, ScriptPopupInvenDetail::CALL_INVEN_SELL);
+  detail->Click_Sell();  // nothing more is sent while the sale is out
+  detail->Event(int32_t(MSG_TYPE::SOCKET_DISCONNECT) + 1, nullptr);
+  detail->Close();
+  EXPECT_EQ(detail->m_UI_SATATE, ScriptPopupInvenDetail::CALL_INVEN_SELL);
+  MSG_paser refused("fail");
+  detail->Event(int32_t(MSG_TYPE::INVEN_SELL), &refused);
+  EXPECT_EQ(detail->m_UI_SATATE, ScriptPopupInvenDetail::READY_TOUCH);
+  EXPECT_TRUE(Engine::Get().FindComponent<ScriptPopupOk>());
 }
 
 TEST_F(EconomyTest, TheGoldDrawSpendsOnceAndWinsASkinThatIsKept) {
