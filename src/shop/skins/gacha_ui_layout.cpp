@@ -116,7 +116,7 @@ void ScriptPopupBlockReward::init_reward(Component* sender, const std::string& m
       hub.Trans("블록 획득"),
       Column(
           {Row({GradeChip(skin), Stack({Panel9("chip", {130, 52}, theme::kPieces[0]),
-                                        Text("NEW", 28, Color::White(), {110, 40})}) >>
+                                        Text(hub.Trans("신규"), 28, Color::White(), {110, 40})}) >>
                                      m_new},
                16),
            SkinBlocks(skin, {104, 90}),
