@@ -78,13 +78,6 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   void Show_OffLine_SET();
   void CallBack(const std::string& key);
 
-  // --- the economy: the inventory, the skin gacha, the daily roulette, the play-point gacha
-  void Show_Inven();
-  void Show_BlockGacha();
-  void Show_Roulette();
-  void Show_Gacha();
-  bool EconomyReady() const;
-
   // --- the data
   void Show_OffLine_GET(std::function<void()> completion);
   bool DataLoaded() const { return m_dataLoaded; }

@@ -61,6 +61,7 @@ int32_t ScriptPopupRoulette::EntryForDraw(int32_t draw) {
 }
 
 void ScriptPopupRoulette::Init(bool isPopup) {
+  m_initialised = true;
   m_is_popup = isPopup;
   LoadJson();
   for (size_t i = 0; i < m_RewardList.size(); ++i) {

@@ -49,6 +49,10 @@ class ScriptPopupRoulette : public PopupController, public Net_Event {
   int32_t m_targetPercent = -1;
 
   void Init(bool isPopup);
+  // Opened by its template alone (the menu's opener), it sets itself up as a popup.
+  void Start() override {
+    if (!m_initialised) Init(true);
+  }
   void StartRoulette();
   void Showman();
   void CallBack(const std::string& key);
@@ -68,6 +72,7 @@ class ScriptPopupRoulette : public PopupController, public Net_Event {
   Task ShowTask();
   bool m_videoPending = false;
   bool m_closeWhenReady = false;
+  bool m_initialised = false;
   float m_spinFrom = 0, m_spinTo = 0, m_spinTime = -1;
   float m_lightTime = 0;
 };
