@@ -36,6 +36,7 @@
 #include "platform/files/path_helper.h"
 #include "screens/menu/scene_main.h"
 #include "screens/scenes.h"
+#include "shop/economy_setup.h"
 #include "shop/reward/popup_reward.h"
 #include "ui/hub/stm.h"
 #include "ui/sound/sound_manager.h"
@@ -80,6 +81,7 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   SoundManager::Init();
   RegisterScenes();
   RegisterRewardTemplate();
+  InstallShopEconomy();
   RegisterAchievementTemplate();
   RegisterSocialTemplates();
   SceneMain::chatLine = [](GameObject* menu, GameObject* popupParent) {

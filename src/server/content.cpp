@@ -50,6 +50,7 @@ ServerContent Parse(const json& doc) {
   const json start = doc.value("new_account", json::object());
   content.startGem = start.value("gem", int64_t(0));
   content.startGold = start.value("gold", int64_t(0));
+  content.startItems = start.value("items", "");
   const json hearts = doc.value("hearts", json::object());
   content.heart = HeartOf(hearts.value("heart", json::object()), content.heart);
   content.heart2 = HeartOf(hearts.value("heart2", json::object()), content.heart2);

@@ -88,6 +88,8 @@ struct ServerContent {
   std::map<std::string, Notice, std::less<>> notices;
   int64_t startGem = 0;
   int64_t startGold = 0;
+  // What a new account holds: "id:count" entries joined by ",".
+  std::string startItems;
   HeartRule heart;
   HeartRule heart2{3, 1800};
   std::vector<SampleAccount> samples;

@@ -43,8 +43,9 @@ TEST_F(ServerInventoryTest, DrawsGrantWhatTheyNameAndSellingPaysTheCatalogue) {
   ASSERT_GE(list.size(), 3u);
   EXPECT_EQ(list.size(), 1 + 2 * size_t(*ParseInt(list[0])));
 
-  // Every draw grants exactly the entries its answer names (on top of the day's login reward).
-  const int64_t gold0 = State().first;
+  // A new account holds its start items; every draw grants exactly the entries its answer names.
+  auto [gold0, items0] = State();
+  EXPECT_EQ(items0, (std::map<int, int64_t>{{101, 3}, {102, 1}}));
   std::map<int, int64_t> granted;
   for (int i = 0; i < 150; ++i) {
     const Strings won = Reply("gacha", Fields().Text("normal"));
@@ -58,7 +59,7 @@ TEST_F(ServerInventoryTest, DrawsGrantWhatTheyNameAndSellingPaysTheCatalogue) {
   EXPECT_EQ(gold, gold0 + granted[0]);
   EXPECT_EQ(Reply("ge", Fields().Text("hint")), Strings{std::to_string(granted[3])});
   for (const auto& [id, count] : granted)
-    if (id > 3) EXPECT_EQ(items[id], count) << id;
+    if (id > 3) EXPECT_EQ(items[id], items0[id] + count) << id;
   ASSERT_GE(items[101], 2);
 
   // Selling pays gold per unit and takes the units; too many, an unsellable item or a malformed count change

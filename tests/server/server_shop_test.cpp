@@ -49,6 +49,7 @@ class ServerShopTest : public ServerFixture {
 };
 
 TEST_F(ServerShopTest, ItemPurchaseTakesThePriceAndGrantsTheUnits) {
+  const int64_t owned = Now().items[101];  // a new account's start items
   SetMoney("10", "50");
   const Strings bought = Reply("inven", Fields().Text("buy").Raw("101:1"));
   ASSERT_EQ(bought.size(), 6u);
@@ -56,7 +57,7 @@ TEST_F(ServerShopTest, ItemPurchaseTakesThePriceAndGrantsTheUnits) {
   EXPECT_EQ(bought[3], "20");  // 50 gold less 30
   State state = Now();
   EXPECT_EQ(state.gold, 20);
-  EXPECT_EQ(state.items[101], 1);
+  EXPECT_EQ(state.items[101], owned + 1);
 
   // Gems come before gold: item 105 costs 5 stars.
   EXPECT_EQ(Reply("inven", Fields().Text("buy").Raw("105:2"))[1], "ok");
@@ -80,6 +81,7 @@ TEST_F(ServerShopTest, PackagesAreListedAndBoughtWhole) {
   EXPECT_EQ(packages[1].at("pid"), "rainbow");
   EXPECT_TRUE(packages[1].at("date_limite").is_string());
 
+  const int64_t owned = Now().items[101];  // a new account's start items
   SetMoney("25", "0");
   const Strings bought = Reply("pakage", Fields().Text("buy").Text("rainbow"));
   ASSERT_EQ(bought.size(), 6u);
@@ -87,7 +89,7 @@ TEST_F(ServerShopTest, PackagesAreListedAndBoughtWhole) {
   State state = Now();
   EXPECT_EQ(state.gem, 5);
   EXPECT_EQ(state.items[105], 3);
-  EXPECT_EQ(state.items[101], 2);
+  EXPECT_EQ(state.items[101], owned + 2);
 
   // Too few stars, or an unknown package: refused, nothing changes.
   EXPECT_EQ(Reply("pakage", Fields().Text("buy").Text("rainbow")), (Strings{"buy", "fail"}));

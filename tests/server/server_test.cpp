@@ -160,7 +160,8 @@ TEST_F(ServerTest, HeartsChargeWithTime) {
   m_now += 600;
   const auto money = client->ReplyFields(client->Call("inven", Fields().Text("money")), "inven");
   // The gold is the first day's login reward.
-  EXPECT_EQ(money, (Strings{"money", "0", "100", "4:480:5:3:0:3", R"({"item_list":[],"max":30})"}));
+  EXPECT_EQ(money, (Strings{"money", "0", "100", "4:480:5:3:0:3",
+                            R"({"item_list":[{"count":3,"id":101},{"count":1,"id":102}],"max":30})"}));
   m_now += 480;
   EXPECT_EQ(Get(*client, {"heart"}), Strings{"5:0:5"});
   EXPECT_EQ(client->Call("ad", Fields().Text("heart2").Int(-4)), "MSG|12");

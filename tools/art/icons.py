@@ -32,6 +32,8 @@ ICONS += ["controller", "person-check-fill", "bar-chart-fill", "link-45deg", "fa
 # The shop, the inventory, the gacha and the skins.
 ICONS += ["backpack-fill", "bullseye", "dice-5-fill", "palette-fill", "capsule", "box2-heart-fill", "dash-lg",
          "plus-lg", "hourglass-split", "suit-club-fill", "moon-stars-fill", "sun-fill", "magic"]
+ICONS += ["briefcase-fill", "bullseye", "dice-5-fill", "palette-fill", "capsule", "box2-heart-fill", "dash-lg",
+         "plus-lg", "hourglass-split", "suit-club-fill", "moon-stars-fill", "sun-fill", "magic", "hand-index-fill"]
 
 
 def main():

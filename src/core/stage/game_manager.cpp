@@ -346,8 +346,6 @@ void GameManager::InitializeUI() {
 void GameManager::Update() {
   if (m_movePieceId != -1) MoveChecker();
   Net_ST& net = Net_ST::I();
-  if (m_StarLabel) m_StarLabel->SetText(std::to_string(net.INVEN_GEM));
-  if (m_HintLabel) m_HintLabel->SetText(std::to_string(net.INVEN_HINT));
   if (GlobalInputManager::Get().AppPauseCheck) m_fdt += Time::deltaTime;
   const bool cue = m_fdt > 10;
   if (hintbuttonani) hintbuttonani->SetEnabled(cue);

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/physics.h"
 #include "ui/hub/stm.h"
+#include "ui/wallet/wallet_display.h"
 #include "widgets/button.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
@@ -176,6 +177,10 @@ GameObject* BuildInGameRoot(GameObject* uiRoot) {
   BuildBoard(root, *g);
   BuildTray(root, *g);
   BuildButtons(root, *g);
+  // The stars and the hint count follow the wallet.
+  auto* wallet = root->AddChild("Wallet")->AddComponent<ScriptwidgetMoney>();
+  wallet->m_Label_Gem = g->m_StarLabel;
+  wallet->m_Label_Hint = g->m_HintLabel;
   BuildOverlays(root, *g);
   return root;
 }

@@ -13,6 +13,8 @@
 #include "ui/options/popup_option.h"
 #include "ui/popups/popup_five_star.h"
 #include "ui/popups/popup_language.h"
+#include "ui/wallet/wallet_bar.h"
+#include "ui/wallet/wallet_display.h"
 #include "widgets/button.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
@@ -25,18 +27,6 @@ namespace {
 
 constexpr float kBannerSpace = 110;  // layout units kept free at the bottom for the banner
 constexpr float kScreenBottom = -640;
-
-// A wallet counter at the top: a dark pill with its icon and the amount.
-GameObject* WalletPill(GameObject* parent, const std::string& name, const std::string& icon, Color tint,
-                       Label*& amount, float x) {
-  GameObject* pill = parent->AddChild(name);
-  pill->SetLocalPosition(x, 0);
-  AddSprite(pill, "Pill", "ui", "pill", {172, 64}, 2, Color::Hex(0x1B1247, 0.85f));
-  AddSprite(pill, "Icon", "icons", icon, {36, 36}, 3, tint)->gameObject()->SetLocalPosition(-54, 0);
-  amount = AddLabel(pill, "Amount", "0", 30, theme::kTextOnGround, {100, 44}, 4);
-  amount->gameObject()->SetLocalPosition(16, 0);
-  return pill;
-}
 
 // The red counter on a corner of a button.
 // Its first child carries the label.
@@ -207,9 +197,15 @@ SceneMain* BuildMainMenu(GameObject* uiRoot) {
 
   GameObject* top = root->AddChild("TopBar");
   top->SetLocalPosition(0, 574);
-  WalletPill(top, "Stars", "star-fill", theme::kPieces[1], menu->m_gem, -250);
-  WalletPill(top, "Gold", "coin", theme::kPieces[3], menu->m_gold, -66);
-  WalletPill(top, "Hints", "lightbulb-fill", theme::kPieces[2], menu->m_hint, 118);
+  // The wallet display, a little smaller, leaves the options' gear its corner. The daily roulette opens only
+  // from its button here.
+  GameObject* walletHolder = top->AddChild("Wallet");
+  walletHolder->SetLocalPosition(-46, 0);
+  walletHolder->SetLocalScale({0.9f, 0.9f, 1});
+  ScriptwidgetMoney* wallet = BuildWalletBar(
+      walletHolder, {Delegate::Bound("Show_Roulette", menu, [menu] { menu->Show_Roulette(); }),
+                     Delegate::Bound("Show_Gacha_Per", menu, [menu] { menu->Show_Gacha_Per(); })});
+  menu->m_gem = wallet->m_Label_Gem, menu->m_gold = wallet->m_Label_Gold, menu->m_hint = wallet->m_Label_Hint;
   menu->m_top_message = BuildTicker(root);
 
   GameObject* title = root->AddChild("Title");

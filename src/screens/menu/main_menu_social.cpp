@@ -27,6 +27,11 @@ void SceneMain::SetCommunityTemplates() {
   m_PopupMail = "Prefabs/Popup/PopupMail";
   m_PopupRankTabs = "Prefabs/Popup/PopupMultiRanking";
   m_PopupSocial = "Prefabs/Ui_Popup/PopupSocial";
+  m_PopupShop = "Prefabs/Popup/PopupShop";
+  m_PopupInven = "Prefabs/Popup/PopupInven";
+  m_PopupRoulette = "Prefabs/Popup/PopupRoulette";
+  m_PopupBlockGacha = "Prefabs/Popup/BlockGachaPanel";
+  m_PopupGacha = "Prefabs/Popup/PopupGacha";
   m_TestScene = "MainTestScene";
 }
 

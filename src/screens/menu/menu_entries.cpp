@@ -25,8 +25,6 @@ const std::vector<MenuEntry>& MenuEntries() {
       {"Show_Gacha_Time", "gift-fill", "무료 상자", Sheet, B::Positive, false, &S::Show_Gacha_Time},
       {"Show_Gacha", "film", "영상 상자", Sheet, B::Positive, false, &S::Show_Gacha},
       {"Show_Gacha_Per", "stars", "뽑기", Sheet, B::Positive, false, &S::Show_Gacha_Per, &S::m_PopupGacha},
-      {"Show_Roulette", "bullseye", "룰렛", Sheet, B::Positive, false, &S::Show_Roulette,
-       &S::m_PopupRoulette},
       {"Show_Friend", "people-fill", "친구", Sheet, B::Secondary, false, &S::Show_Friend, &S::m_PopupFriend},
       {"Show_Attendance", "calendar-heart-fill", "출석", Sheet, B::Secondary, false, &S::Show_Attendance,
        &S::m_PopupAttendance},

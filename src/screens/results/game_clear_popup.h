@@ -16,6 +16,7 @@
 namespace sixfold {
 
 class Label;
+class RouletteButton;
 class Sprite;
 
 class GameClearPopup : public StageClearPopupBase, public Net_Event {
@@ -24,7 +25,10 @@ class GameClearPopup : public StageClearPopupBase, public Net_Event {
   // Shows the result for the seconds left on the stage's countdown; the argument is not read.
   bool PopupInitialize(const void* data) override;
   void ShowResult(float remainingSeconds);
-  void Update() override { Updategold(); }
+  void Update() override {
+    Updategold();
+    WatchRoulette();
+  }
   void Event(int type, MSG_paser* message) override {}
 
   void OnNextButton();
@@ -33,6 +37,15 @@ class GameClearPopup : public StageClearPopupBase, public Net_Event {
   void DailyRewardOkButtonClicked();
   void Updategold();
   void ResetAni() {}
+
+  // --- the roulette gauge, the block-skin gacha and the skin selector
+  void OpenGachaPopup();
+  void OpenBlockUI(int32_t ignored = 0);
+  GameObject* PopupBlockSelect(int32_t skin, GameObject* parent);
+  void OpenRoulette();
+  // Hides the finger that points at the roulette button, except online with the gauge full.
+  void CheckAndPlayRouletteFingerAnimation();
+  void WatchRoulette();
 
   // The normal result for the seconds left on the stage's countdown.
   Task Clear_NormalGame(float remainingSeconds);
@@ -91,6 +104,8 @@ class GameClearPopup : public StageClearPopupBase, public Net_Event {
   std::string m_ArrowDownName = "arrow-down-circle-fill";
   GameObject* m_PopupManager = nullptr;
   bool m_status_ok = false;
+  RouletteButton* m_RouletteButton = nullptr;
+  GameObject* m_RouletteButtonClickFinger = nullptr;
 
  private:
   void SetAchievNormal(const ChapterList::Chapter& chapter);
@@ -100,6 +115,8 @@ class GameClearPopup : public StageClearPopupBase, public Net_Event {
   void HideLoading();
   void RankFailure(const std::string& line);
   bool m_leaving = false;  // a leaving of this result has started
+  int32_t m_shownRoulette = -1;
+  bool m_shownOnline = false;
 };
 
 std::unique_ptr<GameObject> BuildGameClearPopup();

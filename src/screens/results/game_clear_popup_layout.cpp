@@ -2,6 +2,7 @@
 #include "screens/results/stage_bonus_popup.h"
 #include "ui/hub/popup_frame.h"
 #include "ui/hub/stm.h"
+#include "ui/wallet/wallet_display.h"
 #include "widgets/button.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
@@ -54,6 +55,33 @@ Node Bonus(GameClearPopup& p, Label*& bonusWord) {
   return Stack({Panel9("card", {460, 76}, Color::Hex(0xEFEAFB)), row});
 }
 
+// The roulette gauge on its track: the fill that stage clears grow, the count, and the whole track a button
+// that opens the roulette online with a full gauge; a finger points at it then.
+void BuildRouletteGauge(GameClearPopup& p, GameObject* track) {
+  auto* gauge = track->AddComponent<RouletteButton>();
+  gauge->RouletteGaugeWidth = 288;
+  Sprite* fill = AddSprite(track, "Gauge", "ui", "chip", {44, 60}, 30, kGold);
+  fill->type = Sprite::Type::Sliced;
+  for (float& b : fill->border) b = 30;
+  fill->pivot = Pivot::Left;
+  fill->gameObject()->SetLocalPosition(-144, 0);
+  gauge->m_RouletteGauge = fill;
+  Sprite* icon = AddSprite(track, "Icon", "icons", "bullseye", {40, 40}, 32, theme::kInk);
+  icon->gameObject()->SetLocalPosition(-112, 0);
+  gauge->m_RouletteGaugeText = AddLabel(track, "Count", "0 / 30", 28, theme::kInk, {180, 40}, 32);
+  gauge->m_RouletteGaugeText->gameObject()->SetLocalPosition(20, 0);
+  AddTouchArea(track, {300, 72});
+  auto* button = track->AddComponent<Button>();
+  button->tint = icon;
+  button->onClick.push_back(Delegate::Bound("OnButtonClicked", gauge, [gauge] { gauge->OnButtonClicked(); }));
+  gauge->m_RouletteButton = button;
+  p.m_RouletteButton = gauge;
+  Sprite* finger = AddSprite(track, "Finger", "icons", "hand-index-fill", {56, 56}, 34, Color::White());
+  finger->gameObject()->SetLocalRotation(180);
+  p.m_RouletteButtonClickFinger = finger->gameObject();
+  finger->gameObject()->SetActive(false);
+}
+
 }  // namespace
 
 std::unique_ptr<GameObject> BuildGameClearPopup() {
@@ -97,16 +125,25 @@ std::unique_ptr<GameObject> BuildGameClearPopup() {
                "play-fill") >>
                p.m_NextButton},
           20);
+  GameObject* gaugeSpot = nullptr;
+  Node extras =
+      Row({Panel9("chip", {300, 72}, Color::Hex(0xDCD3F5), 36) >> gaugeSpot,
+           Btn(ButtonStyle::Secondary, "", HANDLER_OF(popup, OpenGachaPopup), {88, 88}, "dice-5-fill"),
+           Btn(ButtonStyle::Secondary, "",
+               Delegate::Bound("OpenBlockUI", popup, [popup] { popup->OpenBlockUI(0); }), {88, 88},
+               "palette-fill")},
+          16);
   Node layout = Dialog(hub.Trans("클리어!"),
                        Column({Stack({StarsRow(p) >> p.m_starsRow,
                                       Picture("icons", "trophy-fill", {150, 150}, kGold) >> p.m_rankTrophy}),
                                Text("", 52, theme::kInk, {480, 66}) >> p.m_clearcelebrationimg,
                                Stack({normal >> p.m_NormalClearObj, allClear >> p.m_AllClearObj,
                                       daily >> p.m_DailyQuestClearObj, ranking >> p.m_RankingClearObj}),
-                               buttons},
+                               buttons, std::move(extras)},
                               22),
                        600);
   layout.Build(card, 10);
+  if (gaugeSpot) BuildRouletteGauge(p, gaugeSpot);
   p.m_clearcelebrationimgfinal = p.m_clearcelebrationimg;
   if (GameObject* title = card->FindDeep("Title")) p.m_titleimg_normal = title->GetComponent<Label>();
   p.m_GiftRoundObj = card->AddChild("GiftRound");

@@ -113,17 +113,7 @@ void MainSceneManager::OnAppPause() {
   m_pauseAdShowTask = StartTask(PauseAd(this));
 }
 
-void MainSceneManager::Update() {
-  const int32_t gems = Net_ST::I().INVEN_GEM;
-  if (m_starCountText && gems != m_shownGems) {
-    m_shownGems = gems;
-    m_starCountText->SetText(std::to_string(gems));
-  }
-  const int32_t gold = Net_ST::I().INVEN_GOLD;
-  if (m_goldText && gold != m_shownGold) {
-    m_shownGold = gold;
-    m_goldText->SetText(std::to_string(gold));
-  }
-}
+// The bar's counters follow the wallet through the wallet display on the bar.
+void MainSceneManager::Update() {}
 
 }  // namespace sixfold

@@ -63,7 +63,6 @@ class MainSceneManager : public Component, public ISceneHandler {
 
  private:
   TaskRef m_pauseAdShowTask;
-  int32_t m_shownGems = -1, m_shownGold = -1;
 };
 
 // Builds the whole Selection root (its three panel slots, the top bar, the popup parent) on a new object.

@@ -5,6 +5,7 @@
 #include "screens/selection/ranking_manager.h"
 #include "screens/selection/select_scene_info.h"
 #include "screens/selection/select_scene_manager.h"
+#include "ui/wallet/wallet_display.h"
 #include "widgets/button.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
@@ -79,6 +80,9 @@ std::unique_ptr<GameObject> BuildSelectionRoot() {
     AddTouchArea(m.m_StarCounter, {220, 80});
   }
   m.m_coin_panel = Counter(bar, "CoinPanel", "coin", Color::Hex(0xFF8A2B), 120, 180, &m.m_goldText);
+  auto* wallet = bar->AddComponent<ScriptwidgetMoney>();
+  wallet->m_Label_Gem = m.m_starCountText;
+  wallet->m_Label_Gold = m.m_goldText;
   m.m_button_option =
       AddButton(bar, "", ButtonStyle::Secondary, "", HANDLER_OF(panel, Show_Option), {96, 96}, 2, "gear-fill")
           ->gameObject();

@@ -4,6 +4,7 @@
 #include "net/wire/platform_token.h"
 #include "server/handlers/handlers.h"
 #include "server/handlers/player_values.h"
+#include "server/inventory.h"
 #include "server/money.h"
 #include "server/password.h"
 #include "server/pvp_rooms.h"
@@ -32,6 +33,7 @@ int64_t InsertAccount(RequestContext& ctx, std::string_view loginId, std::string
   const int64_t account = ctx.db.Sql().getLastInsertRowid();
   SaveWallet(ctx.db.Sql(), account, StartWallet(ctx.content));
   SendWelcomeMails(ctx, account);
+  if (!ctx.content.startItems.empty()) GrantItems(ctx, account, ctx.content.startItems);
   return account;
 }
 
@@ -164,7 +166,8 @@ Answer DeleteAccount(RequestContext& ctx) {
         "DELETE FROM friend_requests WHERE sender = ?1 OR receiver = ?1",
         "DELETE FROM chat_lines WHERE account = ?", "DELETE FROM chat_locks WHERE account = ?",
         "DELETE FROM coupon_uses WHERE account = ?", "DELETE FROM admin_mails WHERE account = ?",
-        "DELETE FROM social_links WHERE account = ?", "DELETE FROM mails WHERE account = ?",
+        "DELETE FROM mails WHERE account = ?", "DELETE FROM payments WHERE account = ?",
+        "DELETE FROM inventory WHERE account = ?", "DELETE FROM daily_values WHERE account = ?",
         "DELETE FROM accounts WHERE number = ?"}) {
     SQLite::Statement erase(ctx.db.Sql(), sql);
     erase.bind(1, ctx.Account());

@@ -8,8 +8,8 @@
 #include "net/wire/msg_paser.h"
 #include "net/wire/msg_type.h"
 #include "platform/device.h"
+#include "shop/reward/fly_item.h"
 #include "shop/store/shop_catalogue.h"
-#include "shop/store/shop_fly_item.h"
 #include "ui/hub/stm.h"
 #include "ui/sound/sound_manager.h"
 

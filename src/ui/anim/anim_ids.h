@@ -28,4 +28,17 @@ enum G_LOADING : int32_t {
   LOADING__ANI_FLOWER_LOADING_Q = 40003
 };
 
+// anim/money: a coin that spins while it flies and bursts where it lands.
+enum G_MONEY : int32_t { MONEY__ANI_COIN_SPIN = 40001, MONEY__ANI_COIN_HIT = 40005 };
+// anim/gacha: the prize capsule, rocking until it is opened.
+enum G_GACHA : int32_t { GACHA__ANI_LOOP = 40007, GACHA__ANI_OPEN = 40008 };
+// anim/bar: the wallet bar's boxes and the play-point gauge, which runs a little longer than 1 s so that a
+// full box stands at 1 s without wrapping to the start.
+enum G_BAR : int32_t {
+  BAR__ANI_BOX_FULL = 40009,
+  BAR__ANI_BOX_EMPTY = 40010,
+  BAR__ANI_BOX_FILLING = 40012,
+  BAR__ANI_GAUGE = 40013
+};
+
 }  // namespace sixfold

@@ -66,13 +66,15 @@ TEST_F(MenuTest, EveryEntryHasItsOwnOperationAndTestControlsShowInTestBuildsOnly
     EXPECT_NE(entry.action, nullptr) << entry.handler;
   }
   for (const char* needed :
-       {"Show_Tutorial",        "GotoDailyQuest",   "Show_Ranking",    "Show_Mail",      "Show_Inven",
-        "Show_Coupon",          "Show_Shop",        "Show_Option",     "Show_AchiPopup", "Show_Roulette",
-        "OpenGachaPopup",       "Show_Gacha_Per",   "Show_Gacha_Time", "Show_Gacha",     "Show_Social",
-        "Show_LeaveAccount",    "Show_SandMail",    "Show_Message",    "Click_Media",    "Show_Back",
-        "Show_BigBanner_reset", "Show_OffLine_SET", "popuptest",       "Show_Test",      "Call_NickFind",
-        "Call_NickChange",      "Show_RankTabs",    "Show_Flag"})
+       {"Show_Tutorial",    "GotoDailyQuest",  "Show_Ranking", "Show_Mail",      "Show_Inven",
+        "Show_Coupon",      "Show_Shop",       "Show_Option",  "Show_AchiPopup", "OpenGachaPopup",
+        "Show_Gacha_Per",   "Show_Gacha_Time", "Show_Gacha",   "Show_Social",    "Show_LeaveAccount",
+        "Show_SandMail",    "Show_Message",    "Click_Media",  "Show_Back",      "Show_BigBanner_reset",
+        "Show_OffLine_SET", "popuptest",       "Show_Test",    "Call_NickFind",  "Call_NickChange",
+        "Show_RankTabs",    "Show_Flag"})
     EXPECT_TRUE(handlers.count(needed)) << needed;
+  // The roulette opens only from the wallet's daily button.
+  EXPECT_FALSE(handlers.count("Show_Roulette"));
   const MenuEntry* test = nullptr;
   const MenuEntry* mail = nullptr;
   for (const MenuEntry& entry : MenuEntries()) {

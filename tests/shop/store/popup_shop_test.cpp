@@ -37,10 +37,11 @@ TEST_F(PopupShopTest, AConfirmedPurchaseBuysOneUnitOnceAndARefusalNothing) {
   // Without gold the server refuses: the wallet and the inventory stay. (The day's login reward is spent
   // first.)
   ASSERT_TRUE(Run(Net().OFF_Save(std::make_shared<ValueMap>(ValueMap{{"gold", "0"}}), nullptr, true)));
+  const int32_t owned = Owned(101);  // a new account's start items
   m_shop->ShopDetail(101, "clover", {0, 0, 0});
   m_shop->CallBack("ok_아이템구입");
   for (int i = 0; i < 60; ++i) Frame();
-  EXPECT_EQ(Owned(101), 0);
+  EXPECT_EQ(Owned(101), owned);
   EXPECT_EQ(Net().INVEN_GOLD, 0);
 
   ASSERT_TRUE(Run(Net().OFF_Save(std::make_shared<ValueMap>(ValueMap{{"gold", "100"}}), nullptr, true)));
@@ -49,9 +50,9 @@ TEST_F(PopupShopTest, AConfirmedPurchaseBuysOneUnitOnceAndARefusalNothing) {
   m_shop->CallBack("ok_아이템구입");             // the question answered twice
   m_shop->ShopDetail(101, "clover", {0, 0, 0});  // and the row pressed again meanwhile
   m_shop->CallBack("ok_아이템구입");
-  ASSERT_TRUE(Until([&] { return Owned(101) > 0; }));
+  ASSERT_TRUE(Until([&] { return Owned(101) > owned; }));
   for (int i = 0; i < 60; ++i) Frame();
-  EXPECT_EQ(Owned(101), 1);
+  EXPECT_EQ(Owned(101), owned + 1);
   EXPECT_EQ(Net().INVEN_GOLD, 70);
 }
 
