@@ -4,20 +4,25 @@
 
 #include "ads/adcolony_ads.h"
 #include "ads/admob_helper.h"
+#include "ads/banner_ad.h"
 #include "ads/full_screen_ads.h"
 #include "base/log.h"
 #include "core/stage/stage_hooks.h"
 #include "device/ad_networks.h"
 #include "engine/device.h"
 #include "net/client/net_st.h"
+#include "platform/banner_hooks.h"
 #include "platform/g.h"
 #include "screens/main_scene/scene_controller.h"
 #include "screens/selection/select_scene_info.h"
 #include "shop/reward/popup_reward.h"
 #include "ui/options/stored_options.h"
+#include "ui/popups/popup_policy.h"
 
 namespace sixfold {
 namespace {
+
+AdsManager* s_live = nullptr;
 
 bool IsPhone() {
   return DeviceFacts::platform == Platform::Android || DeviceFacts::platform == Platform::IPhone;
@@ -25,8 +30,9 @@ bool IsPhone() {
 
 }  // namespace
 
-AdsManager::AdsManager() : m_adColonyAd(std::make_unique<CustomAdColonyAd>()) {}
-AdsManager::~AdsManager() = default;
+AdsManager::AdsManager() : m_adColonyAd(std::make_unique<CustomAdColonyAd>()) { s_live = this; }
+// Screens destroyed after the manager at the end of the process find the banner gone.
+AdsManager::~AdsManager() { s_live = nullptr; }
 
 void AdsManager::Init() {
   if (const sixfold::AdsSettings* record = G::AdsSettings())
@@ -35,16 +41,19 @@ void AdsManager::Init() {
   const BuildSettings* build = G::BuildSettings();
   const bool adColonyOnly = build && build->IsAdColonyOnly();
   if (adColonyOnly) m_adColonyAd->Init();
+  m_bannerAd = std::make_unique<CustomBannerAd>();
   m_emptyInterstitialAd = std::make_unique<EmptyInterstitialAd>();
   if (!IsPhone()) {
     m_targetInterstitialAd = std::make_unique<EmptyInterstitialAd>();
     m_rewardAd = std::make_unique<EmptyRewardAd>();  // never none: callers ask without looking
   } else {
+    if (build && build->IsAdmobBannerEnabled()) m_bannerAd->Init();
     if (adColonyOnly) {
       m_targetInterstitialAd = std::make_unique<AdColonyInterstitialAd>();
       m_rewardAd = std::make_unique<AdColonyRewardAd>();
     } else {
       AdmobStandIn::Start(m_settings.AndroidAdmobAppId);
+      m_bannerAd->Init();
       m_targetInterstitialAd = std::make_unique<AdmobInterstitialAd>();
       if (build && build->IsPlinthar())
         m_rewardAd = std::make_unique<TestRewardAd>();
@@ -75,6 +84,10 @@ bool AdsManager::BannerAdEnabled() {
 }
 void AdsManager::SetBannerAdEnabled(bool on) {
   WriteSwitch(_bannerAdEnabled, "BannerEnabled", on);
+  if (m_bannerAd) {
+    if (on && !m_bannerAd->IsInitialized()) m_bannerAd->Init();
+    m_bannerAd->SetEnable(on);
+  }
   G::EventSystem()->Trigger(OnBannerAdStateChanged{});
 }
 bool AdsManager::InterstitialAdEnabled() { return ReadSwitch(_interstitialAdEnabled, "InterstitialEnabled"); }
@@ -149,10 +162,28 @@ void AdsManager::OnDisable() {
   if (ScriptEventSystem* bus = G::IsInitialized() ? G::EventSystem() : nullptr)
     bus->UnregisterListenerAll(this);
 }
-void AdsManager::OnPause() {}
-void AdsManager::OnResume() {}
+void AdsManager::OnPause() {
+  if (m_bannerAd && m_bannerAd->IsInitialized()) m_bannerAd->Pause();
+}
+void AdsManager::OnResume() {
+  if (m_bannerAd && m_bannerAd->IsInitialized()) m_bannerAd->Resume();
+}
 
 void InstallAds() {
+  auto banner = [] { return s_live ? s_live->BannerAd() : nullptr; };
+  BannerHooks::setViewStateRef = [banner](bool viewState) {
+    if (CustomBannerAd* b = banner()) b->SetViewStateRef(viewState);
+  };
+  BannerHooks::hideFor = [banner](float seconds) {
+    if (CustomBannerAd* b = banner()) b->Hide(seconds);
+  };
+  ScriptPopupPolicy::bannerViewState = BannerHooks::setViewStateRef;
+  BannerHooks::start = [banner] {
+    if (CustomBannerAd* b = banner()) {
+      b->Start();
+      b->SetEnable(true);
+    }
+  };
   G::hooks().addAdsManager = [](GameObject& object) { return object.AddComponent<AdsManager>(); };
   G::hooks().initAds = [](AdsManager& ads) { ads.Init(); };
   StageHooks::showRewardVideo = [](const std::string& place, std::function<void(bool)> answered) {

@@ -15,6 +15,7 @@ namespace sixfold {
 class BaseRewardAd;
 class BaseInterstitialAd;
 class CustomAdColonyAd;
+class CustomBannerAd;
 
 class AdsManager : public Component, public Net_Event {
  public:
@@ -26,6 +27,7 @@ class AdsManager : public Component, public Net_Event {
   BaseRewardAd* RewardAd() const { return m_rewardAd.get(); }
   BaseInterstitialAd* InterstitialAd() const { return m_interstitialAd; }
   CustomAdColonyAd* AdColonyAd() const { return m_adColonyAd.get(); }
+  CustomBannerAd* BannerAd() const { return m_bannerAd.get(); }
   AdsSettingsValues& Settings() { return m_settings; }
 
   bool BannerAdEnabled();
@@ -59,6 +61,7 @@ class AdsManager : public Component, public Net_Event {
   std::unique_ptr<BaseInterstitialAd> m_emptyInterstitialAd, m_targetInterstitialAd;
   BaseInterstitialAd* m_interstitialAd = nullptr;
   std::unique_ptr<CustomAdColonyAd> m_adColonyAd;
+  std::unique_ptr<CustomBannerAd> m_bannerAd;
   std::optional<bool> _bannerAdEnabled, _interstitialAdEnabled, _admobNativeAdEnabled,
       _facebookNativeAdEnabled;
 };

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/random_source.h"
 #include "net/client/net_st.h"
+#include "platform/banner_hooks.h"
 #include "platform/g.h"
 #include "screens/main_scene/scene_controller.h"
 #include "screens/menu/menu_switches.h"
@@ -182,6 +183,7 @@ void SceneMain::AttendanceStep() {
 }
 
 void SceneMain::DataStep() {
+  BannerHooks::Start();
   m_userDataTask.Stop();
   m_userDataTask = StartTask(Get_UserData());
   StartTask(Get_AdShow_Value());
