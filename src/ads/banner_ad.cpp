@@ -272,9 +272,12 @@ void CustomBannerAd::ShowSingle(BannerAdPositionType position, int height, std::
   RunOnAdsObject(ProcessPrepareShow(position, height, adSize));
 }
 
+// Before the menu has started the banner the show check does nothing; the single banner must not stay.
 void CustomBannerAd::HideSingle() {
   _isShowSingle = false;
-  if (m_isInitialized) CheckShow(BannerAdPositionType::Default, DefaultHeight, std::nullopt);
+  if (!m_isInitialized) return;
+  if (!_isActive) return Hide();
+  CheckShow(BannerAdPositionType::Default, DefaultHeight, std::nullopt);
 }
 
 void CustomBannerAd::OnShowAd(const sixfold::OnShowAd& e) {
