@@ -12,7 +12,9 @@
 #include "net/client/net_st.h"
 #include "net/client/network_object.h"
 #include "platform/g.h"
+#include "platform/web_fetch.h"
 #include "server/game_server.h"
+#include "server/picture_service.h"
 #include "ui/options/stored_options.h"
 
 namespace sixfold {
@@ -20,6 +22,7 @@ namespace {
 
 struct Services {
   std::unique_ptr<GameServer> server;
+  std::unique_ptr<PictureService> pictures;
   bool stepped = false;  // the headless host steps the server with its frames
 };
 
@@ -48,6 +51,12 @@ bool StartBuiltInServer(const Options& options, bool headless, std::string* erro
     return false;
   }
   G::hooks().server = std::make_pair(std::string("127.0.0.1"), int32_t(Running().server->Port()));
+  // Its pictures (other games, events) come from the folder the build made.
+  Running().pictures = std::make_unique<PictureService>(GeneratedFolder() / "server" / "pictures");
+  if (const int port = Running().pictures->Start(); port > 0)
+    WebFetch::MapPictureHost(port);
+  else
+    LogWarning("The built-in picture service could not start: pictures stay empty");
   Running().stepped = headless;
   if (!headless) Running().server->RunOnThread();
   return true;
@@ -104,6 +113,9 @@ void StopServices() {
   if (NetSocket* socket = Net_ST::I().Socket()) socket->CloseSocket();
   if (s.server) s.server->Stop();
   s.server.reset();
+  WebFetch::MapPictureHost(0);
+  if (s.pictures) s.pictures->Stop();
+  s.pictures.reset();
 }
 
 }  // namespace sixfold

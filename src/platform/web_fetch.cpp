@@ -65,10 +65,16 @@ void WebFetch::Run(double timeoutSeconds) {
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &sink);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_slist* connectTo = nullptr;
+  if (const int port = s_picturePort.load(); port > 0) {
+    connectTo = curl_slist_append(connectTo, fmt::format("{}::127.0.0.1:{}", kPictureHost, port).c_str());
+    curl_easy_setopt(curl, CURLOPT_CONNECT_TO, connectTo);
+  }
   const CURLcode code = curl_easy_perform(curl);
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   curl_easy_cleanup(curl);
+  curl_slist_free_all(connectTo);
   if (code != CURLE_OK)
     m_error = m_body.size() >= m_maxBytes || code == CURLE_FILESIZE_EXCEEDED ? "the answer is too large"
                                                                              : curl_easy_strerror(code);

@@ -12,6 +12,10 @@ namespace sixfold {
 class WebFetch {
  public:
   static constexpr size_t kMaxBytes = 16 * 1024 * 1024;
+  // The stand-in server's pictures live under this host; it is reached on the loopback port given here (0:
+  // not at all), so that addresses and the pictures kept for them survive a change of port.
+  static constexpr const char* kPictureHost = "pictures.sixfold.invalid";
+  static void MapPictureHost(int port) { s_picturePort = port; }
   WebFetch(std::string url, double timeoutSeconds, size_t maxBytes = kMaxBytes);
   // Stops a transfer still running and waits for its thread.
   ~WebFetch();
@@ -30,6 +34,7 @@ class WebFetch {
   std::string m_body, m_error;
   std::atomic<bool> m_done{false}, m_cancel{false};
   std::thread m_thread;
+  static inline std::atomic<int> s_picturePort{0};
 };
 
 }  // namespace sixfold

@@ -38,6 +38,11 @@ ServerContent Parse(const json& doc) {
   for (const json& sample : samples)
     content.samples.push_back({sample.at("id").get<std::string>(), sample.value("nick", ""),
                                sample.value("values", std::map<std::string, std::string>{})});
+  const json wall = doc.value("offer_wall", json::object());
+  content.offerWall.version = wall.value("version", "");
+  for (const json& g : wall.value("games", json::array()))
+    content.offerWall.games.push_back({g.value("name", ""), g.value("product", ""), g.value("platform", ""),
+                                       g.value("picture", ""), g.value("note", "")});
   return content;
 }
 

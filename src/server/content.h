@@ -30,6 +30,16 @@ struct SampleAccount {
   std::map<std::string, std::string> values;
 };
 
+// The maker's other games that the game promotes: the list's version and, per game, its name, its product (a
+// store id, a web address or "comingsoon"), its platform, its picture's address and a note.
+struct OfferWallGame {
+  std::string name, product, platform, picture, note;
+};
+struct OfferWall {
+  std::string version;
+  std::vector<OfferWallGame> games;
+};
+
 struct ServerContent {
   int32_t serverChunk = 4271;
   // Each public value is one or more fields.
@@ -40,6 +50,7 @@ struct ServerContent {
   HeartRule heart;
   HeartRule heart2{3, 1800};
   std::vector<SampleAccount> samples;
+  OfferWall offerWall;
 };
 
 // Reads the content file; none, with one line in error, when it is missing or malformed.
