@@ -5,6 +5,8 @@
 #include "ads/adcolony_ads.h"
 #include "ads/admob_helper.h"
 #include "ads/banner_ad.h"
+#include "ads/cross/popup_banner_big.h"
+#include "ads/cross/popup_exit.h"
 #include "ads/full_screen_ads.h"
 #include "base/log.h"
 #include "core/stage/stage_hooks.h"
@@ -14,6 +16,7 @@
 #include "platform/banner_hooks.h"
 #include "platform/g.h"
 #include "screens/main_scene/scene_controller.h"
+#include "screens/menu/menu_hooks.h"
 #include "screens/selection/select_scene_info.h"
 #include "shop/reward/popup_reward.h"
 #include "ui/options/stored_options.h"
@@ -169,7 +172,23 @@ void AdsManager::OnResume() {
   if (m_bannerAd && m_bannerAd->IsInitialized()) m_bannerAd->Resume();
 }
 
+void RegisterAdsTemplates() {
+  RegisterPopupExitTemplate();
+  RegisterPopupBannerBigTemplate();
+}
+
 void InstallAds() {
+  MenuHooks::openExit = [](Component* menu, GameObject* parent) {
+    return PopupExit(menu, parent, "게임 종료", "게임을 종료 하시겠습니까?", "CallBack", "ok_게임종료",
+                     "CallBack", "ok_게임종료취소", ScriptPopupExit::EXIT);
+  };
+  MenuHooks::openNotice = [](Component* menu, GameObject* parent) {
+    return PopupBannerBig(menu, parent, "CallBack", "ok_전면팝업종료");
+  };
+  MenuHooks::openMoreGames = [](Component* menu, GameObject* parent) {
+    return PopupExit(menu, parent, "추천 게임", "---", "CallBack", "ok_추천게임창닫음", "CallBack",
+                     "ok_추천게임창닫음", ScriptPopupExit::OTHERS);
+  };
   auto banner = [] { return s_live ? s_live->BannerAd() : nullptr; };
   BannerHooks::setViewStateRef = [banner](bool viewState) {
     if (CustomBannerAd* b = banner()) b->SetViewStateRef(viewState);

@@ -68,5 +68,7 @@ class AdsManager : public Component, public Net_Event {
 
 // Sets the locator's hooks for the ads manager, and the hooks through which the floors below reach the ads.
 void InstallAds();
+// The templates of the ads layer's popups.
+void RegisterAdsTemplates();
 
 }  // namespace sixfold

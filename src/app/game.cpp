@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include "ads/ads_manager.h"
+
 #include "app/services.h"
 
 #include <unistd.h>
@@ -62,6 +64,7 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   RegisterScenes();
   RegisterRewardTemplate();
   RegisterAchievementTemplate();
+  RegisterAdsTemplates();
   engine.LoadScene(options.scene.empty() ? "CiScene" : options.scene);
   return true;
 }

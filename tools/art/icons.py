@@ -9,7 +9,7 @@ ICONS = ["play-fill", "gear-fill", "calendar-check-fill", "trophy-fill", "bag-fi
          "arrow-counterclockwise", "grid-fill", "film", "coin", "x-lg", "check-lg", "lock-fill", "three-dots", "question-lg", "gift-fill",
          "volume-up-fill", "volume-mute-fill", "music-note-beamed", "bell-fill", "globe", "chat-fill", "ticket-fill",
          "person-fill", "box-arrow-right", "cart-fill", "heart-fill", "pause-fill", "arrow-repeat", "flag-fill",
-         "share-fill", "info-circle-fill", "trash-fill", "pencil-fill", "clock-fill", "cash-coin", "gem",
+         "share-fill", "controller", "box-arrow-up-right", "eye-slash-fill", "megaphone-fill", "info-circle-fill", "trash-fill", "pencil-fill", "clock-fill", "cash-coin", "gem",
          "chevron-left", "chevron-right", "star", "stars"]
 
 

@@ -9,6 +9,7 @@
 #include "platform/banner_hooks.h"
 #include "platform/g.h"
 #include "screens/main_scene/scene_controller.h"
+#include "screens/menu/menu_hooks.h"
 #include "screens/menu/menu_switches.h"
 #include "ui/anim/af_stm.h"
 #include "ui/hub/stm.h"
@@ -160,10 +161,15 @@ void SceneMain::ConsentStep() {
   SetState(CHECK_NOTICE);
 }
 
-// The notice banner and the more-games popup have no screen in this build yet; their steps count as seen.
+// The notice banner and the more-games popup show once a run; their answers mark them done.
 void SceneMain::NoticeStep() {
   STD& options = STD::I();
   if (options.m_isView_MainNotice == VIEW_STATE::SHOWING) return;
+  if (options.m_isView_MainNotice == VIEW_STATE::NONE && MenuHooks::openNotice && !PopupOpen() &&
+      MenuHooks::openNotice(this, m_PopupParent)) {
+    options.m_isView_MainNotice = VIEW_STATE::SHOWING;
+    return;
+  }
   options.m_isView_MainNotice = VIEW_STATE::OPENED;
   SetState(CHECK_LOGIN_SOCIAL);
 }
@@ -171,6 +177,11 @@ void SceneMain::NoticeStep() {
 void SceneMain::OtherGameStep() {
   STD& options = STD::I();
   if (options.m_isView_MainOthergame == VIEW_STATE::SHOWING) return;
+  if (options.m_isView_MainOthergame == VIEW_STATE::NONE && MenuHooks::openMoreGames && !PopupOpen() &&
+      MenuHooks::openMoreGames(this, m_PopupParent)) {
+    options.m_isView_MainOthergame = VIEW_STATE::SHOWING;
+    return;
+  }
   options.m_isView_MainOthergame = VIEW_STATE::OPENED;
   SetState(CHECK_ATTENDANCE);
 }
@@ -212,6 +223,7 @@ Task SceneMain::WatchAchievementPopup(Weak<GameObject> popup) {
 
 void SceneMain::Show_Back() {
   if (PopupOpen()) return;
+  if (MenuHooks::openExit && MenuHooks::openExit(this, m_PopupParent)) return;
   STM::I().PopupYesNo(this, m_PopupParent, "게임 종료", "게임을 종료 하시겠습니까?", "CallBack",
                       "ok_게임종료", "CallBack", "ok_게임종료취소");
 }
