@@ -7,6 +7,8 @@
 #include "ads/banner_ad.h"
 #include "ads/cross/popup_banner_big.h"
 #include "ads/cross/popup_exit.h"
+#include "ads/cross/widget_banner.h"
+#include "ads/cross/widget_more_game.h"
 #include "ads/full_screen_ads.h"
 #include "base/log.h"
 #include "core/stage/stage_hooks.h"
@@ -17,6 +19,7 @@
 #include "platform/g.h"
 #include "screens/main_scene/scene_controller.h"
 #include "screens/menu/menu_hooks.h"
+#include "screens/selection/promo_hooks.h"
 #include "screens/selection/select_scene_info.h"
 #include "shop/reward/popup_reward.h"
 #include "ui/options/stored_options.h"
@@ -181,6 +184,12 @@ void InstallAds() {
   MenuHooks::openExit = [](Component* menu, GameObject* parent) {
     return PopupExit(menu, parent, "게임 종료", "게임을 종료 하시겠습니까?", "CallBack", "ok_게임종료",
                      "CallBack", "ok_게임종료취소", ScriptPopupExit::EXIT);
+  };
+  PromoHooks::addEventStrip = [](GameObject* parent, Vec2 at, Vec2 size, int depth) {
+    AddEventStrip(parent, at, size, depth);
+  };
+  PromoHooks::addMoreGameList = [](GameObject* parent, Vec2 at, int depth) {
+    AddMoreGameList(parent, at, depth);
   };
   MenuHooks::openNotice = [](Component* menu, GameObject* parent) {
     return PopupBannerBig(menu, parent, "CallBack", "ok_전면팝업종료");

@@ -31,7 +31,11 @@ RowList AddRowList(GameObject* parent, const std::string& name, Vec2 at, Vec2 si
   auto* grid = list.table->AddComponent<Grid>();
   grid->arrangement = horizontal ? Grid::Arrangement::Horizontal : Grid::Arrangement::Vertical;
   grid->cell = horizontal ? Vec2{cell, 0} : Vec2{0, cell};
-  grid->centred = true;
+  // The first row stands at the start of the window: its left end, or its top.
+  if (horizontal)
+    list.table->SetLocalPosition(-size.x / 2 + cell / 2, 0);
+  else
+    list.table->SetLocalPosition(0, size.y / 2 - cell / 2);
   list.centring = list.table->AddComponent<CenterOnChild>();
   // The empty space drags the list too.
   Sprite* area = AddSprite(list.view, "DragArea", "ui", "white", size, -50, Color::Hex(0xFFFFFF, 0.f));
