@@ -137,7 +137,12 @@ SelectSceneManager* BuildSelectPanel(GameObject* panelObject, GameObject* popupP
   BuildTabs(p, chapters);
   p.m_chapterGridTF = AddPager(chapters, "ChapterPager", -60, kChapterClipHalf, 5);
   p.m_chapterListObj = chapters;
-  if (PromoHooks::addEventStrip) PromoHooks::addEventStrip(chapters, {0, -490}, {700, 96}, 6);
+  if (PromoHooks::addEventStrip) PromoHooks::addEventStrip(chapters, {-60, -490}, {580, 96}, 6);
+  Button* gift = AddButton(chapters, "", ButtonStyle::Positive, "", HANDLER_OF(panel, Show_Gacha_Time),
+                           {96, 96}, 3, "gift-fill");
+  gift->gameObject()->SetLocalPosition(300, -490);
+  p.m_button_gift = gift->gameObject();
+  gift->gameObject()->SetActive(false);
 
   GameObject* stages = panelObject->AddChild("StageList");
   p.m_selectedChapterText = Heading(stages, "ChapterName", 478);
