@@ -28,8 +28,6 @@
 namespace sixfold {
 namespace {
 
-AdsManager* s_live = nullptr;
-
 bool IsPhone() {
   return DeviceFacts::platform == Platform::Android || DeviceFacts::platform == Platform::IPhone;
 }
@@ -198,7 +196,7 @@ void InstallAds() {
     return PopupExit(menu, parent, "추천 게임", "---", "CallBack", "ok_추천게임창닫음", "CallBack",
                      "ok_추천게임창닫음", ScriptPopupExit::OTHERS);
   };
-  auto banner = [] { return s_live ? s_live->BannerAd() : nullptr; };
+  auto banner = [] { return AdsManager::Live() ? AdsManager::Live()->BannerAd() : nullptr; };
   BannerHooks::setViewStateRef = [banner](bool viewState) {
     if (CustomBannerAd* b = banner()) b->SetViewStateRef(viewState);
   };

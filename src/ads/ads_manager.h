@@ -24,6 +24,9 @@ class AdsManager : public Component, public Net_Event {
   ~AdsManager() override;
 
   void Init();
+  // The manager while it lives; none before it is made and once the process has destroyed it, when screens
+  // that end later still ask.
+  static AdsManager* Live() { return s_live; }
   BaseRewardAd* RewardAd() const { return m_rewardAd.get(); }
   BaseInterstitialAd* InterstitialAd() const { return m_interstitialAd; }
   CustomAdColonyAd* AdColonyAd() const { return m_adColonyAd.get(); }
@@ -53,6 +56,7 @@ class AdsManager : public Component, public Net_Event {
   void OnResume() override;
 
  private:
+  static inline AdsManager* s_live = nullptr;
   bool ReadSwitch(std::optional<bool>& cache, const char* key);
   void WriteSwitch(std::optional<bool>& cache, const char* key, bool on);
 

@@ -15,7 +15,7 @@
 namespace sixfold {
 namespace {
 
-bool BannerSwitchOn() { return !G::Ads() || G::Ads()->BannerAdEnabled(); }
+bool BannerSwitchOn() { return !AdsManager::Live() || AdsManager::Live()->BannerAdEnabled(); }
 
 bool IsBrevantFamily() {
   const BuildSettings* build = G::BuildSettings();

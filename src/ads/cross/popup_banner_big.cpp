@@ -18,7 +18,7 @@
 namespace sixfold {
 namespace {
 
-CustomBannerAd* Banner() { return G::Ads() ? G::Ads()->BannerAd() : nullptr; }
+CustomBannerAd* Banner() { return AdsManager::Live() ? AdsManager::Live()->BannerAd() : nullptr; }
 
 std::string Today() { return DateTime::Now().Compact().substr(0, 8); }
 

@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kRewardKey = "ok_추천게임_방문보상";
 
-CustomBannerAd* Banner() { return G::Ads() ? G::Ads()->BannerAd() : nullptr; }
+CustomBannerAd* Banner() { return AdsManager::Live() ? AdsManager::Live()->BannerAd() : nullptr; }
 
 // The visit reward is paid on the ads manager's object, which outlives the popup: closing the popup while the
 // stars are being saved loses nothing.
