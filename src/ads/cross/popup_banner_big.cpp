@@ -48,12 +48,13 @@ void ScriptPopupBannerBig::Init_Callback(Component* sender, const std::string& m
 void ScriptPopupBannerBig::Start() {
   Build();
   if (CustomBannerAd* banner = Banner()) banner->SetViewStateRef(false), m_bannerHeld = true;
-  Net_ST::I().Call_PublicValue(
-      this,
-      std::string("event_urls|") + (DeviceFacts::platform == Platform::IPhone ? "big_apple" : "big_google"));
+  // The hidden list first: offline, the answer comes within the request.
   if (Net_ST::LOADTEXT("BIG_BANNER_OFFTIME", "0") == Today())
     for (std::string& address : Split(Net_ST::LOADTEXT("BIG_BANNER_OFFLIST", ""), ','))
       if (!address.empty()) m_ignoreList.push_back(std::move(address));
+  Net_ST::I().Call_PublicValue(
+      this,
+      std::string("event_urls|") + (DeviceFacts::platform == Platform::IPhone ? "big_apple" : "big_google"));
 }
 
 void ScriptPopupBannerBig::OnDestroy() {
@@ -69,7 +70,8 @@ void ScriptPopupBannerBig::Event(int32_t type, MSG_paser* message) {
     m_UI_SATATE = READY_TOUCH;
     return;
   }
-  LogInfo("[URLs]:{}", message->GetText());
+  LogInfo("[URLs]:{}", message->Text.substr(
+                           size_t(std::clamp<int32_t>(message->seek_new, 0, int32_t(message->Text.size())))));
   if (message->NextToken() != "event_urls") LogError("네트워크 에러 event_urls: 원하지않는값 전달");
   for (Obj_banner& b : ReadBanners(*message)) {
     if (std::find(m_ignoreList.begin(), m_ignoreList.end(), b.m_link_img) != m_ignoreList.end()) continue;
@@ -79,10 +81,8 @@ void ScriptPopupBannerBig::Event(int32_t type, MSG_paser* message) {
     eventImage[address] = std::move(b);
     StartTask(LoadPicture(address));
   }
-  if (m_dicProduct.empty()) {
-    m_UI_SATATE = READY_TOUCH;
-    Close();
-  }
+  // Nothing to show: the popup closes at once, in its next frame (the answer may come before it has started).
+  if (m_dicProduct.empty()) m_closeAtOnce = true;
 }
 
 Task ScriptPopupBannerBig::LoadPicture(std::string address) {
@@ -100,6 +100,12 @@ const ScriptPopupBannerBig::Obj_banner* ScriptPopupBannerBig::Shown() const {
 }
 
 void ScriptPopupBannerBig::Update() {
+  if (m_closeAtOnce) {
+    m_closeAtOnce = false;
+    m_UI_SATATE = READY_TOUCH;
+    Close();
+    return;
+  }
   PopupController::Update();
   const Obj_banner* shown = Shown();
   if (m_hideButton) m_hideButton->SetActive(shown != nullptr);

@@ -60,7 +60,8 @@ class ScriptPopupBannerBig : public PopupController, public Net_Event {
   Task CloseSoon();
   PopupReply m_Callback_Btn;
   bool m_bannerHeld = false;
-  bool m_hiding = false;  // a banner hidden for today closes a moment later
+  bool m_hiding = false;
+  bool m_closeAtOnce = false;  // a banner hidden for today closes a moment later
   const WebPicture* m_posterShown = nullptr;
 };
 
