@@ -10,6 +10,7 @@
 #include "ads/cross/widget_banner.h"
 #include "ads/cross/widget_more_game.h"
 #include "ads/full_screen_ads.h"
+#include "ads/native/fb_native_ad.h"
 #include "base/log.h"
 #include "core/stage/stage_hooks.h"
 #include "device/ad_networks.h"
@@ -17,6 +18,7 @@
 #include "net/client/net_st.h"
 #include "platform/banner_hooks.h"
 #include "platform/g.h"
+#include "screens/main_scene/popup_eyecatch.h"
 #include "screens/main_scene/scene_controller.h"
 #include "screens/menu/menu_hooks.h"
 #include "screens/selection/promo_hooks.h"
@@ -44,6 +46,7 @@ void AdsManager::Init() {
   AdmobHelper::LoadTestDeviceIds();
   const BuildSettings* build = G::BuildSettings();
   const bool adColonyOnly = build && build->IsAdColonyOnly();
+  m_fbNativeAd = std::make_unique<CustomFbNativeAd>();
   if (adColonyOnly) m_adColonyAd->Init();
   m_bannerAd = std::make_unique<CustomBannerAd>();
   m_emptyInterstitialAd = std::make_unique<EmptyInterstitialAd>();
@@ -55,8 +58,10 @@ void AdsManager::Init() {
     if (adColonyOnly) {
       m_targetInterstitialAd = std::make_unique<AdColonyInterstitialAd>();
       m_rewardAd = std::make_unique<AdColonyRewardAd>();
+      m_fbNativeAd->Init();
     } else {
       AdmobStandIn::Start(m_settings.AndroidAdmobAppId);
+      m_fbNativeAd->Init();
       m_bannerAd->Init();
       m_targetInterstitialAd = std::make_unique<AdmobInterstitialAd>();
       if (build && build->IsPlinthar())
@@ -204,6 +209,19 @@ void InstallAds() {
     if (CustomBannerAd* b = banner()) b->Hide(seconds);
   };
   ScriptPopupPolicy::bannerViewState = BannerHooks::setViewStateRef;
+  // The transition waits for a native load; a filled native banner stands in the banner's place.
+  ScriptPopupEyeCatch::nativeAdLoading = [] {
+    return AdsManager::Live() && AdsManager::Live()->FbNativeAd() &&
+           AdsManager::Live()->FbNativeAd()->IsLoading;
+  };
+  CustomBannerAd::activeNativeBanners = [] {
+    CustomFbNativeAd* loader = AdsManager::Live() ? AdsManager::Live()->FbNativeAd() : nullptr;
+    return loader ? loader->GetActiveBannerObjectCount() : 0;
+  };
+  CustomBannerAd::nativeBannerCovers = [] {
+    CustomFbNativeAd* loader = AdsManager::Live() ? AdsManager::Live()->FbNativeAd() : nullptr;
+    return loader && loader->LoadedAdCount() > 0 && loader->GetActiveBannerObjectCount() > 0;
+  };
   BannerHooks::start = [banner] {
     if (CustomBannerAd* b = banner()) {
       b->Start();

@@ -16,6 +16,7 @@ class BaseRewardAd;
 class BaseInterstitialAd;
 class CustomAdColonyAd;
 class CustomBannerAd;
+class CustomFbNativeAd;
 
 class AdsManager : public Component, public Net_Event {
  public:
@@ -31,6 +32,7 @@ class AdsManager : public Component, public Net_Event {
   BaseInterstitialAd* InterstitialAd() const { return m_interstitialAd; }
   CustomAdColonyAd* AdColonyAd() const { return m_adColonyAd.get(); }
   CustomBannerAd* BannerAd() const { return m_bannerAd.get(); }
+  CustomFbNativeAd* FbNativeAd() const { return m_fbNativeAd.get(); }
   AdsSettingsValues& Settings() { return m_settings; }
 
   bool BannerAdEnabled();
@@ -66,6 +68,7 @@ class AdsManager : public Component, public Net_Event {
   BaseInterstitialAd* m_interstitialAd = nullptr;
   std::unique_ptr<CustomAdColonyAd> m_adColonyAd;
   std::unique_ptr<CustomBannerAd> m_bannerAd;
+  std::unique_ptr<CustomFbNativeAd> m_fbNativeAd;
   std::optional<bool> _bannerAdEnabled, _interstitialAdEnabled, _admobNativeAdEnabled,
       _facebookNativeAdEnabled;
 };

@@ -105,9 +105,16 @@ def event_banners(out):
               600, 150)
 
 
+def adchoices(out):
+    body = ('<circle cx="20" cy="20" r="19" fill="#FFFFFF" stroke="#7A6FA8" stroke-width="2"/>'
+            '<path d="M14,11 L29,20 L14,29 Z" fill="#4D6BFF"/>')
+    write(out, "adchoices", body, 40, 40)
+
+
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
+    adchoices(out)
     for g in GAMES:
         game(out, *g)
     event_banners(out)
