@@ -2,12 +2,14 @@
 
 #include "ads/ads_manager.h"
 #include "ads/banner_ad.h"
+#include "ads/native/admob_native_ad.h"
 #include "ads/native/fb_native_ad.h"
 #include "base/files.h"
 #include "device/native_ad_networks.h"
 #include "platform/g.h"
 #include "platform/web_fetch.h"
 #include "server/picture_service.h"
+#include "widgets/label.h"
 #include "widgets/widget.h"
 
 #include <chrono>
@@ -111,6 +113,41 @@ TEST_F(NativeFixture, AFilledViewShowsAndCountsOneImpressionWhenSeen) {
   view->GetComponent<Panel>()->alpha = 1;
   view->SetLocalPosition(2000, 0);
   EXPECT_FALSE(handler->CheckTargetViewability(view));
+}
+
+TEST_F(NativeFixture, TheFirstNetworksViewFillsHiddenUntilAskedAndReportsClicks) {
+  std::vector<std::string> clicks;
+  G::EventSystem()->RegisterListener<OnClickAd>([&](const OnClickAd& e) {
+    if (e.Type == AdsType::AdmobNativeAd) clicks.push_back(e.Place);
+  });
+  GameObject* root = BuildAdmobNativeView(uiRoot, {0, 0}, 5, "test", false);
+  auto* refresher = root->GetComponent<AdmobNativeAdObject>();
+  ASSERT_TRUE(FramesUntil([&] { return !shows.empty(); }));
+  EXPECT_EQ(shows, std::vector<std::string>{"filled"});
+  EXPECT_EQ(refresher->State, AdmobNativeAdObject::AdState::Showing);
+  EXPECT_FALSE(root->Find("ViewObject")->activeSelf());
+  EXPECT_EQ(root->FindDeep("Rating")->GetComponent<Label>()->text(), "4.6");
+  EXPECT_EQ(root->FindDeep("Price")->GetComponent<AdmobNativeClickChecker>(),
+            nullptr);  // no price, no checker
+  refresher->SetView(true, true);
+  EXPECT_TRUE(root->Find("ViewObject")->activeSelf());
+  root->FindDeep("CallToAction")->GetComponent<AdmobNativeClickChecker>()->Touched();
+  EXPECT_EQ(clicks, std::vector<std::string>{"test"});
+  EXPECT_EQ(root->FindDeep("Body")->GetComponent<AdmobNativeClickChecker>(), nullptr);
+}
+
+TEST_F(NativeFixture, FailedNativeLoadsRetryLaterAndLater) {
+  AdLoaderStandIn::fill = NativeAdStandIn::Fill::Failed;
+  AdsManager::Live()->Settings().AdmobNativeAdFailRefreshInterval = 1;
+  GameObject* root = BuildAdmobNativeView(uiRoot, {0, 0}, 5, "test", true);
+  auto* refresher = root->GetComponent<AdmobNativeAdObject>();
+  ASSERT_TRUE(FramesUntil([&] { return refresher->RetryCount() == 1; }));
+  // The view is hidden, so its shown time does not grow: only a change of the network retries.
+  Frames(120);
+  EXPECT_EQ(refresher->RetryCount(), 1);
+  G::EventSystem()->Trigger(OnInternetReachabilityChanged{});
+  ASSERT_TRUE(FramesUntil([&] { return refresher->RetryCount() == 2; }));
+  EXPECT_EQ(shows, (std::vector<std::string>{"unfilled", "unfilled"}));
 }
 
 }  // namespace
