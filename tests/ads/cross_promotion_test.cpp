@@ -4,7 +4,14 @@
 #include "ads/banner_ad.h"
 #include "ads/cross/popup_banner_big.h"
 #include "ads/cross/popup_exit.h"
+#include "ads/cross/widget_more_game.h"
 #include "ads/offer_wall.h"
+#include "base/files.h"
+#include "platform/web_fetch.h"
+#include "server/picture_service.h"
+
+#include <chrono>
+#include <thread>
 #include "base/clock.h"
 #include "net/client/net_st.h"
 #include "platform/g.h"
@@ -178,6 +185,31 @@ TEST_F(PromotionFixture, LeavingWhileTheBannerLoadsIsClean) {
   for (const auto& root : Engine::Get().Roots()) root->Destroy();
   Frames(3);
   SampleAdScreen::fill = SampleAdFill::Filled;
+}
+
+TEST_F(PromotionFixture, TheStripOfOtherGamesSwipesAndAnimatesItsFrontIcon) {
+  PictureService service(GeneratedFolder() / "server" / "pictures");
+  WebFetch::MapPictureHost(service.Start());
+  const std::string at = "http://pictures.sixfold.invalid/pictures/";
+  Net_ST::SAVETEXT("OFFERWALL_LIST", "3|A|town.a|x|" + at + "orbit_bakery.png|n|B|town.b|x|" + at +
+                                         "tidal_tiles.png|n|C|comingsoon|x|" + at + "lantern_post.png|n");
+  WidgetMoreGameAd* strip = AddMoreGameStrip(uiRoot, {0, 0}, 700, WidgetMoreGameAd::ICON_ANI, 5);
+  for (int i = 0; i < 600 && strip->m_rows.size() < 3; ++i) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(strip->m_rows.size(), 3u);
+  EXPECT_NEAR(strip->_f_w, 1.f / 6, 1e-3);  // six square frames a strip
+  GameObject* front = strip->m_rows.front();
+  Frames(60 * 6);
+  EXPECT_NE(strip->m_rows.front(), front);  // one swipe later the next game is in front
+  WebFetch::MapPictureHost(0);
+  // On a small device the animated icons become still ones.
+  DeviceFacts::systemMemoryMB = 512;
+  WidgetMoreGameAd* small = AddMoreGameStrip(uiRoot, {0, 200}, 700, WidgetMoreGameAd::ICON_ANI, 5);
+  Frames(2);
+  EXPECT_EQ(small->m_AD_TYPE, WidgetMoreGameAd::ICON);
+  DeviceFacts::systemMemoryMB = 4096;
 }
 
 }  // namespace
