@@ -38,7 +38,11 @@ bool IsPhone() {
 
 AdsManager::AdsManager() : m_adColonyAd(std::make_unique<CustomAdColonyAd>()) { s_live = this; }
 // Screens destroyed after the manager at the end of the process find the banner gone.
-AdsManager::~AdsManager() { s_live = nullptr; }
+AdsManager::~AdsManager() {
+  s_live = nullptr;
+  // The tasks run on this object work on the ad objects below: they end before those go.
+  StopAllTasks();
+}
 
 void AdsManager::Init() {
   if (const sixfold::AdsSettings* record = G::AdsSettings())

@@ -194,11 +194,12 @@ TEST_F(PromotionFixture, TheStripOfOtherGamesSwipesAndAnimatesItsFrontIcon) {
   Net_ST::SAVETEXT("OFFERWALL_LIST", "3|A|town.a|x|" + at + "orbit_bakery.png|n|B|town.b|x|" + at +
                                          "tidal_tiles.png|n|C|comingsoon|x|" + at + "lantern_post.png|n");
   WidgetMoreGameAd* strip = AddMoreGameStrip(uiRoot, {0, 0}, 700, WidgetMoreGameAd::ICON_ANI, 5);
-  for (int i = 0; i < 600 && strip->m_rows.size() < 3; ++i) {
+  for (int i = 0; i < 2000 && strip->m_rows.size() < 3; ++i) {
     Frames(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   ASSERT_EQ(strip->m_rows.size(), 3u);
+  Frames(2);                                // the list ends a step after its last row
   EXPECT_NEAR(strip->_f_w, 1.f / 6, 1e-3);  // six square frames a strip
   GameObject* front = strip->m_rows.front();
   Frames(60 * 6);

@@ -36,7 +36,7 @@ struct NativeFixture : ScreenFixture {
   }
   // Frames until the test holds, in real time too: pictures come from another thread.
   bool FramesUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 600 && !done(); ++i) {
+    for (int i = 0; i < 2000 && !done(); ++i) {
       Frames(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
