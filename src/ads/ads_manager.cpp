@@ -4,17 +4,28 @@
 
 #include "ads/adcolony_ads.h"
 #include "ads/admob_helper.h"
+#include "ads/banner_ad.h"
+#include "ads/cross/popup_banner_big.h"
+#include "ads/cross/popup_exit.h"
+#include "ads/cross/widget_banner.h"
+#include "ads/cross/widget_more_game.h"
 #include "ads/full_screen_ads.h"
+#include "ads/native/fb_native_ad.h"
 #include "base/log.h"
 #include "core/stage/stage_hooks.h"
 #include "device/ad_networks.h"
 #include "engine/device.h"
 #include "net/client/net_st.h"
+#include "platform/banner_hooks.h"
 #include "platform/g.h"
+#include "screens/main_scene/popup_eyecatch.h"
 #include "screens/main_scene/scene_controller.h"
+#include "screens/menu/menu_hooks.h"
+#include "screens/selection/promo_hooks.h"
 #include "screens/selection/select_scene_info.h"
 #include "shop/reward/popup_reward.h"
 #include "ui/options/stored_options.h"
+#include "ui/popups/popup_policy.h"
 
 namespace sixfold {
 namespace {
@@ -25,8 +36,13 @@ bool IsPhone() {
 
 }  // namespace
 
-AdsManager::AdsManager() : m_adColonyAd(std::make_unique<CustomAdColonyAd>()) {}
-AdsManager::~AdsManager() = default;
+AdsManager::AdsManager() : m_adColonyAd(std::make_unique<CustomAdColonyAd>()) { s_live = this; }
+// Screens destroyed after the manager at the end of the process find the banner gone.
+AdsManager::~AdsManager() {
+  s_live = nullptr;
+  // The tasks run on this object work on the ad objects below: they end before those go.
+  StopAllTasks();
+}
 
 void AdsManager::Init() {
   if (const sixfold::AdsSettings* record = G::AdsSettings())
@@ -34,17 +50,23 @@ void AdsManager::Init() {
   AdmobHelper::LoadTestDeviceIds();
   const BuildSettings* build = G::BuildSettings();
   const bool adColonyOnly = build && build->IsAdColonyOnly();
+  m_fbNativeAd = std::make_unique<CustomFbNativeAd>();
   if (adColonyOnly) m_adColonyAd->Init();
+  m_bannerAd = std::make_unique<CustomBannerAd>();
   m_emptyInterstitialAd = std::make_unique<EmptyInterstitialAd>();
   if (!IsPhone()) {
     m_targetInterstitialAd = std::make_unique<EmptyInterstitialAd>();
     m_rewardAd = std::make_unique<EmptyRewardAd>();  // never none: callers ask without looking
   } else {
+    if (build && build->IsAdmobBannerEnabled()) m_bannerAd->Init();
     if (adColonyOnly) {
       m_targetInterstitialAd = std::make_unique<AdColonyInterstitialAd>();
       m_rewardAd = std::make_unique<AdColonyRewardAd>();
+      m_fbNativeAd->Init();
     } else {
       AdmobStandIn::Start(m_settings.AndroidAdmobAppId);
+      m_fbNativeAd->Init();
+      m_bannerAd->Init();
       m_targetInterstitialAd = std::make_unique<AdmobInterstitialAd>();
       if (build && build->IsPlinthar())
         m_rewardAd = std::make_unique<TestRewardAd>();
@@ -75,6 +97,10 @@ bool AdsManager::BannerAdEnabled() {
 }
 void AdsManager::SetBannerAdEnabled(bool on) {
   WriteSwitch(_bannerAdEnabled, "BannerEnabled", on);
+  if (m_bannerAd) {
+    if (on && !m_bannerAd->IsInitialized()) m_bannerAd->Init();
+    m_bannerAd->SetEnable(on);
+  }
   G::EventSystem()->Trigger(OnBannerAdStateChanged{});
 }
 bool AdsManager::InterstitialAdEnabled() { return ReadSwitch(_interstitialAdEnabled, "InterstitialEnabled"); }
@@ -149,10 +175,63 @@ void AdsManager::OnDisable() {
   if (ScriptEventSystem* bus = G::IsInitialized() ? G::EventSystem() : nullptr)
     bus->UnregisterListenerAll(this);
 }
-void AdsManager::OnPause() {}
-void AdsManager::OnResume() {}
+void AdsManager::OnPause() {
+  if (m_bannerAd && m_bannerAd->IsInitialized()) m_bannerAd->Pause();
+}
+void AdsManager::OnResume() {
+  if (m_bannerAd && m_bannerAd->IsInitialized()) m_bannerAd->Resume();
+}
+
+void RegisterAdsTemplates() {
+  RegisterPopupExitTemplate();
+  RegisterPopupBannerBigTemplate();
+}
 
 void InstallAds() {
+  MenuHooks::openExit = [](Component* menu, GameObject* parent) {
+    return PopupExit(menu, parent, "게임 종료", "게임을 종료 하시겠습니까?", "CallBack", "ok_게임종료",
+                     "CallBack", "ok_게임종료취소", ScriptPopupExit::EXIT);
+  };
+  PromoHooks::addEventStrip = [](GameObject* parent, Vec2 at, Vec2 size, int depth) {
+    AddEventStrip(parent, at, size, depth);
+  };
+  PromoHooks::addMoreGameList = [](GameObject* parent, Vec2 at, int depth) {
+    AddMoreGameList(parent, at, depth);
+  };
+  MenuHooks::openNotice = [](Component* menu, GameObject* parent) {
+    return PopupBannerBig(menu, parent, "CallBack", "ok_전면팝업종료");
+  };
+  MenuHooks::openMoreGames = [](Component* menu, GameObject* parent) {
+    return PopupExit(menu, parent, "추천 게임", "---", "CallBack", "ok_추천게임창닫음", "CallBack",
+                     "ok_추천게임창닫음", ScriptPopupExit::OTHERS);
+  };
+  auto banner = [] { return AdsManager::Live() ? AdsManager::Live()->BannerAd() : nullptr; };
+  BannerHooks::setViewStateRef = [banner](bool viewState) {
+    if (CustomBannerAd* b = banner()) b->SetViewStateRef(viewState);
+  };
+  BannerHooks::hideFor = [banner](float seconds) {
+    if (CustomBannerAd* b = banner()) b->Hide(seconds);
+  };
+  ScriptPopupPolicy::bannerViewState = BannerHooks::setViewStateRef;
+  // The transition waits for a native load; a filled native banner stands in the banner's place.
+  ScriptPopupEyeCatch::nativeAdLoading = [] {
+    return AdsManager::Live() && AdsManager::Live()->FbNativeAd() &&
+           AdsManager::Live()->FbNativeAd()->IsLoading;
+  };
+  CustomBannerAd::activeNativeBanners = [] {
+    CustomFbNativeAd* loader = AdsManager::Live() ? AdsManager::Live()->FbNativeAd() : nullptr;
+    return loader ? loader->GetActiveBannerObjectCount() : 0;
+  };
+  CustomBannerAd::nativeBannerCovers = [] {
+    CustomFbNativeAd* loader = AdsManager::Live() ? AdsManager::Live()->FbNativeAd() : nullptr;
+    return loader && loader->LoadedAdCount() > 0 && loader->GetActiveBannerObjectCount() > 0;
+  };
+  BannerHooks::start = [banner] {
+    if (CustomBannerAd* b = banner()) {
+      b->Start();
+      b->SetEnable(true);
+    }
+  };
   G::hooks().addAdsManager = [](GameObject& object) { return object.AddComponent<AdsManager>(); };
   G::hooks().initAds = [](AdsManager& ads) { ads.Init(); };
   StageHooks::showRewardVideo = [](const std::string& place, std::function<void(bool)> answered) {

@@ -15,6 +15,8 @@ namespace sixfold {
 class BaseRewardAd;
 class BaseInterstitialAd;
 class CustomAdColonyAd;
+class CustomBannerAd;
+class CustomFbNativeAd;
 
 class AdsManager : public Component, public Net_Event {
  public:
@@ -23,9 +25,14 @@ class AdsManager : public Component, public Net_Event {
   ~AdsManager() override;
 
   void Init();
+  // The manager while it lives; none before it is made and once the process has destroyed it, when screens
+  // that end later still ask.
+  static AdsManager* Live() { return s_live; }
   BaseRewardAd* RewardAd() const { return m_rewardAd.get(); }
   BaseInterstitialAd* InterstitialAd() const { return m_interstitialAd; }
   CustomAdColonyAd* AdColonyAd() const { return m_adColonyAd.get(); }
+  CustomBannerAd* BannerAd() const { return m_bannerAd.get(); }
+  CustomFbNativeAd* FbNativeAd() const { return m_fbNativeAd.get(); }
   AdsSettingsValues& Settings() { return m_settings; }
 
   bool BannerAdEnabled();
@@ -51,6 +58,7 @@ class AdsManager : public Component, public Net_Event {
   void OnResume() override;
 
  private:
+  static inline AdsManager* s_live = nullptr;
   bool ReadSwitch(std::optional<bool>& cache, const char* key);
   void WriteSwitch(std::optional<bool>& cache, const char* key, bool on);
 
@@ -59,11 +67,15 @@ class AdsManager : public Component, public Net_Event {
   std::unique_ptr<BaseInterstitialAd> m_emptyInterstitialAd, m_targetInterstitialAd;
   BaseInterstitialAd* m_interstitialAd = nullptr;
   std::unique_ptr<CustomAdColonyAd> m_adColonyAd;
+  std::unique_ptr<CustomBannerAd> m_bannerAd;
+  std::unique_ptr<CustomFbNativeAd> m_fbNativeAd;
   std::optional<bool> _bannerAdEnabled, _interstitialAdEnabled, _admobNativeAdEnabled,
       _facebookNativeAdEnabled;
 };
 
 // Sets the locator's hooks for the ads manager, and the hooks through which the floors below reach the ads.
 void InstallAds();
+// The templates of the ads layer's popups.
+void RegisterAdsTemplates();
 
 }  // namespace sixfold

@@ -24,7 +24,7 @@ std::string RewardAdResult::GetAdResultMessage(int starCount, bool adColonyOnly)
 }
 
 void RunOnAdsObject(Task task) {
-  if (AdsManager* ads = G::Ads()) ads->StartTask(std::move(task));
+  if (AdsManager* ads = AdsManager::Live()) ads->StartTask(std::move(task));
 }
 
 void AdObjectBase::OnMainThread(std::function<void()> work) {

@@ -1,6 +1,6 @@
 #include "app/game.h"
-#include "shop/store/install_shops.h"
 
+#include "ads/ads_manager.h"
 #include "app/services.h"
 #include "app/timings.h"
 
@@ -38,6 +38,7 @@
 #include "screens/scenes.h"
 #include "shop/economy_setup.h"
 #include "shop/reward/popup_reward.h"
+#include "shop/store/install_shops.h"
 #include "ui/hub/stm.h"
 #include "ui/sound/sound_manager.h"
 #include "widgets/theme.h"
@@ -94,6 +95,7 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   RegisterMultiRankingTemplates();
   RegisterSocialTemplate();
   InstallShops();
+  RegisterAdsTemplates();
   engine.LoadScene(options.scene.empty() ? "CiScene" : options.scene);
   return true;
 }

@@ -55,12 +55,12 @@ bool StartBuiltInServer(const Options& options, bool headless, std::string* erro
     return false;
   }
   G::hooks().server = std::make_pair(std::string("127.0.0.1"), int32_t(Running().server->Port()));
-  // Its pictures: a missing service only leaves the pictures undownloaded.
+  // Its pictures (other games, events) come from the folder the build made.
   Running().pictures = std::make_unique<PictureService>(GeneratedFolder() / "server" / "pictures");
   if (const int port = Running().pictures->Start(); port > 0)
     WebFetch::MapPictureHost("127.0.0.1:" + std::to_string(port));
   else
-    LogWarning("the picture service did not start");
+    LogWarning("The built-in picture service could not start: pictures stay empty");
   Running().stepped = headless;
   if (!headless) Running().server->RunOnThread();
   return true;
@@ -124,6 +124,7 @@ void StopServices() {
   if (NetSocket* socket = Net_ST::I().Socket()) socket->CloseSocket();
   if (s.server) s.server->Stop();
   s.server.reset();
+  WebFetch::MapPictureHost("");
   if (s.pictures) s.pictures->Stop();
   s.pictures.reset();
 }

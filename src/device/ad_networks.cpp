@@ -13,6 +13,7 @@
 #include "widgets/layout.h"
 #include "widgets/sprite.h"
 #include "widgets/theme.h"
+#include "widgets/tween.h"
 #include "widgets/ui_root.h"
 
 namespace sixfold {
@@ -160,6 +161,113 @@ void AdmobStandIn::FullScreen::Show() {
                          if (m_rewarded && rewarded) OnLibraryThread(events.rewarded);
                          OnLibraryThread(events.closed);
                        });
+}
+
+// --- the banner view
+
+namespace {
+
+std::vector<AdmobStandIn::BannerView*>& ShownBanners() {
+  static std::vector<AdmobStandIn::BannerView*> shown;
+  return shown;
+}
+
+class SampleBannerTap : public Component {
+ public:
+  SIXFOLD_CONTROLLER(SampleBannerTap)
+  AdmobStandIn::BannerView* view = nullptr;
+  void OnTap() {
+    if (!view) return;
+    OnLibraryThread(view->events.opening);
+    OnLibraryThread(view->events.leavingApplication);
+  }
+};
+
+}  // namespace
+
+AdmobStandIn::BannerView::BannerView(std::string adUnitId, int widthPoints, int heightPoints, bool top_)
+    : width(widthPoints), height(heightPoints), top(top_), m_adUnitId(std::move(adUnitId)) {}
+
+AdmobStandIn::BannerView::~BannerView() { Destroy(); }
+
+float AdmobStandIn::BannerView::LayoutHeight() const {
+  // The points of the sample are two layout units each; a strip-sized banner never grows past the theme's.
+  const float h = float(std::max(height, 1)) * 2;
+  return height <= 90 ? std::min(h, theme::kBannerHeight) : h;
+}
+
+void AdmobStandIn::BannerView::Load() {
+  switch (SampleAdScreen::fill) {
+    case SampleAdFill::Silent: return;
+    case SampleAdFill::NoFill:
+      m_loaded = false;
+      OnLibraryThread([this] {
+        if (events.failedToLoad) events.failedToLoad("No fill (sample)");
+      });
+      return;
+    case SampleAdFill::Filled:
+      m_loaded = !m_adUnitId.empty();
+      OnLibraryThread(m_loaded ? events.loaded : std::function<void()>([this] {
+        if (events.failedToLoad) events.failedToLoad("No ad unit");
+      }));
+      return;
+  }
+}
+
+void AdmobStandIn::BannerView::Show() {
+  if (!m_loaded || m_view.Get()) return;
+  GameObject* root = MakeUiRoot("SampleBanner", 1000);
+  root->KeepAcrossScenes();
+  m_view = Weak<GameObject>(root);
+  const float w = std::min(720.f, float(std::max(width, 1)) * 2), h = LayoutHeight();
+  const float y = top ? 640 - h / 2 : -640 + h / 2;
+  GameObject* strip = root->AddChild("BannerAd");
+  strip->SetLocalPosition(0, y);
+  const bool rectangle = height > 90;
+  Sprite* back = AddSprite(strip, "Back", "ui", rectangle ? "card" : "white", {w, h}, 0,
+                           rectangle ? theme::kCard : Color::Hex(0x0E0B2E));
+  if (rectangle) {
+    back->type = Sprite::Type::Sliced;
+    for (float& b : back->border) b = theme::kCorner;
+    for (int i = 0; i < 3; ++i)
+      AddSprite(strip, "Block", "blocks", "block_" + std::to_string(i * 3 + 2), {90, 90}, 1)
+          ->gameObject()
+          ->SetLocalPosition(-110 + 110 * float(i), 40);
+  }
+  Label* tag = AddLabel(strip, "Tag", "Sample ad", theme::kSmallSize,
+                        rectangle ? theme::kInkSoft : theme::kTextSoft, {w - 40, 40}, 2);
+  tag->gameObject()->SetLocalPosition(0, rectangle ? -h / 2 + 60 : 0);
+  auto* tap = strip->AddComponent<SampleBannerTap>();
+  tap->view = this;
+  Button* button = strip->AddComponent<Button>();
+  button->playsSound = false;
+  button->onClick.push_back(HANDLER_OF(tap, OnTap));
+  AddTouchArea(strip, {w, h});
+  // A soft rise into place.
+  auto* rise = strip->AddComponent<TweenPosition>();
+  rise->from = {0, y + (top ? h : -h), 0}, rise->to = {0, y, 0};
+  rise->duration = 0.25f, rise->ease = Ease::EaseOut;
+  ShownBanners().push_back(this);
+}
+
+void AdmobStandIn::BannerView::Destroy() {
+  auto& shown = ShownBanners();
+  shown.erase(std::remove(shown.begin(), shown.end(), this), shown.end());
+  if (GameObject* o = m_view.Get()) {
+    if (GameObject* strip = o->FindDeep("BannerAd")) strip->GetComponent<SampleBannerTap>()->view = nullptr;
+    o->Destroy();
+  }
+  m_view = {};
+}
+
+int AdmobStandIn::BannerView::VisibleCount() { return int(ShownBanners().size()); }
+AdmobStandIn::BannerView* AdmobStandIn::BannerView::Visible() {
+  return ShownBanners().empty() ? nullptr : ShownBanners().back();
+}
+void AdmobStandIn::BannerView::Tap() {
+  if (BannerView* v = Visible())
+    if (GameObject* o = v->m_view.Get())
+      if (auto* t = o->FindDeep("BannerAd")) t->GetComponent<SampleBannerTap>()->OnTap();
 }
 
 void AdColonyStandIn::Configure(const std::string& appId, const std::string& userId,

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_object.h"
+
 namespace sixfold {
 
 // What the stand-ins answer: every load is filled, none is, or none is ever answered (tests only).
@@ -47,6 +49,36 @@ class AdmobStandIn {
     bool m_loaded = false;
   };
   static FullScreen& SharedRewardedVideo();
+
+  // One banner view: made with an ad-unit id, a size in points and a position, loaded, shown, destroyed. The
+  // sample is drawn as a strip across the screen; a tap on it opens the ad and leaves the app, as a click.
+  struct BannerEvents {
+    std::function<void()> loaded, opening, closed, leavingApplication;
+    std::function<void(std::string message)> failedToLoad;
+  };
+  class BannerView {
+   public:
+    BannerView(std::string adUnitId, int widthPoints, int heightPoints, bool top);
+    ~BannerView();
+    void Load();
+    void Show();
+    void Destroy();
+    BannerEvents events;
+    int width, height;
+    bool top;
+    // The layout height the sample takes on screen; the normal banner stays within the theme's strip.
+    float LayoutHeight() const;
+    // The views on screen now, for tests and checks.
+    static int VisibleCount();
+    static BannerView* Visible();
+    // Presses the sample on screen, as a player would.
+    static void Tap();
+
+   private:
+    std::string m_adUnitId;
+    bool m_loaded = false;
+    Weak<GameObject> m_view;  // the sample drawn while shown
+  };
 
  private:
   static inline bool s_started = false;

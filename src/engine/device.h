@@ -18,7 +18,8 @@ struct DeviceFacts {
   static inline std::string deviceModel = "Desktop";
   static inline std::string appVersion = "1.0.0";
   static inline float dpi = 320;
-  static inline bool reachable = true;  // the network can be reached
+  static inline int systemMemoryMB = 4096;  // the device's total memory
+  static inline bool reachable = true;      // the network can be reached
   static bool IsTestBuild() { return buildType == BuildType::Test; }
 };
 

@@ -19,7 +19,7 @@ class WebFetch {
   WebFetch& operator=(const WebFetch&) = delete;
 
   // The game's own picture host (a name under ".invalid", so that caches survive a change of port) is
-  // reached at the stand-in server's address: "127.0.0.1:PORT".
+  // reached at the stand-in server's address: "127.0.0.1:PORT"; an empty address reaches it nowhere.
   static constexpr const char* kPictureHost = "pictures.sixfold.invalid";
   static void MapPictureHost(const std::string& address);
 

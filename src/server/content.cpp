@@ -80,6 +80,11 @@ ServerContent Parse(const json& doc) {
     content.welcomeMails.push_back({mail.value("sender", ""), mail.at("title").get<std::string>(),
                                     mail.value("text", ""), mail.value("attach", "")});
   ParseShop(doc, content);
+  const json wall = doc.value("offer_wall", json::object());
+  content.offerWall.version = wall.value("version", "");
+  for (const json& g : wall.value("games", json::array()))
+    content.offerWall.games.push_back({g.value("name", ""), g.value("product", ""), g.value("platform", ""),
+                                       g.value("picture", ""), g.value("note", "")});
   return content;
 }
 

@@ -81,6 +81,16 @@ struct GachaPrize {
   int64_t weight = 0;
 };
 
+// The maker's other games that the game promotes: the list's version and, per game, its name, its product (a
+// store id, a web address or "comingsoon"), its platform, its picture's address and a note.
+struct OfferWallGame {
+  std::string name, product, platform, picture, note;
+};
+struct OfferWall {
+  std::string version;
+  std::vector<OfferWallGame> games;
+};
+
 struct ServerContent {
   int32_t serverChunk = 4271;
   // Each public value is one or more fields.
@@ -111,6 +121,7 @@ struct ServerContent {
   std::vector<std::string> dailyValues;
 
   const CatalogueRow* FindCatalogue(int32_t uid) const;
+  OfferWall offerWall;
 };
 
 // Reads the content file; none, with one line in error, when it is missing or malformed.

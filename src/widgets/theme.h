@@ -35,5 +35,8 @@ inline constexpr float kTitleSize = 44;
 inline constexpr float kBodySize = 32;
 inline constexpr float kSmallSize = 26;
 inline constexpr float kGap = 24;
+// The advertising banner's strip at the bottom of the screen: no control of the game may lie under it.
+inline constexpr float kBannerHeight = 100;
+inline constexpr float kBannerTop = -640 + kBannerHeight;  // layout y of its upper edge
 
 }  // namespace sixfold::theme

@@ -224,6 +224,29 @@ TEST_F(ServerTest, NoticesAndPublicValuesNeedNoLogin) {
             Strings{"ok"});
 }
 
+TEST_F(ServerTest, TheOfferWallAndTheEventBannersComeFromTheContent) {
+  auto client = Connect();
+  const auto version = client->ReplyFields(client->Call("offerwall", Fields().Text("ver")), "offerwall");
+  ASSERT_TRUE(version);
+  EXPECT_EQ(*version, (Strings{"ver", "1"}));
+  const auto list =
+      client->ReplyFields(client->Call("offerwall", Fields().Text("list").Text("google")), "offerwall");
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->size(), 2u + 5 * 4);
+  EXPECT_EQ((*list)[1], "4");
+  EXPECT_EQ((*list)[2 + 5 * 3 + 1], "comingsoon");
+  EXPECT_TRUE((*list)[2 + 3].ends_with("orbit_bakery.png"));
+  const auto small = client->ReplyFields(client->Call("ge_pu", Fields().Text("event_urls|small")), "ge_pu");
+  ASSERT_TRUE(small);
+  EXPECT_EQ((*small)[0], "event_urls");
+  EXPECT_EQ(small->size(), 2u + 3 * 3);
+  const auto big =
+      client->ReplyFields(client->Call("ge_pu", Fields().Text("event_urls|big_google")), "ge_pu");
+  ASSERT_TRUE(big);
+  EXPECT_EQ((*big)[1], "2");
+  EXPECT_EQ(client->ReplyFields(client->Call("offerwall", Fields().Text("what")), "offerwall"), std::nullopt);
+}
+
 class ServerSteppedTest : public ServerFixture {
  protected:
   void SetUp() override {

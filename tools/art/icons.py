@@ -34,6 +34,8 @@ ICONS += ["backpack-fill", "bullseye", "dice-5-fill", "palette-fill", "capsule",
          "plus-lg", "hourglass-split", "suit-club-fill", "moon-stars-fill", "sun-fill", "magic"]
 ICONS += ["briefcase-fill", "bullseye", "dice-5-fill", "palette-fill", "capsule", "box2-heart-fill", "dash-lg",
          "plus-lg", "hourglass-split", "suit-club-fill", "moon-stars-fill", "sun-fill", "magic", "hand-index-fill"]
+# Cross-promotion and the event banners.
+ICONS += ["share-fill", "controller", "box-arrow-up-right", "eye-slash-fill", "megaphone-fill"]
 
 
 def main():

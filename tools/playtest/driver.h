@@ -21,6 +21,7 @@ class Driver {
 
   // Extra fields of `state` that the game's later floors supply (the wallet, the clears).
   static inline std::function<void(std::string& jsonFields)> stateHook;
+  static inline std::string dataDir;  // the game's data folder
   // The game's own `solve`, supplied by the stage screen: answers an empty text or why it failed.
   static inline std::function<std::string(Driver&)> solveHook;
 

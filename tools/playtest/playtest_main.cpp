@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     std::cerr << "playtest: " << error << "\n";
     return 1;
   }
+  sixfold::Driver::dataDir = options->dataDir;
   sixfold::Driver driver(game);
   const int result = driver.Run(std::cin);
   game.Shutdown();

@@ -22,6 +22,8 @@ namespace {
 
 using stage_layout::kBoardCentre;
 using stage_layout::kTrayCentre;
+// The bottom row of buttons, just above the advertising banner.
+constexpr float kButtonRowY = theme::kBannerTop + 6 + 42;
 
 GameObject* Holder(GameObject* parent, const std::string& name, Vec2 at, int panelDepth) {
   GameObject* o = parent->AddChild(name);
@@ -112,13 +114,13 @@ void BuildTray(GameObject* root, GameManager& g) {
 }
 
 void BuildButtons(GameObject* root, GameManager& g) {
-  AddButton(root, "", theme::ButtonStyle::Secondary, "", HANDLER_OF(&g, UnloadAll), {200, 100}, 20,
+  AddButton(root, "", theme::ButtonStyle::Secondary, "", HANDLER_OF(&g, UnloadAll), {200, 84}, 20,
             "arrow-counterclockwise")
       ->gameObject()
-      ->SetLocalPosition(-230, -590);
-  Button* hint = AddButton(root, "", theme::ButtonStyle::Primary, "", HANDLER_OF(&g, GetHint), {210, 100}, 20,
+      ->SetLocalPosition(-230, kButtonRowY);
+  Button* hint = AddButton(root, "", theme::ButtonStyle::Primary, "", HANDLER_OF(&g, GetHint), {210, 84}, 20,
                            "lightbulb-fill");
-  hint->gameObject()->SetLocalPosition(0, -590);
+  hint->gameObject()->SetLocalPosition(0, kButtonRowY);
   g.m_HintButton = hint->gameObject();
   hint->tint->gameObject()->SetName("Background");
   if (GameObject* icon = hint->gameObject()->Find("Icon")) icon->SetLocalPosition(-40, 4);
@@ -127,8 +129,8 @@ void BuildButtons(GameObject* root, GameManager& g) {
   g.m_HintLabel->gameObject()->SetLocalPosition(30, 4);
   // A hint for a video, and the gift box that opens after a long play.
   Button* free = AddButton(root, "FreeItem", theme::ButtonStyle::Positive, STM::I().Trans("무료"),
-                           HANDLER_OF(&g, FreeItemButtonClick), {200, 100}, 20, "film");
-  free->gameObject()->SetLocalPosition(230, -590);
+                           HANDLER_OF(&g, FreeItemButtonClick), {200, 84}, 20, "film");
+  free->gameObject()->SetLocalPosition(230, kButtonRowY);
   g.m_freeItemButton = free->gameObject();
   Button* gift = AddButton(root, "GiftBox", theme::ButtonStyle::Positive, "", HANDLER_OF(&g, Show_AD_Time),
                            {96, 96}, 20, "gift-fill");

@@ -8,10 +8,11 @@
 
 namespace sixfold::stage_layout {
 
-inline constexpr Vec2 kBoardCentre{0, 140};
-inline constexpr Rect kBoardArea{-360, -226, 720, 690};  // between the tray and the countdown
-inline constexpr Vec2 kTrayCentre{0, -382};
-inline constexpr Vec2 kTraySize{684, 308};
+inline constexpr Vec2 kBoardCentre{0, 182};
+inline constexpr Rect kBoardArea{-360, -142, 720, 620};  // between the tray and the countdown
+// The tray and the button row stand above the advertising banner's strip (theme::kBannerHeight).
+inline constexpr Vec2 kTrayCentre{0, -294};
+inline constexpr Vec2 kTraySize{684, 300};
 inline constexpr float kTrayMargin = 14;
 inline constexpr float kTrayMaxScale = 2.0f;
 // The half size of one hexagon's picture, on the board and in the tray (before their holders' scale).

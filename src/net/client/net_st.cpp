@@ -162,7 +162,9 @@ bool Net_ST::OfflineException(Net_Event* sender, int32_t type, const std::string
   } else if (type == int32_t(MSG_TYPE::PUBLIC_VALUE)) {
     MSG_paser request(text);
     request.Skip(2);
-    reply = LOADTEXT("PUBLIC_VALUE_" + request.NextToken(), "");
+    // A value with a sub-key ("event_urls|small") is kept under its own name, whichever sub-key was asked.
+    const std::string name = request.NextToken();
+    reply = LOADTEXT("PUBLIC_VALUE_" + name.substr(0, name.find('|')), "");
   } else {
     return false;
   }

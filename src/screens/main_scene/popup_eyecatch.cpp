@@ -1,6 +1,7 @@
 #include "screens/main_scene/popup_eyecatch.h"
 
 #include "engine/engine.h"
+#include "platform/banner_hooks.h"
 #include "ui/anim/af_sprite_ani.h"
 #include "ui/anim/anim_ids.h"
 #include "ui/hub/stm.h"
@@ -40,7 +41,17 @@ void ScriptPopupEyeCatch::SetPause(bool pause) {
 
 void ScriptPopupEyeCatch::DestroyThis() { gameObject()->Destroy(); }
 
-void ScriptPopupEyeCatch::Awake() { m_UI_SATATE = READY_TOUCH; }
+// The banner stays hidden while the cover exists.
+void ScriptPopupEyeCatch::Awake() {
+  m_UI_SATATE = READY_TOUCH;
+  BannerHooks::ViewStateRef(false);
+  m_bannerHeld = true;
+}
+
+void ScriptPopupEyeCatch::OnDestroy() {
+  if (m_bannerHeld) BannerHooks::ViewStateRef(true);
+  m_bannerHeld = false;
+}
 
 bool ScriptPopupEyeCatch::AnimationEnded() const {
   return !m_sprite || m_sprite->IsEmpty() || m_sprite->m_isPause;

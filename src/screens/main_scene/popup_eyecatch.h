@@ -22,6 +22,7 @@ class ScriptPopupEyeCatch : public EyeCatchPopup {
   void DestroyThis();
 
   void Awake() override;
+  void OnDestroy() override;
   void Update() override;
 
   AF_SPRITE_ANI* m_sprite = nullptr;
@@ -37,6 +38,7 @@ class ScriptPopupEyeCatch : public EyeCatchPopup {
  private:
   bool AnimationEnded() const;
   bool m_done = false;
+  bool m_bannerHeld = false;
 };
 
 void RegisterEyeCatchTemplate();

@@ -7,8 +7,10 @@
 #include "engine/engine.h"
 #include "engine/random_source.h"
 #include "net/client/net_st.h"
+#include "platform/banner_hooks.h"
 #include "platform/g.h"
 #include "screens/main_scene/scene_controller.h"
+#include "screens/menu/menu_hooks.h"
 #include "screens/menu/menu_switches.h"
 #include "ui/anim/af_stm.h"
 #include "ui/hub/stm.h"
@@ -154,10 +156,15 @@ void SceneMain::ConsentStep() {
   SetState(CHECK_NOTICE);
 }
 
-// The notice banner and the more-games popup have no screen in this build yet; their steps count as seen.
+// The notice banner and the more-games popup show once a run; their answers mark them done.
 void SceneMain::NoticeStep() {
   STD& options = STD::I();
   if (options.m_isView_MainNotice == VIEW_STATE::SHOWING) return;
+  if (options.m_isView_MainNotice == VIEW_STATE::NONE && MenuHooks::openNotice && !PopupOpen() &&
+      MenuHooks::openNotice(this, m_PopupParent)) {
+    options.m_isView_MainNotice = VIEW_STATE::SHOWING;
+    return;
+  }
   options.m_isView_MainNotice = VIEW_STATE::OPENED;
   SetState(CHECK_LOGIN_SOCIAL);
 }
@@ -165,6 +172,11 @@ void SceneMain::NoticeStep() {
 void SceneMain::OtherGameStep() {
   STD& options = STD::I();
   if (options.m_isView_MainOthergame == VIEW_STATE::SHOWING) return;
+  if (options.m_isView_MainOthergame == VIEW_STATE::NONE && MenuHooks::openMoreGames && !PopupOpen() &&
+      MenuHooks::openMoreGames(this, m_PopupParent)) {
+    options.m_isView_MainOthergame = VIEW_STATE::SHOWING;
+    return;
+  }
   options.m_isView_MainOthergame = VIEW_STATE::OPENED;
   SetState(CHECK_ATTENDANCE);
 }
@@ -177,6 +189,7 @@ void SceneMain::AttendanceStep() {
 }
 
 void SceneMain::DataStep() {
+  BannerHooks::Start();
   m_userDataTask.Stop();
   m_userDataTask = StartTask(Get_UserData());
   StartTask(Get_AdShow_Value());

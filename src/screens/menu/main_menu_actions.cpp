@@ -13,6 +13,7 @@
 #include "platform/device.h"
 #include "platform/g.h"
 #include "screens/main_scene/scene_controller.h"
+#include "screens/menu/menu_hooks.h"
 #include "screens/menu/menu_sheet.h"
 #include "screens/menu/nick_name_checker.h"
 #include "screens/menu/scene_main.h"
@@ -195,6 +196,7 @@ void SceneMain::Show_FiveStar() {
 
 void SceneMain::Show_Back() {
   if (PopupOpen()) return;
+  if (MenuHooks::openExit && MenuHooks::openExit(this, m_PopupParent)) return;
   STM::I().PopupYesNo(this, m_PopupParent, "게임 종료", "게임을 종료 하시겠습니까?", "CallBack",
                       "ok_게임종료", "CallBack", "ok_게임종료취소");
 }

@@ -25,7 +25,7 @@
 namespace sixfold {
 namespace {
 
-constexpr float kBannerSpace = 110;  // layout units kept free at the bottom for the banner
+constexpr float kBannerSpace = theme::kBannerHeight + 10;  // kept free at the bottom for the banner
 constexpr float kScreenBottom = -640;
 
 // The red counter on a corner of a button.

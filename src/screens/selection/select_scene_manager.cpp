@@ -405,6 +405,7 @@ bool SelectSceneManager::OnMessage(std::string_view method, std::string_view arg
 
 void SelectSceneManager::Update() {
   if (SelectSceneInfo::CurrentSelectType != SelectSceneInfo::SelectChapterStage) return;
+  UpdateGiftButton();
   if (m_nowSelectType == SelectStatusType::StageSelect && m_mainSceneManager &&
       m_mainSceneManager->m_BackGroundObject && !m_changeBGTask.Running()) {
     const int32_t index = std::max(0, SelectSceneInfo::CurrentChapterId - 1) / ChapterCount;

@@ -49,6 +49,10 @@ class SelectSceneManager : public SubSceneManagerBase, public Net_Event {
   void ChapterTabClicked(int32_t pageIndex);
   void GoToRankGame();
   void Show_Option();
+  // The free gift box: a rewarded video, then one box is spent on the server and 30 stars are paid.
+  void Show_Gacha_Time();
+  // The gift button shows while a box is in the wallet and the game is online.
+  void UpdateGiftButton();
   void StopLoading();
   void CallBack(const std::string& answer);
   // The buy popup's answer for a chapter.
@@ -80,8 +84,11 @@ class SelectSceneManager : public SubSceneManagerBase, public Net_Event {
   GameObject* m_loadingObj = nullptr;
   GameObject* m_popupParent = nullptr;
   GameObject* m_gotoRankButton = nullptr;
+  GameObject* m_button_gift = nullptr;
 
  private:
+  Task ClaimGiftBox(Weak<GameObject> loading);
+  bool m_giftBusy = false;
   int32_t ChapterPageCount() const;
   int32_t StagePageCount() const;
   GameObject* Page(ScrollView* pager, int32_t index, bool stages);

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 #include "screens/selection/chapter_button.h"
 #include "screens/selection/chapter_tab.h"
+#include "screens/selection/promo_hooks.h"
 #include "screens/selection/select_scene_manager.h"
 #include "ui/hub/stm.h"
 #include "widgets/button.h"
@@ -136,6 +137,12 @@ SelectSceneManager* BuildSelectPanel(GameObject* panelObject, GameObject* popupP
   BuildTabs(p, chapters);
   p.m_chapterGridTF = AddPager(chapters, "ChapterPager", -60, kChapterClipHalf, 5);
   p.m_chapterListObj = chapters;
+  if (PromoHooks::addEventStrip) PromoHooks::addEventStrip(chapters, {-60, -490}, {580, 96}, 6);
+  Button* gift = AddButton(chapters, "", ButtonStyle::Positive, "", HANDLER_OF(panel, Show_Gacha_Time),
+                           {96, 96}, 3, "gift-fill");
+  gift->gameObject()->SetLocalPosition(300, -490);
+  p.m_button_gift = gift->gameObject();
+  gift->gameObject()->SetActive(false);
 
   GameObject* stages = panelObject->AddChild("StageList");
   p.m_selectedChapterText = Heading(stages, "ChapterName", 478);
@@ -147,6 +154,7 @@ SelectSceneManager* BuildSelectPanel(GameObject* panelObject, GameObject* popupP
   auto* dots = p.m_stagePageDotGrid->AddComponent<Grid>();
   dots->cell = {44, 0}, dots->centred = true;
   p.m_stageListObj = stages;
+  if (PromoHooks::addMoreGameList) PromoHooks::addMoreGameList(stages, {0, -470}, 6);
   stages->SetActive(false);
 
   Button* rank = AddButton(panelObject, "", ButtonStyle::Secondary, hub.Trans("랭킹"),

@@ -42,8 +42,25 @@ Answer PublicValue(RequestContext& ctx) {
   }
   const auto value = ctx.content.publicValues.find(name);
   if (value == ctx.content.publicValues.end()) return Answer::Result(ServerCode::NotFoundId);
-  ctx.reply.Text(name);
+  // A value with a sub-key ("event_urls|small") answers under its own name.
+  ctx.reply.Text(name.substr(0, name.find('|')));
   for (const std::string& field : value->second) ctx.reply.Text(field);
+  return Answer::Ok();
+}
+
+// "offerwall": "ver" answers the list's version; "list" and a store word answer the list: the count, then
+// five fields a game.
+Answer OfferWallRequest(RequestContext& ctx) {
+  const OfferWall& wall = ctx.content.offerWall;
+  const std::string_view what = ctx.Arg(0);
+  if (what == "ver") {
+    ctx.reply.Text("ver").Text(wall.version);
+    return Answer::Ok();
+  }
+  if (what != "list") return Answer::Result(ServerCode::InvalidValue);
+  ctx.reply.Text("list").Text(std::to_string(wall.games.size()));
+  for (const OfferWallGame& g : wall.games)
+    ctx.reply.Text(g.name).Text(g.product).Text(g.platform).Text(g.picture).Text(g.note);
   return Answer::Ok();
 }
 
@@ -52,6 +69,7 @@ Answer PublicValue(RequestContext& ctx) {
 void AddPublicValueHandlers(HandlerTable& table) {
   table["pv"] = {NoticeText, false};
   table["ge_pu"] = {PublicValue, false};
+  table["offerwall"] = {OfferWallRequest, false};
 }
 
 }  // namespace sixfold

@@ -1,0 +1,72 @@
+#include "ads/cross/popup_exit.h"
+#include "engine/engine.h"
+#include "ui/components/localization_label_extension.h"
+#include "ui/hub/popup_frame.h"
+#include "ui/hub/stm.h"
+#include "widgets/button.h"
+#include "widgets/label.h"
+#include "widgets/layout.h"
+#include "widgets/theme.h"
+
+namespace sixfold {
+namespace {
+
+// An empty place of a fixed size in a layout, filled by hand afterwards.
+Node Slot(std::string name, Vec2 size) {
+  return Node{name, [size] { return size; },
+              [name](BuildContext& ctx) { return ctx.parent->AddChild(name); }};
+}
+
+constexpr Vec2 kPosterList{560, 170};
+constexpr Vec2 kIconList{560, 130};
+
+}  // namespace
+
+void ScriptPopupExit::Build(const std::string& title, const std::string& text) {
+  using namespace ui;
+  const bool exit = m_popup_type == EXIT;
+  GameObject* posters = nullptr;
+  GameObject* icons = nullptr;
+  Node reward =
+      Row({Stack({Row({Picture("icons", "star-fill", {44, 44}, theme::kPieces[1]),
+                       Text("+" + std::to_string(kVisitReward), 40, theme::kInk, {90, 56})},
+                      8) >>
+                      m_starandlabel,
+                  Text("", 34, theme::kInkSoft, {150, 56}) >> m_other_time}),
+           Btn(ButtonStyle::Secondary, "더 많은 게임", HANDLER(Click_OUR_COMPANY), {330, 84}, "controller")},
+          20);
+  std::vector<Node> rows;
+  if (exit) rows.push_back(Body(text) >> m_textLabel);
+  rows.push_back(Slot("Posters", kPosterList) >> posters);
+  if (!exit) rows.push_back(Slot("Icons", kIconList) >> icons);
+  rows.push_back(std::move(reward));
+  if (exit)
+    rows.push_back(Row({Btn(ButtonStyle::Secondary, "취소", HANDLER(ClickCancel), {230, 96}) >> m_BtnCancel,
+                        Btn(ButtonStyle::Primary, "확인", HANDLER(ClickOk), {230, 96}) >> m_BtnOk},
+                       28));
+  else
+    rows.push_back(Btn(ButtonStyle::Primary, "닫기", HANDLER(ClickCancel), {300, 96}, "x-lg") >> m_BtnClose);
+  GameObject* card = gameObject()->Find("Card");
+  Node layout = Dialog(exit ? title : "새로운 게임", Column(rows, 22), 640);
+  layout.Build(card, 10);
+  // Below the rectangle ad at the top of the screen in the exit face.
+  if (exit) card->SetLocalPosition(0, -250);
+  TranslateLabels(card);
+  (exit ? m_titleLabel : m_newgames) = card->FindDeep("Title");
+  m_item = AddRowList(posters, "List", {0, 0}, kPosterList, 300, true, 12);
+  if (icons) {
+    m_3_item_panel = icons;
+    m_3_item = AddRowList(icons, "List", {0, 0}, kIconList, 132, true, 12);
+  }
+  if (auto* shade = gameObject()->Find("Shade"))
+    shade->GetComponent<Button>()->onClick.push_back(Delegate::Bound("ClickCancel", this, [this] {
+      if (m_cancelReply.Set() || m_popup_type == OTHERS) ClickCancel();
+    }));
+  m_built = true;
+}
+
+void RegisterPopupExitTemplate() {
+  RegisterPopupTemplate<ScriptPopupExit>(ScriptPopupExit::kTemplate, "PopupExit");
+}
+
+}  // namespace sixfold

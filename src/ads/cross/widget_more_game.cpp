@@ -1,0 +1,235 @@
+#include "ads/cross/widget_more_game.h"
+
+#include <cmath>
+
+#include "ads/offer_wall.h"
+#include "base/log.h"
+#include "engine/device.h"
+#include "engine/random_source.h"
+#include "engine/time.h"
+#include "platform/device.h"
+#include "widgets/button.h"
+#include "widgets/layout.h"
+#include "widgets/scroll.h"
+#include "widgets/texture_widget.h"
+
+namespace sixfold {
+namespace {
+
+constexpr float kStripGap = 14;
+
+}  // namespace
+
+// --- the swiping strip
+
+Vec2 WidgetMoreGameAd::RowSize() const { return m_AD_TYPE == LONG ? Vec2{716, 120} : Vec2{116, 116}; }
+
+std::string WidgetMoreGameAd::KindName() const {
+  switch (m_AD_TYPE) {
+    case LONG: return "LONG";
+    case ICON: return "ICON";
+    default: return "ICON_ANI";
+  }
+}
+
+void WidgetMoreGameAd::Start() {
+  if (DeviceFacts::systemMemoryMB < 800 && m_AD_TYPE == ICON_ANI) m_AD_TYPE = ICON;
+  StartTask(Check_List());
+}
+
+Task WidgetMoreGameAd::Check_List() {
+  auto build = std::make_shared<bool>(true);
+  co_await offer_wall::Refresh(Weak<Component>(this), gameObject(), build);
+  if (!*build || !m_list.table) co_return;
+  std::vector<OfferWallEntry> entries = offer_wall::Stored();
+  // Each game takes one of the free places, drawn at random.
+  std::vector<int> free;
+  for (int i = 0; i < int(entries.size()); ++i) free.push_back(i);
+  std::vector<OfferWallEntry> slots(entries.size());
+  for (const OfferWallEntry& entry : entries) {
+    const int pick = int(EngineRandom().Range(0, int(free.size())));
+    slots[size_t(free[size_t(pick)])] = entry;
+    free.erase(free.begin() + pick);
+  }
+  m_dicProduct.clear();
+  for (const auto& row : m_list.table->children()) row->Destroy();
+  m_rows.clear();
+  const std::string suffix = m_AD_TYPE == LONG ? "_l" : m_AD_TYPE == ICON ? "_i" : "_a";
+  for (size_t i = 0; i < slots.size(); ++i) {
+    const std::string name = "Item_" + std::to_string(i);
+    m_dicProduct[name] = slots[i].product;
+    GameObject* row = AddRow(m_list, name, RowSize(), Delegate::Bound("Click_URL", this, [this, name] {
+                               if (m_list.table) Click_URL(m_list.table->Find(name));
+                             }));
+    const bool strip = m_AD_TYPE == ICON_ANI;
+    co_await LoadRowPicture(Weak<GameObject>(row), offer_wall::Variant(slots[i].image, suffix),
+                            [this, row, name, strip](const std::shared_ptr<WebPicture>& picture) {
+                              if (!picture || picture->width <= 0) return;
+                              const float frame =
+                                  m_AD_TYPE == LONG ? 1.f : float(picture->height) / float(picture->width);
+                              m_frameWidth[name] = strip ? frame : 1.f;
+                              if (m_AD_TYPE != LONG) ShowFrame(row, 0, strip ? frame : 1.f);
+                              m_rows.push_back(row);
+                              Place();
+                            });
+  }
+  if (!m_rows.empty()) m_item_Fst = Weak<GameObject>(m_rows.front());
+  _f_w = m_rows.empty() ? 1 : m_frameWidth[m_rows.front()->name()];
+  m_dtNext = m_stopTime;
+}
+
+void WidgetMoreGameAd::Place() {
+  const float cell = RowSize().x + kStripGap;
+  const float start = -(float(m_rows.size()) - 1) * cell / 2;
+  for (size_t i = 0; i < m_rows.size(); ++i)
+    m_rows[i]->SetLocalPosition(start + float(i) * cell - m_offset, 0);
+}
+
+void WidgetMoreGameAd::Update() {
+  if (m_isScrollStop > 0) {
+    m_isScrollStop -= Time::unscaledDeltaTime;
+    return;
+  }
+  if (m_list.scroll && m_list.scroll->Dragging()) return Press_URL();
+  const float cell = RowSize().x + kStripGap;
+  if (!m_doScroll && m_rows.size() > 1 && m_dtNext > m_stopTime) {
+    m_doScroll = true;
+    return;
+  }
+  if (m_doScroll) {
+    m_offset += (cell - m_offset) * 0.1f;
+    if ((cell - m_offset) * (cell - m_offset) < 0.1f) Swipe();
+    Place();
+  }
+  m_dtNext += Time::unscaledDeltaTime;
+  GameObject* front = m_item_Fst.Get();
+  if (front && m_AD_TYPE == ICON_ANI) {
+    if (_f_w < 1) {
+      const int n = int(m_dtNext / 0.1f);
+      const float x = _f_w * float(n);
+      ShowFrame(front, x - std::floor(x), _f_w);
+    } else {
+      m_item_Fst = {};  // a square picture has no frames to show
+    }
+  }
+}
+
+// One swipe has ended: the row that left the view joins the end of the strip, and the next one is in front.
+void WidgetMoreGameAd::Swipe() {
+  m_doScroll = false;
+  m_dtNext = 0;
+  m_offset = 0;
+  if (m_rows.size() > 1) {
+    if (GameObject* old = m_item_Fst.Get(); old && m_AD_TYPE == ICON_ANI)
+      ShowFrame(old, 0, m_frameWidth[old->name()]);
+    m_rows.push_back(m_rows.front());
+    m_rows.erase(m_rows.begin());
+  }
+  Place();
+  if (m_rows.empty()) return;
+  m_item_Fst = Weak<GameObject>(m_rows.front());
+  _f_w = m_frameWidth[m_rows.front()->name()];
+}
+
+void WidgetMoreGameAd::Press_URL() {
+  m_isScrollStop = 4;
+  if (m_doScroll) Swipe();  // snaps to the nearest row
+  if (m_list.scroll) m_list.scroll->ResetPosition();
+}
+
+void WidgetMoreGameAd::Click_URL(GameObject* row) {
+  Press_URL();
+  if (!row) return;
+  const auto it = m_dicProduct.find(row->name());
+  if (it == m_dicProduct.end()) return;
+  if (DeviceFacts::IsTestBuild()) LogInfo("클릭 URL : {}", offer_wall::Link(it->second));
+  offer_wall::Click(this, it->second, "크로스마케팅-배너(" + KindName() + ")");
+}
+
+WidgetMoreGameAd* AddMoreGameStrip(GameObject* parent, Vec2 at, float width, WidgetMoreGameAd::AD_TYPE kind,
+                                   int depth) {
+  GameObject* holder = parent->AddChild("MoreGameStrip");
+  auto* strip = holder->AddComponent<WidgetMoreGameAd>();
+  strip->m_AD_TYPE = kind;
+  const float height = kind == WidgetMoreGameAd::LONG ? 128 : 124;
+  strip->m_list = AddRowList(holder, "List", at, {width, height}, 130, true, depth);
+  // The strip places its rows itself.
+  if (auto* grid = strip->m_list.table->GetComponent<Grid>()) grid->SetEnabled(false);
+  if (strip->m_list.centring) strip->m_list.centring->SetEnabled(false);
+  return strip;
+}
+
+// --- the list of long banners
+
+void WidgetMoreGameAd_Item::Start() {
+  m_UI_SATATE = 0;
+  StartTask(Check_List());
+}
+
+Task WidgetMoreGameAd_Item::Check_List() {
+  auto build = std::make_shared<bool>(true);
+  co_await offer_wall::Refresh(Weak<Component>(this), gameObject(), build);
+  if (!*build || !m_list.table) co_return;
+  const std::vector<OfferWallEntry> entries = offer_wall::Stored();
+  if (m_default_banner) m_default_banner->SetActive(entries.empty());
+  m_dicProduct.clear();
+  for (const auto& row : m_list.table->children()) row->Destroy();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const std::string name = "Item_" + std::to_string(i);
+    m_dicProduct[name] = entries[i].product;
+    GameObject* row = AddRow(m_list, name, {700, 117}, Delegate::Bound("Click_URL", this, [this, name] {
+                               if (m_list.table) Click_URL(m_list.table->Find(name));
+                             }));
+    co_await LoadRowPicture(Weak<GameObject>(row), offer_wall::Variant(entries[i].image, "_l"),
+                            [this](const std::shared_ptr<WebPicture>& p) {
+                              if (p) m_tableRepaint = true;
+                            });
+  }
+  co_await Scroll_List();
+}
+
+Task WidgetMoreGameAd_Item::Scroll_List() {
+  if (!m_list.table || m_list.table->ChildCount() < 2) co_return;
+  for (;;) {
+    for (size_t i = 0; i < m_list.table->ChildCount(); ++i) {
+      GameObject* row = m_list.table->Child(i);
+      if (!row->activeSelf()) continue;
+      if (m_stopped) co_return;
+      m_list.centring->CenterOn(row);
+      co_await WaitSeconds{7};
+    }
+  }
+}
+
+void WidgetMoreGameAd_Item::Update() {
+  if (!m_stopped && m_list.scroll && m_list.scroll->Dragging()) Press_URL();
+  if (!m_tableRepaint) return;
+  m_tableRepaint = false;
+  Relayout(m_list);
+}
+
+void WidgetMoreGameAd_Item::Press_URL() { m_stopped = true; }
+
+void WidgetMoreGameAd_Item::Click_URL(GameObject* row) {
+  if (!row) return;
+  const auto it = m_dicProduct.find(row->name());
+  if (it != m_dicProduct.end()) offer_wall::Click(this, it->second, "");
+}
+
+void WidgetMoreGameAd_Item::Click_Default() {
+  Device::OpenURL(std::string(offer_wall::kMoreGamesPage) + "?referrer=" + offer_wall::Referrer());
+}
+
+WidgetMoreGameAd_Item* AddMoreGameList(GameObject* parent, Vec2 at, int depth) {
+  GameObject* holder = parent->AddChild("MoreGameList");
+  auto* list = holder->AddComponent<WidgetMoreGameAd_Item>();
+  list->m_list = AddRowList(holder, "List", at, {716, 124}, 124, false, depth);
+  Button* fallback = AddButton(holder, "DefaultBanner", theme::ButtonStyle::Secondary, "더 많은 게임",
+                               HANDLER_OF(list, Click_Default), {560, 96}, depth + 2, "controller");
+  fallback->gameObject()->SetLocalPosition(at.x, at.y);
+  fallback->gameObject()->SetActive(false);
+  list->m_default_banner = fallback->gameObject();
+  return list;
+}
+
+}  // namespace sixfold

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "ads/ads_manager.h"
+#include "ads/banner_ad.h"
+#include "ads/cross/popup_banner_big.h"
+#include "ads/cross/popup_exit.h"
+#include "ads/cross/widget_more_game.h"
+#include "ads/offer_wall.h"
+#include "base/files.h"
+#include "platform/web_fetch.h"
+#include "server/picture_service.h"
+
+#include <chrono>
+#include <thread>
+#include "base/clock.h"
+#include "net/client/net_st.h"
+#include "platform/g.h"
+#include "screens/screen_fixture.h"
+#include "ui/hub/stm.h"
+#include "ui/popups/popup_ok.h"
+
+namespace sixfold {
+namespace {
+
+TEST(OfferWall, TheStoredListReadsItsGamesAndNoMore) {
+  struct Case {
+    const char* text;
+    size_t games;
+  };
+  for (const Case& c : {Case{"2|A|town.a|x|http://h/a.png|n|B|comingsoon|x|http://h/b.png|n", 2},
+                        Case{"-3|A|town.a|x|http://h/a.png|n", 0}, Case{"many|A|town.a|x|i|n", 0},
+                        Case{"5|A|town.a|x|http://h/a.png|n", 1}, Case{"", 0}}) {
+    const auto entries = offer_wall::Parse(c.text);
+    EXPECT_EQ(entries.size(), c.games) << c.text;
+    if (!entries.empty()) {
+      EXPECT_EQ(entries[0].product, "town.a");
+      EXPECT_EQ(entries[0].image, "http://h/a.png");
+    }
+  }
+}
+
+TEST(OfferWall, AProductLeadsToItsStorePageAWebPageOrNowhere) {
+  DeviceFacts::platform = Platform::Android;
+  EXPECT_EQ(offer_wall::Link("town.a").rfind("market://details?id=town.a&referrer=ow_", 0), 0u);
+  EXPECT_EQ(offer_wall::Link("HTTPS://x.invalid/a"), "HTTPS://x.invalid/a");
+  EXPECT_EQ(offer_wall::Link("ComingSoon-2"), "");
+  EXPECT_EQ(offer_wall::Link(""), "");
+  DeviceFacts::platform = Platform::IPhone;
+  EXPECT_EQ(offer_wall::Link("12345"), std::string(offer_wall::kAppStorePage) + "12345");
+  DeviceFacts::platform = Platform::Android;
+  EXPECT_EQ(offer_wall::Variant("http://h.invalid/p/b.png", "_i"), "http://h.invalid/p/b_i.png");
+  EXPECT_EQ(offer_wall::Variant("http://h.invalid/p/b", "_l"), "");
+}
+
+// An opener that writes down the answers it receives.
+class Opener : public Component {
+ public:
+  SIXFOLD_CONTROLLER(Opener)
+  std::vector<std::string> answers;
+  bool OnMessage(std::string_view method, std::string_view argument) override {
+    answers.emplace_back(argument);
+    return true;
+  }
+};
+
+struct PromotionFixture : ScreenFixture {
+  Opener* opener = nullptr;
+  CustomBannerAd* banner = nullptr;
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    G::hooks().edition = PublisherType::Plessimar;
+    InstallAds();
+    G::Init();
+    RegisterAdsTemplates();
+    opener = uiRoot->AddChild("Menu")->AddComponent<Opener>();
+    banner = AdsManager::Live()->BannerAd();
+    banner->Start();
+    banner->SetEnable(true);
+    Frames(3);
+  }
+  void TearDown() override {
+    ScreenFixture::TearDown();
+    Engine::Get().Quit();
+  }
+  template <typename T>
+  T* Find() {
+    std::vector<T*> found;
+    for (const auto& root : Engine::Get().Roots()) root->GetComponentsInChildren<T>(found, false);
+    return found.empty() ? nullptr : found.front();
+  }
+};
+
+TEST_F(PromotionFixture, TheNoticeShowsItsBannersInTurnAndHidesOneForToday) {
+  // Offline, the notice reads the copy of the last answer.
+  Net_ST::SAVETEXT(
+      "PUBLIC_VALUE_event_urls",
+      "event_urls|2|First|http://h.invalid/1.png|https://x.invalid/1|Second|http://h.invalid/2.png|");
+  GameObject* popup = PopupBannerBig(opener, uiRoot, "CallBack", "ok_전면팝업종료");
+  ASSERT_NE(popup, nullptr);
+  Frames(30);
+  EXPECT_EQ(banner->ShowRefCount(), -1);
+  auto* big = Find<ScriptPopupBannerBig>();
+  ASSERT_NE(big, nullptr);
+  ASSERT_EQ(big->m_dicProduct.size(), 2u);
+  big->Click_OffView();
+  Frames(30);
+  EXPECT_EQ(big->m_showNum, 1u);
+  EXPECT_EQ(Net_ST::LOADTEXT("BIG_BANNER_OFFLIST", ""), "http://h.invalid/1.png");
+  big->Click_URL();  // an empty link does nothing
+  big->Close();
+  Frames(30);
+  EXPECT_EQ(opener->answers, std::vector<std::string>{"ok_전면팝업종료"});
+  EXPECT_EQ(banner->ShowRefCount(), 0);
+  // The same day the hidden banner stays away; with nothing left the notice closes at once.
+  Net_ST::SAVETEXT("PUBLIC_VALUE_event_urls",
+                   "event_urls|1|First|http://h.invalid/1.png|https://x.invalid/1");
+  PopupBannerBig(opener, uiRoot, "CallBack", "ok_전면팝업종료");
+  Frames(30);
+  EXPECT_EQ(Find<ScriptPopupBannerBig>(), nullptr);
+  EXPECT_EQ(opener->answers.size(), 2u);
+  EXPECT_EQ(banner->ShowRefCount(), 0);
+}
+
+TEST_F(PromotionFixture, ACountThatIsNoNumberGivesNoBanner) {
+  for (const char* text : {"x|a|b|c", "-2|a|b|c", "4|a|b"}) {
+    MSG_paser reply(text);
+    EXPECT_LE(ScriptPopupBannerBig::ReadBanners(reply).size(), 1u) << text;
+  }
+}
+
+TEST_F(PromotionFixture, AVisitOfTheMakersPagePaysTwentyStarsOnceADay) {
+  Net_ST::SAVETEXT(ScriptPopupExit::kNextRewardKey, "not a time");  // counts as none stored
+  GameObject* popup = PopupExit(opener, uiRoot, "추천 게임", "---", "CallBack", "ok_추천게임창닫음",
+                                "CallBack", "ok_추천게임창닫음", ScriptPopupExit::OTHERS);
+  ASSERT_NE(popup, nullptr);
+  Frames(30);
+  EXPECT_EQ(banner->ShowRefCount(), -1);
+  auto* exit = popup->GetComponent<ScriptPopupExit>();
+  exit->OnResume();  // no visit, no reward
+  EXPECT_EQ(Find<ScriptPopupOk>(), nullptr);
+  exit->Click_OUR_COMPANY();
+  WallClock::Move(std::chrono::seconds(6));
+  exit->OnResume();
+  Frames(30);
+  auto* ok = Find<ScriptPopupOk>();
+  ASSERT_NE(ok, nullptr);
+  ok->ClickOk();
+  exit->CallBack("ok_추천게임_방문보상");  // a second answer to the same offer pays nothing more
+  Frames(30);
+  EXPECT_EQ(Net_ST::I().INVEN_GEM, 20);
+  // Within the day a second visit offers nothing.
+  exit->Click_OUR_COMPANY();
+  WallClock::Move(std::chrono::seconds(10));
+  exit->OnResume();
+  Frames(10);
+  EXPECT_EQ(Find<ScriptPopupOk>(), nullptr);
+  exit->ClickCancel();
+  Frames(30);
+  EXPECT_EQ(opener->answers, std::vector<std::string>{"ok_추천게임창닫음"});
+  EXPECT_EQ(banner->ShowRefCount(), 0);
+}
+
+TEST_F(PromotionFixture, TheBannerStaysHiddenThroughOverlappingTransitionsAndPopups) {
+  ASSERT_EQ(AdmobStandIn::BannerView::VisibleCount(), 1);
+  GameObject* cover = STM::I().PopupEyecatch(uiRoot, true, [] {});
+  Frames(2);
+  GameObject* popup = PopupExit(opener, uiRoot, "추천 게임", "---", "CallBack", "a", "CallBack", "a",
+                                ScriptPopupExit::OTHERS);
+  Frames(2);
+  EXPECT_EQ(AdmobStandIn::BannerView::VisibleCount(), 0);
+  if (cover) cover->Destroy();
+  Frames(4);
+  EXPECT_EQ(AdmobStandIn::BannerView::VisibleCount(), 0);
+  popup->Destroy();
+  Frames(4);
+  EXPECT_EQ(AdmobStandIn::BannerView::VisibleCount(), 1);
+}
+
+TEST_F(PromotionFixture, LeavingWhileTheBannerLoadsIsClean) {
+  SampleAdScreen::fill = SampleAdFill::Silent;
+  banner->SetViewStateRef(false);
+  banner->SetViewStateRef(true);
+  Frames(3);
+  EXPECT_EQ(banner->State, CustomBannerAd::AdState::Loading);
+  for (const auto& root : Engine::Get().Roots()) root->Destroy();
+  Frames(3);
+  SampleAdScreen::fill = SampleAdFill::Filled;
+}
+
+TEST_F(PromotionFixture, TheStripOfOtherGamesSwipesAndAnimatesItsFrontIcon) {
+  PictureService service(GeneratedFolder() / "server" / "pictures");
+  WebFetch::MapPictureHost("127.0.0.1:" + std::to_string(service.Start()));
+  const std::string at = "http://pictures.sixfold.invalid/pictures/";
+  Net_ST::SAVETEXT("OFFERWALL_LIST", "3|A|town.a|x|" + at + "orbit_bakery.png|n|B|town.b|x|" + at +
+                                         "tidal_tiles.png|n|C|comingsoon|x|" + at + "lantern_post.png|n");
+  WidgetMoreGameAd* strip = AddMoreGameStrip(uiRoot, {0, 0}, 700, WidgetMoreGameAd::ICON_ANI, 5);
+  for (int i = 0; i < 2000 && strip->m_rows.size() < 3; ++i) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(strip->m_rows.size(), 3u);
+  Frames(2);                                // the list ends a step after its last row
+  EXPECT_NEAR(strip->_f_w, 1.f / 6, 1e-3);  // six square frames a strip
+  GameObject* front = strip->m_rows.front();
+  Frames(60 * 6);
+  EXPECT_NE(strip->m_rows.front(), front);  // one swipe later the next game is in front
+  WebFetch::MapPictureHost("");
+  // On a small device the animated icons become still ones.
+  DeviceFacts::systemMemoryMB = 512;
+  WidgetMoreGameAd* small = AddMoreGameStrip(uiRoot, {0, 200}, 700, WidgetMoreGameAd::ICON_ANI, 5);
+  Frames(2);
+  EXPECT_EQ(small->m_AD_TYPE, WidgetMoreGameAd::ICON);
+  DeviceFacts::systemMemoryMB = 4096;
+}
+
+}  // namespace
+}  // namespace sixfold
