@@ -1,5 +1,8 @@
 #include "driver.h"
 
+#include <chrono>
+#include <thread>
+
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -97,15 +100,25 @@ std::vector<std::string> SplitWords(const std::string& line) {
 
 }  // namespace
 
+bool Driver::Step() {
+  if (realTime) {
+    using namespace std::chrono;
+    const double now = duration<double>(steady_clock::now().time_since_epoch()).count();
+    if (m_next_frame > now) std::this_thread::sleep_for(duration<double>(m_next_frame - now));
+    m_next_frame = std::max(m_next_frame, now) + kFrame;
+  }
+  return m_game.Frame(kFrame);
+}
+
 void Driver::Frames(double seconds) {
   const int n = std::max(1, int(std::lround(seconds / kFrame)));
-  for (int i = 0; i < n && !m_quit; ++i) m_quit = !m_game.Frame(kFrame);
+  for (int i = 0; i < n && !m_quit; ++i) m_quit = !Step();
 }
 
 bool Driver::Until(const std::function<bool()>& condition, double seconds) {
   for (double t = 0; t < seconds && !m_quit; t += kFrame) {
     if (condition()) return true;
-    m_quit = !m_game.Frame(kFrame);
+    m_quit = !Step();
   }
   return condition();
 }

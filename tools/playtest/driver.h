@@ -22,6 +22,9 @@ class Driver {
   // Extra fields of `state` that the game's later floors supply (the wallet, the clears).
   static inline std::function<void(std::string& jsonFields)> stateHook;
   static inline std::string dataDir;  // the game's data folder
+  // Against a server of its own the game runs in real time: each frame waits for its sixtieth of a second,
+  // so that the server's answers and the game's time-outs keep their proportions.
+  static inline bool realTime = false;
   // The game's own `solve`, supplied by the stage screen: answers an empty text or why it failed.
   static inline std::function<std::string(Driver&)> solveHook;
 
@@ -37,7 +40,9 @@ class Driver {
   std::string Monkey(uint32_t seed, int steps);
   Game& m_game;
   std::string m_failure;
-  bool m_quit = false;  // the game asked to end
+  bool Step();              // one frame, paced in real time when asked; false once the game asked to end
+  bool m_quit = false;      // the game asked to end
+  double m_next_frame = 0;  // the steady clock's seconds at which the next real-time frame is due
 };
 
 }  // namespace sixfold

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   sixfold::Driver::dataDir = options->dataDir;
+  sixfold::Driver::realTime = !options->server.empty();
   sixfold::Driver driver(game);
   const int result = driver.Run(std::cin);
   game.Shutdown();
