@@ -35,8 +35,8 @@ for _ in 1 2 3; do
   bare_rss=$(field menu_rss_kib "$work/bare.json")
 done
 
-# A player who has started once, so that the menu is what opens.
-printf 'until SceneMain\nwait 2\n' | "$bin/playtest" --data-dir "$work/data" >/dev/null 2>&1 || true
+# A player who has started once today (the day's calendar closed), so that the menu is what opens.
+printf 'until SceneMain\nuntil ScriptPopupAttendance\nwait 1\ntap ClickClose\nwait 2\n' | "$bin/playtest" --data-dir "$work/data" >/dev/null 2>&1 || true
 
 best_first=999999 best_ready=999999
 for run in 1 2 3; do
