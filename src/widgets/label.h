@@ -2,6 +2,7 @@
 // The picture is made again only when the text or its look changes.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/text.h"
@@ -31,6 +32,10 @@ class Label : public Widget {
 
   // The language whose conventions (Han forms, Korean breaks, Arabic line height) labels follow.
   static inline std::string language = "en";
+  // What a source text will read once translated; layouts that size themselves by their text measure this.
+  // Untranslated while no text table is loaded.
+  static inline std::function<std::string(const std::string&)> shownText;
+  static std::string ShownText(const std::string& text) { return shownText ? shownText(text) : text; }
 
   // Whether the text did not fit its box at the smallest allowed size.
   bool overflows() const { return m_overflows; }

@@ -68,8 +68,9 @@ Button* AddButton(GameObject* parent, const std::string& name, theme::ButtonStyl
     auto* i = AddSprite(o, "Icon", "icons", icon, {iconSize, iconSize}, depth + 1, ink);
     if (!iconOnly) {
       textWidth -= iconSize + 12;
-      const float used =
-          std::min(textWidth, AddLabel(o, "Measure", text, size.y * 0.42f, ink, {}, 0)->size.x);
+      // Measured as it will read: the label is translated after the layout is built.
+      const float used = std::min(
+          textWidth, AddLabel(o, "Measure", Label::ShownText(text), size.y * 0.42f, ink, {}, 0)->size.x);
       o->Find("Measure")->Destroy();
       const float total = iconSize + 12 + used;
       i->gameObject()->SetLocalPosition(-total / 2 + iconSize / 2, 4);

@@ -238,7 +238,7 @@ SceneMain* BuildMainMenu(GameObject* uiRoot) {
   std::vector<Node> heroNodes;
   for (const MenuEntry* entry : heroes)
     heroNodes.push_back(
-        Btn(entry->style, hub.Trans(entry->caption), EntryCall(menu, *entry), {222, 104}, entry->icon));
+        Btn(entry->style, hub.Trans(entry->caption), EntryCall(menu, *entry), {240, 104}, entry->icon));
   Row(heroNodes, 16).Build(heroRow, 24);
   if (GameObject* daily = heroRow->FindDeep("GotoDailyQuest")) {
     menu->m_btnQuest = daily->GetComponent<Sprite>();

@@ -102,6 +102,7 @@ int32_t STM::Lang_X() {
     if (kLanguageNames[i] == code) m_lang_x = int32_t(i);
   // Labels follow the script conventions of the column they show ("zh-cn" is Pango's spelling).
   Label::language = ReplaceAll(ToLower(kLanguageNames[size_t(m_lang_x)]), "_", "-");
+  Label::shownText = [](const std::string& text) { return STM::I().Trans(text); };
   return m_lang_x;
 }
 
