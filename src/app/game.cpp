@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "ads/ads_manager.h"
+#include "app/service_hooks.h"
 #include "app/services.h"
 #include "app/timings.h"
 
@@ -77,6 +78,7 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   engine.AdoptRoot(std::move(touch))->AddComponent<TouchInput>();
   engine.OnEndOfFrame([this] { Save(false); });
   if (!StartServices(options, headless, error)) return false;
+  ConnectServiceHooks();
   Device::services().captureScreen = [this] { return CaptureScreen(); };
   NetHooks::toast = [](const std::string& text) { STM::I().ShowToast(text); };
   SoundManager::Init();

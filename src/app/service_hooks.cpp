@@ -1,0 +1,60 @@
+#include "app/service_hooks.h"
+
+#include <memory>
+
+#include "platform/application_object.h"
+#include "platform/banner_hooks.h"
+#include "platform/facebook_service.h"
+#include "platform/g.h"
+#include "platform/game_service.h"
+#include "platform/platform_manager.h"
+#include "screens/selection/ranking_board.h"
+#include "ui/options/popup_option.h"
+
+namespace sixfold {
+namespace {
+
+GameService* Games() {
+  PlatformManager* platform = G::Platform();
+  return platform ? platform->GameService : nullptr;
+}
+
+// The sign-in task runs on the application object, which outlives every popup that asks for it.
+Task SignInToFacebook(std::function<void(bool success, bool gameCenterFail)> answer) {
+  PlatformManager* platform = G::Platform();
+  auto result = std::make_shared<AuthResult>();
+  if (platform) co_await platform->ProcessAuth(ServiceType::Facebook, result);
+  if (answer) answer(result->IsSuccess, result->IsGameCenterFail);
+}
+
+}  // namespace
+
+void ConnectServiceHooks() {
+  GameServiceHooks::isSignedIn = [] {
+    PlatformManager* platform = G::Platform();
+    return platform && platform->IsAuth(platform->GameType);
+  };
+  GameServiceHooks::showLeaderboard = [](const std::string& key) {
+    if (GameService* games = Games()) games->ShowLeaderboardUi(key);
+  };
+  GameServiceHooks::reportScore = [](const std::string& key, int64_t score) {
+    if (GameService* games = Games()) games->ReportLeaderboardScore(key, score);
+  };
+  GameService::hideBanner = [](float seconds) { BannerHooks::HideFor(seconds); };
+
+  FacebookLink::isSignedIn = [] {
+    PlatformManager* platform = G::Platform();
+    return platform && platform->IsAuth(ServiceType::Facebook);
+  };
+  FacebookLink::signIn = [](std::function<void(bool success, bool gameCenterFail)> answer) {
+    ApplicationObject* app = G::App();
+    if (!app) return answer(false, false);
+    app->StartTask(SignInToFacebook(std::move(answer)));
+  };
+  FacebookLink::profileId = [](std::function<void(std::string id)> answer) {
+    PlatformManager* platform = G::Platform();
+    answer(platform ? platform->GetId(ServiceType::Facebook) : std::string());
+  };
+}
+
+}  // namespace sixfold
