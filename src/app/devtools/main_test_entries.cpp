@@ -1,6 +1,10 @@
 // The buttons of the developer test scene, tab by tab. A service joins the scene with one line here.
 #include "app/devtools/main_test_scene.h"
 
+#include "ads/native/admob_native_ad.h"
+#include "ads/native/fb_native_ad.h"
+#include "ui/popups/popup_talking.h"
+
 namespace sixfold {
 
 namespace {
@@ -58,6 +62,20 @@ const std::vector<TestSceneEntry>& TestSceneEntries() {
       {Samples, "OnShakeButtonClicked", "흔들기", "phone-vibrate-fill", &T::OnShakeButtonClicked},
       {Samples, "OnPanButtonClicked", "화면 이동", "arrows-move", &T::OnPanButtonClicked},
       {Samples, "OnLogConsoleButtonClicked", "로그 콘솔", "terminal-fill", &T::OnLogConsoleButtonClicked},
+      // The native ad views and the talk popup, which no player's screen holds.
+      {Ads, "OnNativeViewsButtonClicked", "네이티브 광고", "megaphone-fill",
+       [](T& scene) {
+         if (GameObject* sheet = scene.OpenSheet("네이티브 광고")) {
+           BuildAdmobNativeView(sheet, {0, 150}, 60, "test", true);
+           BuildFbNativeBanner(sheet, {0, -200}, 60);
+         }
+       }},
+      {Ads, "OnNativeCoverButtonClicked", "네이티브 커버", "megaphone-fill",
+       [](T& scene) {
+         if (GameObject* sheet = scene.OpenSheet("네이티브 커버")) BuildFbNativeCover(sheet, {0, 0}, 60);
+       }},
+      {Samples, "OnTalkButtonClicked", "대화 팝업", "chat-dots-fill",
+       [](T& scene) { PopupTalking(scene.m_PopupParent, "talk_1", GUIDE_HANDLE); }},
       {Account, "OnLeaveAccountButtonClicked", "계정 탈퇴", "person-x-fill", &T::OnLeaveAccountButtonClicked},
   };
   return entries;
