@@ -62,16 +62,11 @@ void AchievementPopup::ResetItem() {
 }
 
 void RegisterAchievementTemplate() {
-  Engine::Get().RegisterTemplate(AchievementPopup::kTemplate, [] {
-    PopupFrame frame;
-    auto controller = std::make_unique<AchievementPopup>();
-    AchievementPopup& popup = *controller;
-    auto root = MakePopupFrame("PopupAchievement", popup, frame);
-    root->Attach(std::move(controller));
-    frame.shadeButton->onClick.push_back(
-        Delegate::Bound("ClickClose", &popup, [&popup] { popup.ClickClose(); }));
-    return root;
-  });
+  RegisterPopupTemplate<AchievementPopup>(AchievementPopup::kTemplate, "PopupAchievement",
+                                          [](AchievementPopup& popup, PopupFrame& frame, GameObject& root) {
+                                            frame.shadeButton->onClick.push_back(Delegate::Bound(
+                                                "ClickClose", &popup, [&popup] { popup.ClickClose(); }));
+                                          });
 }
 
 }  // namespace sixfold

@@ -76,16 +76,12 @@ void ScriptPopupAttendance::Build() {
 }
 
 void RegisterAttendanceTemplate() {
-  Engine::Get().RegisterTemplate(ScriptPopupAttendance::kTemplate, [] {
-    PopupFrame frame;
-    auto controller = std::make_unique<ScriptPopupAttendance>();
-    ScriptPopupAttendance& popup = *controller;
-    auto root = MakePopupFrame("PopupAttendance", popup, frame);
-    root->Attach(std::move(controller));
-    frame.shadeButton->onClick.push_back(
-        Delegate::Bound("ClickClose", &popup, [&popup] { popup.ClickClose(); }));
-    return root;
-  });
+  RegisterPopupTemplate<ScriptPopupAttendance>(
+      ScriptPopupAttendance::kTemplate, "PopupAttendance",
+      [](ScriptPopupAttendance& popup, PopupFrame& frame, GameObject& root) {
+        frame.shadeButton->onClick.push_back(
+            Delegate::Bound("ClickClose", &popup, [&popup] { popup.ClickClose(); }));
+      });
 }
 
 }  // namespace sixfold

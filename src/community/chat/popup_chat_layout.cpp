@@ -94,16 +94,11 @@ void ScriptPopupChat::Add_Row(const std::string& nick, const std::string& text, 
 }
 
 void RegisterChatTemplate() {
-  Engine::Get().RegisterTemplate(ScriptPopupChat::kTemplate, [] {
-    PopupFrame frame;
-    auto controller = std::make_unique<ScriptPopupChat>();
-    ScriptPopupChat& popup = *controller;
-    auto root = MakePopupFrame("PopupChat", popup, frame);
-    root->Attach(std::move(controller));
-    frame.shadeButton->onClick.push_back(
-        Delegate::Bound("ClickClose", &popup, [&popup] { popup.ClickClose(); }));
-    return root;
-  });
+  RegisterPopupTemplate<ScriptPopupChat>(ScriptPopupChat::kTemplate, "PopupChat",
+                                         [](ScriptPopupChat& popup, PopupFrame& frame, GameObject& root) {
+                                           frame.shadeButton->onClick.push_back(Delegate::Bound(
+                                               "ClickClose", &popup, [&popup] { popup.ClickClose(); }));
+                                         });
 }
 
 WidgetChat* BuildChatLine(GameObject* parent, GameObject* popupParent, Vec2 size) {

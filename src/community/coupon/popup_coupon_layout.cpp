@@ -34,16 +34,11 @@ void ScriptPopupCoupon::Build() {
 }
 
 void RegisterCouponTemplate() {
-  Engine::Get().RegisterTemplate(ScriptPopupCoupon::kTemplate, [] {
-    PopupFrame frame;
-    auto controller = std::make_unique<ScriptPopupCoupon>();
-    ScriptPopupCoupon& popup = *controller;
-    auto root = MakePopupFrame("PopupCoupon", popup, frame);
-    root->Attach(std::move(controller));
-    frame.shadeButton->onClick.push_back(
-        Delegate::Bound("ClickClose", &popup, [&popup] { popup.ClickClose(); }));
-    return root;
-  });
+  RegisterPopupTemplate<ScriptPopupCoupon>(ScriptPopupCoupon::kTemplate, "PopupCoupon",
+                                           [](ScriptPopupCoupon& popup, PopupFrame& frame, GameObject& root) {
+                                             frame.shadeButton->onClick.push_back(Delegate::Bound(
+                                                 "ClickClose", &popup, [&popup] { popup.ClickClose(); }));
+                                           });
 }
 
 }  // namespace sixfold

@@ -49,16 +49,11 @@ void ScriptPopupEmail::Build() {
 }
 
 void RegisterEmailTemplate() {
-  Engine::Get().RegisterTemplate(ScriptPopupEmail::kTemplate, [] {
-    PopupFrame frame;
-    auto controller = std::make_unique<ScriptPopupEmail>();
-    ScriptPopupEmail& popup = *controller;
-    auto root = MakePopupFrame("PopupEmail", popup, frame);
-    root->Attach(std::move(controller));
-    frame.shadeButton->onClick.push_back(
-        Delegate::Bound("ClickClose", &popup, [&popup] { popup.ClickClose(); }));
-    return root;
-  });
+  RegisterPopupTemplate<ScriptPopupEmail>(ScriptPopupEmail::kTemplate, "PopupEmail",
+                                          [](ScriptPopupEmail& popup, PopupFrame& frame, GameObject& root) {
+                                            frame.shadeButton->onClick.push_back(Delegate::Bound(
+                                                "ClickClose", &popup, [&popup] { popup.ClickClose(); }));
+                                          });
 }
 
 }  // namespace sixfold

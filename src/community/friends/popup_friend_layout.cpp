@@ -106,16 +106,11 @@ GameObject* ScriptPopupFriend::AddRow(ROW_TYPE type, const RowData& data) {
 }
 
 void RegisterFriendTemplate() {
-  Engine::Get().RegisterTemplate(ScriptPopupFriend::kTemplate, [] {
-    PopupFrame frame;
-    auto controller = std::make_unique<ScriptPopupFriend>();
-    ScriptPopupFriend& popup = *controller;
-    auto root = MakePopupFrame("PopupFriend", popup, frame);
-    root->Attach(std::move(controller));
-    frame.shadeButton->onClick.push_back(
-        Delegate::Bound("ClickClose", &popup, [&popup] { popup.ClickClose(); }));
-    return root;
-  });
+  RegisterPopupTemplate<ScriptPopupFriend>(ScriptPopupFriend::kTemplate, "PopupFriend",
+                                           [](ScriptPopupFriend& popup, PopupFrame& frame, GameObject& root) {
+                                             frame.shadeButton->onClick.push_back(Delegate::Bound(
+                                                 "ClickClose", &popup, [&popup] { popup.ClickClose(); }));
+                                           });
 }
 
 }  // namespace sixfold

@@ -25,16 +25,11 @@ void ScriptPopupSocial::Build() {
 }
 
 void RegisterSocialTemplate() {
-  Engine::Get().RegisterTemplate(ScriptPopupSocial::kTemplate, [] {
-    PopupFrame frame;
-    auto controller = std::make_unique<ScriptPopupSocial>();
-    ScriptPopupSocial& popup = *controller;
-    auto root = MakePopupFrame("PopupSocial", popup, frame);
-    root->Attach(std::move(controller));
-    frame.shadeButton->onClick.push_back(
-        Delegate::Bound("ClickClose", &popup, [&popup] { popup.ClickClose(); }));
-    return root;
-  });
+  RegisterPopupTemplate<ScriptPopupSocial>(ScriptPopupSocial::kTemplate, "PopupSocial",
+                                           [](ScriptPopupSocial& popup, PopupFrame& frame, GameObject& root) {
+                                             frame.shadeButton->onClick.push_back(Delegate::Bound(
+                                                 "ClickClose", &popup, [&popup] { popup.ClickClose(); }));
+                                           });
 }
 
 }  // namespace sixfold

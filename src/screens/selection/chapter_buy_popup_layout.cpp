@@ -29,15 +29,9 @@ void ChapterBuyPopup::Build() {
 }
 
 void RegisterChapterBuyPopupTemplate() {
-  Engine::Get().RegisterTemplate(ChapterBuyPopup::kTemplate, [] {
-    PopupFrame frame;
-    auto controller = std::make_unique<ChapterBuyPopup>();
-    ChapterBuyPopup& popup = *controller;
-    auto root = MakePopupFrame("ChapterBuyPopup", popup, frame);
-    root->Attach(std::move(controller));
-    popup.Build();
-    return root;
-  });
+  RegisterPopupTemplate<ChapterBuyPopup>(
+      ChapterBuyPopup::kTemplate, "ChapterBuyPopup",
+      [](ChapterBuyPopup& popup, PopupFrame& frame, GameObject& root) { popup.Build(); });
 }
 
 }  // namespace sixfold

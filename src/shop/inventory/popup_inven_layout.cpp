@@ -130,61 +130,58 @@ void ScriptPopupInvenDetail::Build() {
 }
 
 void RegisterInvenTemplates() {
-  Engine::Get().RegisterTemplate(ScriptPopupInven::kTemplate, [] {
-    using namespace ui;
-    PopupFrame frame;
-    auto controller = std::make_unique<ScriptPopupInven>();
-    ScriptPopupInven& popup = *controller;
-    auto root = MakePopupFrame("PopupInven", popup, frame);
-    root->Attach(std::move(controller));
-    STM& hub = STM::I();
-    GameObject* gauge = nullptr;
-    auto* wallet = frame.card->AddComponent<ScriptwidgetMoney>();
-    Node layout = Dialog(
-        hub.Trans("가방"),
-        Column({Row({Picture("icons", "star-fill", {36, 36}, theme::kPieces[1]),
-                     Text("0", 30, theme::kInk, {120, 40}) >> wallet->m_Label_Gem,
-                     Picture("icons", "coin", {36, 36}, theme::kPieces[3]) >> popup.m_goldTarget,
-                     Text("0", 30, theme::kInk, {120, 40}) >> wallet->m_Label_Gold},
-                    10),
-                Row({Picture("icons", "briefcase-fill", {40, 40}, theme::kPieces[5]),
-                     Stack({Panel9("chip", {kGaugeWidth, 40}, Color::Hex(0xDCD3F5), 20) >> popup.m_gage_full,
-                            Space(0) >> gauge}),
-                     Text("0/0", 28, theme::kInk, {100, 40}) >> popup.m_gage_text},
-                    12),
-                Space(kListHalfHeight * 2),
-                Btn(ButtonStyle::Secondary, hub.Trans("닫기"), HANDLER_OF(&popup, ClickClose), {260, 88})},
-               20),
-        640);
-    layout.Build(frame.card, 10);
-    if (gauge) {
-      popup.m_gage_fill =
-          AddSprite(gauge, "sprite_공간_게이지", "ui", "chip", {0, 40}, 30, theme::kPieces[6]);
-      popup.m_gage_fill->type = Sprite::Type::Sliced;
-      for (float& b : popup.m_gage_fill->border) b = 20;
-      popup.m_gage_fill->pivot = Pivot::Left;
-      popup.m_gage_fill->gameObject()->SetLocalPosition(-kGaugeWidth / 2, 0);
-    }
-    GameObject* list = frame.card->AddChild("List");
-    list->SetLocalPosition(0, -50);
-    auto* panel = list->AddComponent<Panel>();
-    panel->clipping = true;
-    panel->clipRect = {-kListWidth / 2, -kListHalfHeight, kListWidth, kListHalfHeight * 2};
-    popup.m_item_panel = list->AddComponent<ScrollView>();
-    // The scroll view moves the content; the tiles start at the top of the view.
-    popup.m_item_table = list->AddChild("Content")->AddChild("Table");
-    popup.m_item_table->SetLocalPosition(0, kListHalfHeight - kTile / 2);
-    auto* grid = popup.m_item_table->AddComponent<Grid>();
-    grid->arrangement = Grid::Arrangement::Horizontal;
-    grid->cell = {kTile, kTile}, grid->maxPerLine = 4, grid->centred = true;
-    Sprite* area = AddSprite(list, "DragArea", "ui", "white", {kListWidth, kListHalfHeight * 2}, -50,
-                             Color::Hex(0xFFFFFF, 0.f));
-    AddTouchArea(area->gameObject(), area->size);
-    area->gameObject()->AddComponent<DragScrollView>();
-    popup.m_state_text = AddLabel(frame.card, "State", "", 30, theme::kInkSoft, {480, 44}, 40);
-    popup.m_state_text->gameObject()->SetLocalPosition(0, -8);
-    return root;
-  });
+  RegisterPopupTemplate<ScriptPopupInven>(
+      ScriptPopupInven::kTemplate, "PopupInven",
+      [](ScriptPopupInven& popup, PopupFrame& frame, GameObject& root) {
+        using namespace ui;
+        STM& hub = STM::I();
+        GameObject* gauge = nullptr;
+        auto* wallet = frame.card->AddComponent<ScriptwidgetMoney>();
+        Node layout = Dialog(
+            hub.Trans("가방"),
+            Column(
+                {Row({Picture("icons", "star-fill", {36, 36}, theme::kPieces[1]),
+                      Text("0", 30, theme::kInk, {120, 40}) >> wallet->m_Label_Gem,
+                      Picture("icons", "coin", {36, 36}, theme::kPieces[3]) >> popup.m_goldTarget,
+                      Text("0", 30, theme::kInk, {120, 40}) >> wallet->m_Label_Gold},
+                     10),
+                 Row({Picture("icons", "briefcase-fill", {40, 40}, theme::kPieces[5]),
+                      Stack({Panel9("chip", {kGaugeWidth, 40}, Color::Hex(0xDCD3F5), 20) >> popup.m_gage_full,
+                             Space(0) >> gauge}),
+                      Text("0/0", 28, theme::kInk, {100, 40}) >> popup.m_gage_text},
+                     12),
+                 Space(kListHalfHeight * 2),
+                 Btn(ButtonStyle::Secondary, hub.Trans("닫기"), HANDLER_OF(&popup, ClickClose), {260, 88})},
+                20),
+            640);
+        layout.Build(frame.card, 10);
+        if (gauge) {
+          popup.m_gage_fill =
+              AddSprite(gauge, "sprite_공간_게이지", "ui", "chip", {0, 40}, 30, theme::kPieces[6]);
+          popup.m_gage_fill->type = Sprite::Type::Sliced;
+          for (float& b : popup.m_gage_fill->border) b = 20;
+          popup.m_gage_fill->pivot = Pivot::Left;
+          popup.m_gage_fill->gameObject()->SetLocalPosition(-kGaugeWidth / 2, 0);
+        }
+        GameObject* list = frame.card->AddChild("List");
+        list->SetLocalPosition(0, -50);
+        auto* panel = list->AddComponent<Panel>();
+        panel->clipping = true;
+        panel->clipRect = {-kListWidth / 2, -kListHalfHeight, kListWidth, kListHalfHeight * 2};
+        popup.m_item_panel = list->AddComponent<ScrollView>();
+        // The scroll view moves the content; the tiles start at the top of the view.
+        popup.m_item_table = list->AddChild("Content")->AddChild("Table");
+        popup.m_item_table->SetLocalPosition(0, kListHalfHeight - kTile / 2);
+        auto* grid = popup.m_item_table->AddComponent<Grid>();
+        grid->arrangement = Grid::Arrangement::Horizontal;
+        grid->cell = {kTile, kTile}, grid->maxPerLine = 4, grid->centred = true;
+        Sprite* area = AddSprite(list, "DragArea", "ui", "white", {kListWidth, kListHalfHeight * 2}, -50,
+                                 Color::Hex(0xFFFFFF, 0.f));
+        AddTouchArea(area->gameObject(), area->size);
+        area->gameObject()->AddComponent<DragScrollView>();
+        popup.m_state_text = AddLabel(frame.card, "State", "", 30, theme::kInkSoft, {480, 44}, 40);
+        popup.m_state_text->gameObject()->SetLocalPosition(0, -8);
+      });
   RegisterPopupTemplate<ScriptPopupInvenDetail>(ScriptPopupInvenDetail::kTemplate, "PopupInvenDetail");
 }
 

@@ -22,28 +22,25 @@ GameObject* ScriptPopupMoney::MakeCoin() {
 }
 
 void RegisterMoneyTemplate() {
-  Engine::Get().RegisterTemplate(ScriptPopupMoney::kTemplate, [] {
-    using namespace ui;
-    PopupFrame frame;
-    auto controller = std::make_unique<ScriptPopupMoney>();
-    ScriptPopupMoney& popup = *controller;
-    auto root = MakePopupFrame("PopupMoney", popup, frame);
-    root->Attach(std::move(controller));
-    STM& hub = STM::I();
-    Node layout =
-        Dialog("", Column({Text("", 40, theme::kInk, {520, 56}) >> popup.m_titleLabel,
-                           Text("", 30, theme::kInkSoft, {520, 80}, 2) >> popup.m_textLabel,
-                           Picture("icons", "coin", {120, 120}, theme::kPieces[3]) >> popup.m_moneyIcon,
-                           Text("+ 0", 60, theme::kInk, {360, 76}) >> popup.m_moneyText,
-                           Btn(ButtonStyle::Primary, hub.Trans("확인"), HANDLER_OF(&popup, ClickClose),
-                               {300, 96}, "check-lg") >>
-                               popup.m_BtnClose},
-                          20));
-    layout.Build(frame.card, 10);
-    if (GameObject* title = frame.card->FindDeep("Title")) popup.m_titleLabel = title->GetComponent<Label>();
-    frame.shadeButton->onClick.push_back(HANDLER_OF(&popup, ClickClose));
-    return root;
-  });
+  RegisterPopupTemplate<ScriptPopupMoney>(
+      ScriptPopupMoney::kTemplate, "PopupMoney",
+      [](ScriptPopupMoney& popup, PopupFrame& frame, GameObject& root) {
+        using namespace ui;
+        STM& hub = STM::I();
+        Node layout =
+            Dialog("", Column({Text("", 40, theme::kInk, {520, 56}) >> popup.m_titleLabel,
+                               Text("", 30, theme::kInkSoft, {520, 80}, 2) >> popup.m_textLabel,
+                               Picture("icons", "coin", {120, 120}, theme::kPieces[3]) >> popup.m_moneyIcon,
+                               Text("+ 0", 60, theme::kInk, {360, 76}) >> popup.m_moneyText,
+                               Btn(ButtonStyle::Primary, hub.Trans("확인"), HANDLER_OF(&popup, ClickClose),
+                                   {300, 96}, "check-lg") >>
+                                   popup.m_BtnClose},
+                              20));
+        layout.Build(frame.card, 10);
+        if (GameObject* title = frame.card->FindDeep("Title"))
+          popup.m_titleLabel = title->GetComponent<Label>();
+        frame.shadeButton->onClick.push_back(HANDLER_OF(&popup, ClickClose));
+      });
 }
 
 }  // namespace sixfold

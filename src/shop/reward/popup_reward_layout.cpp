@@ -49,14 +49,9 @@ void ScriptPopupReward::init_reward(Component* sender, const std::string& method
 }
 
 void RegisterRewardTemplate() {
-  Engine::Get().RegisterTemplate(ScriptPopupReward::kTemplate, [] {
-    PopupFrame frame;
-    auto controller = std::make_unique<ScriptPopupReward>();
-    ScriptPopupReward& popup = *controller;
-    auto root = MakePopupFrame("PopupReward", popup, frame);
-    root->Attach(std::move(controller));
-    return root;
-  });
+  RegisterPopupTemplate<ScriptPopupReward>(
+      ScriptPopupReward::kTemplate, "PopupReward",
+      [](ScriptPopupReward& popup, PopupFrame& frame, GameObject& root) {});
 }
 
 }  // namespace sixfold

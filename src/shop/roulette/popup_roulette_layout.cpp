@@ -58,39 +58,34 @@ void BuildWheel(ScriptPopupRoulette& popup, GameObject* holder) {
 }  // namespace
 
 void RegisterRouletteTemplate() {
-  Engine::Get().RegisterTemplate(ScriptPopupRoulette::kTemplate, [] {
-    using namespace ui;
-    PopupFrame frame;
-    auto controller = std::make_unique<ScriptPopupRoulette>();
-    ScriptPopupRoulette& popup = *controller;
-    auto root = MakePopupFrame("PopupRoulette", popup, frame);
-    root->Attach(std::move(controller));
-    STM& hub = STM::I();
-    GameObject* wheelHolder = nullptr;
-    Node layout = Dialog(
-        hub.Trans("룰렛"),
-        Column(
-            {Space(kWheel + 30) >> wheelHolder,
-             Row({Btn(ButtonStyle::Secondary, hub.Trans("닫기"), HANDLER_OF(&popup, ClickClose), {200, 96}) >>
-                      popup.m_CloseButton,
-                  Btn(ButtonStyle::Primary, hub.Trans("돌리기"), HANDLER_OF(&popup, StartRoulette), {300, 96},
-                      "arrow-repeat") >>
-                      popup.m_StartButton},
-                 20)},
-            20),
-        620);
-    layout.Build(frame.card, 10);
-    if (wheelHolder) BuildWheel(popup, wheelHolder);
-    if (popup.m_StartButton) {
-      // The video mark: a badge on the start button's corner while the next spin costs a video.
-      GameObject* badge = popup.m_StartButton->AddChild("AdImg");
-      badge->SetLocalPosition(135, 40);
-      AddSprite(badge, "Back", "ui", "chip", {64, 64}, 30, theme::kPieces[6]);
-      AddSprite(badge, "Icon", "icons", "film", {36, 36}, 31);
-      popup.m_AdImg = badge;
-    }
-    return root;
-  });
+  RegisterPopupTemplate<ScriptPopupRoulette>(
+      ScriptPopupRoulette::kTemplate, "PopupRoulette",
+      [](ScriptPopupRoulette& popup, PopupFrame& frame, GameObject& root) {
+        using namespace ui;
+        STM& hub = STM::I();
+        GameObject* wheelHolder = nullptr;
+        Node layout = Dialog(hub.Trans("룰렛"),
+                             Column({Space(kWheel + 30) >> wheelHolder,
+                                     Row({Btn(ButtonStyle::Secondary, hub.Trans("닫기"),
+                                              HANDLER_OF(&popup, ClickClose), {200, 96}) >>
+                                              popup.m_CloseButton,
+                                          Btn(ButtonStyle::Primary, hub.Trans("돌리기"),
+                                              HANDLER_OF(&popup, StartRoulette), {300, 96}, "arrow-repeat") >>
+                                              popup.m_StartButton},
+                                         20)},
+                                    20),
+                             620);
+        layout.Build(frame.card, 10);
+        if (wheelHolder) BuildWheel(popup, wheelHolder);
+        if (popup.m_StartButton) {
+          // The video mark: a badge on the start button's corner while the next spin costs a video.
+          GameObject* badge = popup.m_StartButton->AddChild("AdImg");
+          badge->SetLocalPosition(135, 40);
+          AddSprite(badge, "Back", "ui", "chip", {64, 64}, 30, theme::kPieces[6]);
+          AddSprite(badge, "Icon", "icons", "film", {36, 36}, 31);
+          popup.m_AdImg = badge;
+        }
+      });
 }
 
 }  // namespace sixfold

@@ -66,50 +66,46 @@ BlockSelectPage* ScriptPopupBlockSelect::BuildPage(int32_t skin) {
 }
 
 void RegisterBlockSelectTemplate() {
-  Engine::Get().RegisterTemplate(ScriptPopupBlockSelect::kTemplate, [] {
-    using namespace ui;
-    PopupFrame frame;
-    auto controller = std::make_unique<ScriptPopupBlockSelect>();
-    ScriptPopupBlockSelect& popup = *controller;
-    auto root = MakePopupFrame("PopupBlockSelectui", popup, frame);
-    root->Attach(std::move(controller));
-    STM& hub = STM::I();
-    // The card and its title; the pager sits in the space left in the middle.
-    Node layout = Dialog(
-        hub.Trans("블록 스킨"),
-        Column(
-            {Space(kViewHalfHeight * 2), Text("1 / 30", 30, theme::kInkSoft, {200, 40}) >> popup.m_indextext,
-             Btn(ButtonStyle::Secondary, hub.Trans("닫기"), HANDLER_OF(&popup, ClickBack), {260, 88}) >>
-                 popup.m_btnBack},
-            16),
-        660);
-    layout.Build(frame.card, 10);
-    GameObject* pager = frame.card->AddChild("Pager");
-    pager->SetLocalPosition(0, 60);
-    auto* panel = pager->AddComponent<Panel>();
-    panel->clipping = true;
-    panel->clipRect = {-kViewWidth / 2, -kViewHalfHeight, kViewWidth, kViewHalfHeight * 2};
-    popup.m_Scrollview = pager->AddComponent<ScrollView>();
-    popup.m_Scrollview->movement = ScrollView::Movement::Horizontal;
-    popup.m_CreateGrid = pager->AddChild("Content");
-    const Rect view = Screen::Viewport();
-    const float aspect = view.h > 0 ? view.w / view.h : 0.5625f;
-    popup.m_CreateGrid->AddComponent<Grid>()->cell = {ScriptPopupBlockSelect::CellWidth(aspect), 0};
-    popup.m_CreateGrid->AddComponent<CenterOnChild>();
-    Sprite* area = AddSprite(pager, "DragArea", "ui", "white", {kViewWidth, kViewHalfHeight * 2}, -50,
-                             Color::Hex(0xFFFFFF, 0.f));
-    AddTouchArea(area->gameObject(), area->size);
-    area->gameObject()->AddComponent<DragScrollView>();
-    const auto arrow = [&](const char* icon, Delegate click, float x) {
-      Button* b =
-          AddButton(frame.card, "", theme::ButtonStyle::Secondary, "", std::move(click), {80, 80}, 40, icon);
-      b->gameObject()->SetLocalPosition(x, 60);
-      return b->gameObject();
-    };
-    popup.m_LeftArrow = arrow("chevron-left", HANDLER_OF(&popup, LeftArrowClicked), -285);
-    popup.m_RightArrow = arrow("chevron-right", HANDLER_OF(&popup, RightArrowClicked), 285);
-    return root;
-  });
+  RegisterPopupTemplate<ScriptPopupBlockSelect>(
+      ScriptPopupBlockSelect::kTemplate, "PopupBlockSelectui",
+      [](ScriptPopupBlockSelect& popup, PopupFrame& frame, GameObject& root) {
+        using namespace ui;
+        STM& hub = STM::I();
+        // The card and its title; the pager sits in the space left in the middle.
+        Node layout = Dialog(hub.Trans("블록 스킨"),
+                             Column({Space(kViewHalfHeight * 2),
+                                     Text("1 / 30", 30, theme::kInkSoft, {200, 40}) >> popup.m_indextext,
+                                     Btn(ButtonStyle::Secondary, hub.Trans("닫기"),
+                                         HANDLER_OF(&popup, ClickBack), {260, 88}) >>
+                                         popup.m_btnBack},
+                                    16),
+                             660);
+        layout.Build(frame.card, 10);
+        GameObject* pager = frame.card->AddChild("Pager");
+        pager->SetLocalPosition(0, 60);
+        auto* panel = pager->AddComponent<Panel>();
+        panel->clipping = true;
+        panel->clipRect = {-kViewWidth / 2, -kViewHalfHeight, kViewWidth, kViewHalfHeight * 2};
+        popup.m_Scrollview = pager->AddComponent<ScrollView>();
+        popup.m_Scrollview->movement = ScrollView::Movement::Horizontal;
+        popup.m_CreateGrid = pager->AddChild("Content");
+        const Rect view = Screen::Viewport();
+        const float aspect = view.h > 0 ? view.w / view.h : 0.5625f;
+        popup.m_CreateGrid->AddComponent<Grid>()->cell = {ScriptPopupBlockSelect::CellWidth(aspect), 0};
+        popup.m_CreateGrid->AddComponent<CenterOnChild>();
+        Sprite* area = AddSprite(pager, "DragArea", "ui", "white", {kViewWidth, kViewHalfHeight * 2}, -50,
+                                 Color::Hex(0xFFFFFF, 0.f));
+        AddTouchArea(area->gameObject(), area->size);
+        area->gameObject()->AddComponent<DragScrollView>();
+        const auto arrow = [&](const char* icon, Delegate click, float x) {
+          Button* b = AddButton(frame.card, "", theme::ButtonStyle::Secondary, "", std::move(click), {80, 80},
+                                40, icon);
+          b->gameObject()->SetLocalPosition(x, 60);
+          return b->gameObject();
+        };
+        popup.m_LeftArrow = arrow("chevron-left", HANDLER_OF(&popup, LeftArrowClicked), -285);
+        popup.m_RightArrow = arrow("chevron-right", HANDLER_OF(&popup, RightArrowClicked), 285);
+      });
 }
 
 }  // namespace sixfold

@@ -35,6 +35,21 @@ void RegisterPopupTemplate(const char* path, const char* name) {
   });
 }
 
+// Registers the template of a popup: the frame and the controller, then build(popup, frame, root) lays out
+// its content.
+template <typename Popup, typename Build>
+void RegisterPopupTemplate(const char* path, const char* name, Build build) {
+  Engine::Get().RegisterTemplate(path, [name, build] {
+    PopupFrame frame;
+    auto controller = std::make_unique<Popup>();
+    Popup& popup = *controller;
+    auto root = MakePopupFrame(name, popup, frame);
+    root->Attach(std::move(controller));
+    build(popup, frame, *root);
+    return root;
+  });
+}
+
 namespace ui {
 // A pale card with a title ribbon over the content.
 Node Dialog(std::string title, Node content, float width = 600);

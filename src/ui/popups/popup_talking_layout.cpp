@@ -59,15 +59,9 @@ void ScriptPopupTalking::Build() {
 }
 
 void RegisterTalkingTemplate() {
-  Engine::Get().RegisterTemplate(ScriptPopupTalking::kTemplate, [] {
-    PopupFrame frame;
-    auto controller = std::make_unique<ScriptPopupTalking>();
-    ScriptPopupTalking& popup = *controller;
-    auto root = MakePopupFrame("PopupTalking", popup, frame);
-    root->Attach(std::move(controller));
-    popup.Build();
-    return root;
-  });
+  RegisterPopupTemplate<ScriptPopupTalking>(
+      ScriptPopupTalking::kTemplate, "PopupTalking",
+      [](ScriptPopupTalking& popup, PopupFrame& frame, GameObject& root) { popup.Build(); });
 }
 
 GameObject* PopupTalking(GameObject* parent, const std::string& table, int32_t row) {

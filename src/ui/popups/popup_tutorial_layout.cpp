@@ -41,15 +41,9 @@ void ScriptPopupTutorial::Build() {
 }
 
 void RegisterTutorialTemplate() {
-  Engine::Get().RegisterTemplate(ScriptPopupTutorial::kTemplate, [] {
-    PopupFrame frame;
-    auto controller = std::make_unique<ScriptPopupTutorial>();
-    ScriptPopupTutorial& popup = *controller;
-    auto root = MakePopupFrame("PopupTutorial", popup, frame);
-    root->Attach(std::move(controller));
-    popup.Build();
-    return root;
-  });
+  RegisterPopupTemplate<ScriptPopupTutorial>(
+      ScriptPopupTutorial::kTemplate, "PopupTutorial",
+      [](ScriptPopupTutorial& popup, PopupFrame& frame, GameObject& root) { popup.Build(); });
 }
 
 }  // namespace sixfold
