@@ -51,6 +51,14 @@ Label* AddLabel(GameObject* parent, const std::string& name, const std::string& 
   return l;
 }
 
+Sprite* AddSlicedSprite(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 size,
+                        int depth, Color color) {
+  Sprite* s = AddSprite(parent, name, "ui", sprite, size, depth, color);
+  s->type = Sprite::Type::Sliced;
+  for (float& b : s->border) b = theme::kCorner;
+  return s;
+}
+
 Button* AddButton(GameObject* parent, const std::string& name, theme::ButtonStyle style,
                   const std::string& text, Delegate onClick, Vec2 size, int depth, const std::string& icon) {
   GameObject* o = parent->AddChild(name.empty() ? onClick.name : name);

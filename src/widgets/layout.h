@@ -80,6 +80,9 @@ Node Card(Node content, Vec2 padding = {48, 48});
 // The plain builders that nodes use, for code that places objects by hand.
 Sprite* AddSprite(GameObject* parent, const std::string& name, const std::string& atlas,
                   const std::string& sprite, Vec2 size, int depth, Color color = Color::White());
+// A nine-sliced sprite of the "ui" atlas with the theme's corners: cards, chips and rows.
+Sprite* AddSlicedSprite(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 size,
+                        int depth, Color color = Color::White());
 Label* AddLabel(GameObject* parent, const std::string& name, const std::string& text, float fontSize,
                 Color color, Vec2 box, int depth, int maxLines = 1);
 Button* AddButton(GameObject* parent, const std::string& name, theme::ButtonStyle style,

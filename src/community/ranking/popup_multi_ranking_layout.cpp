@@ -19,14 +19,6 @@ GameObject* At(GameObject* o, float x, float y) {
   return o;
 }
 
-Sprite* Sliced(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 size, int depth,
-               Color color) {
-  Sprite* s = AddSprite(parent, name, "ui", sprite, size, depth, color);
-  s->type = Sprite::Type::Sliced;
-  for (float& b : s->border) b = theme::kCorner;
-  return s;
-}
-
 Label* Left(Label* l) {
   l->align = TextStyle::Align::Left;
   l->pivot = Pivot::Left;
@@ -38,7 +30,7 @@ void RowParts(GameObject* row, int depth, Color ink, Color body, Label** rank, L
               GameObject** bodyOut, GameObject** reward) {
   *rank = AddLabel(row, "Label_순위", "", 28, ink, {80, 40}, depth + 1);
   At((*rank)->gameObject(), -240, 0);
-  Sprite* box = Sliced(row, "Sprite_본문박스", "card", {380, 60}, depth, body);
+  Sprite* box = AddSlicedSprite(row, "Sprite_본문박스", "card", {380, 60}, depth, body);
   box->pivot = Pivot::Left;
   At(box->gameObject(), -196, 0);
   *nick = Left(AddLabel(box->gameObject(), "Label_닉네임", "", 26, ink, {250, 38}, depth + 1));
@@ -46,7 +38,7 @@ void RowParts(GameObject* row, int depth, Color ink, Color body, Label** rank, L
   *points = AddLabel(box->gameObject(), "Label_점수", "0", 26, ink, {120, 38}, depth + 1);
   At((*points)->gameObject(), 310, 0);
   GameObject* icon = At(row->AddChild("Sprite_보상박스"), 240, 0);
-  Sliced(icon, "Pill", "pill", {84, 52}, depth, Color::Hex(0x2E2366, 0.9f));
+  AddSlicedSprite(icon, "Pill", "pill", {84, 52}, depth, Color::Hex(0x2E2366, 0.9f));
   At(AddSprite(icon, "Star", "icons", "star-fill", {26, 26}, depth + 1, theme::kPieces[1])->gameObject(), -20,
      0);
   Label* count = Left(AddLabel(icon, "Label_갯수", "0", 22, Color::White(), {44, 30}, depth + 1));

@@ -16,14 +16,6 @@ constexpr float kRowStep = 76;
 constexpr float kListHalf = 226;
 constexpr float kRankX = -258, kNickX = -200, kScoreX = 110, kRewardX = 246;
 
-Sprite* Sliced(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 size, int depth,
-               Color color = Color::White()) {
-  Sprite* s = AddSprite(parent, name, "ui", sprite, size, depth, color);
-  s->type = Sprite::Type::Sliced;
-  for (float& b : s->border) b = theme::kCorner;
-  return s;
-}
-
 GameObject* At(GameObject* o, float x, float y) {
   o->SetLocalPosition(x, y);
   return o;
@@ -49,7 +41,7 @@ Label* Shadowed(GameObject* parent, const std::string& name, float x, float size
 // The reward beside a rank: the item's picture and its count on a small pill.
 GameObject* RewardBox(GameObject* parent, int depth, Color pill) {
   GameObject* box = At(parent->AddChild("Sprite_보상박스"), kRewardX, 0);
-  Sliced(box, "Pill", "pill", {112, 52}, depth, pill);
+  AddSlicedSprite(box, "Pill", "pill", {112, 52}, depth, pill);
   At(AddSprite(box, "Sprite_아이콘", "icons", "star-fill", {32, 32}, depth + 1, theme::kPieces[1])
          ->gameObject(),
      -30, 0);
@@ -60,7 +52,7 @@ GameObject* RewardBox(GameObject* parent, int depth, Color pill) {
 
 std::unique_ptr<GameObject> BuildRankRow() {
   auto row = std::make_unique<GameObject>("RankRow");
-  Sprite* back = Sliced(row.get(), "Back", "pill", {624, 68}, 1, Color::Hex(0xFFFFFF, 0.08f));
+  Sprite* back = AddSlicedSprite(row.get(), "Back", "pill", {624, 68}, 1, Color::Hex(0xFFFFFF, 0.08f));
   AddTouchArea(back->gameObject(), {624, 68});
   back->gameObject()->AddComponent<DragScrollView>();
   At(AddSprite(row.get(), "crown", "icons", "trophy-fill", {54, 54}, 2, theme::kPieces[1])->gameObject(),
@@ -85,7 +77,7 @@ Label* Header(GameObject* parent, const std::string& key, float x, bool left) {
 
 std::unique_ptr<GameObject> BuildTierRow(const std::string& condition, const ItemLook* look, int32_t count) {
   auto row = std::make_unique<GameObject>("TierRow");
-  Sliced(row.get(), "Back", "card", {540, 72}, 1, Color::Hex(0xEDE6FF));
+  AddSlicedSprite(row.get(), "Back", "card", {540, 72}, 1, Color::Hex(0xEDE6FF));
   Label* cond = Left(AddLabel(row.get(), "Label_순위", condition, 26, theme::kInk, {230, 40}, 2));
   At(cond->gameObject(), -250, 0);
   Sprite* icon = AddSprite(row.get(), "Sprite_아이콘", "icons", look ? look->sprite : "gift-fill", {40, 40},
@@ -103,7 +95,7 @@ std::unique_ptr<GameObject> BuildTierRow(const std::string& condition, const Ite
 
 ScriptPopupRanking* BuildRankingBoard(GameObject* panel) {
   auto* board = panel->AddComponent<ScriptPopupRanking>();
-  Sliced(panel, "Card", "card", {664, 690}, 1, Color::Hex(0x1B1247, 0.8f));
+  AddSlicedSprite(panel, "Card", "card", {664, 690}, 1, Color::Hex(0x1B1247, 0.8f));
 
   GameObject* header = At(panel->AddChild("Header"), 0, 306);
   Header(header, "순위", kRankX, false);
@@ -133,7 +125,7 @@ ScriptPopupRanking* BuildRankingBoard(GameObject* panel) {
   board->m_emptyLabel->gameObject()->SetActive(false);
 
   GameObject* own = At(panel->AddChild("MyLine"), 0, -232);
-  Sliced(own, "Back", "card", {640, 84}, 3, Color::Hex(0xFFF3C4));
+  AddSlicedSprite(own, "Back", "card", {640, 84}, 3, Color::Hex(0xFFF3C4));
   board->m_myRank = AddLabel(own, "Rank", "-", 30, theme::kInk, {96, 44}, 4);
   At(board->m_myRank->gameObject(), kRankX, 0);
   board->m_myNick = Left(AddLabel(own, "Nick", "", 28, theme::kInk, {250, 40}, 4));
@@ -153,7 +145,7 @@ ScriptPopupRanking* BuildRankingBoard(GameObject* panel) {
      -140, 0);
   board->m_resetLabel = Left(AddLabel(reset, "Label", "", 24, Color::White(), {160, 34}, 3));
   At(board->m_resetLabel->gameObject(), -118, 2);
-  Sliced(reset, "BarBack", "pill", {120, 10}, 3, Color::Hex(0xFFFFFF, 0.18f))
+  AddSlicedSprite(reset, "BarBack", "pill", {120, 10}, 3, Color::Hex(0xFFFFFF, 0.18f))
       ->gameObject()
       ->SetLocalPosition(110, 0);
   board->m_resetBar = AddSprite(reset, "Bar", "ui", "white", {120, 10}, 4, theme::kPieces[1]);

@@ -14,14 +14,6 @@ constexpr Vec2 kCardSize{316, 184};
 constexpr Vec2 kStageSize{144, 144};
 const Color kStar = Color::Hex(0xFFC933);
 
-Sprite* Sliced(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 size, int depth,
-               Color color = Color::White()) {
-  Sprite* s = AddSprite(parent, name, "ui", sprite, size, depth, color);
-  s->type = Sprite::Type::Sliced;
-  for (float& b : s->border) b = theme::kCorner;
-  return s;
-}
-
 GameObject* Place(GameObject* o, float x, float y) {
   o->SetLocalPosition(x, y);
   return o;
@@ -43,17 +35,17 @@ Label* IconWithText(GameObject* holder, const std::string& icon, Color iconColor
 std::unique_ptr<GameObject> BuildChapterCard() {
   auto root = std::make_unique<GameObject>("ChapterCard");
   auto* card = root->AddComponent<ChapterButton>();
-  card->m_Background = Sliced(root.get(), "Background", "card", kCardSize, 1);
+  card->m_Background = AddSlicedSprite(root.get(), "Background", "card", kCardSize, 1);
   card->m_ChapterName = AddLabel(root.get(), "Name", "", 36, theme::kInk, {kCardSize.x - 40, 48}, 3);
   Place(card->m_ChapterName->gameObject(), 0, 46);
   card->m_ChapterExplain =
       AddLabel(root.get(), "Explain", "", theme::kSmallSize, theme::kInkSoft, {kCardSize.x - 40, 34}, 3);
   Place(card->m_ChapterExplain->gameObject(), 0, 6);
   GameObject* normal = Place(root->AddChild("Normal"), 0, -52);
-  Sliced(normal, "Pill", "card", {200, 52}, 2, Color::Hex(0xEDE6FF));
+  AddSlicedSprite(normal, "Pill", "card", {200, 52}, 2, Color::Hex(0xEDE6FF));
   card->m_ChapterClearCount = IconWithText(normal, "star-fill", kStar, 30, theme::kInk, 3);
   GameObject* locked = Place(root->AddChild("Locked"), 0, -52);
-  Sliced(locked, "Pill", "pill", {236, 52}, 2, Color::Hex(0x2E2366, 0.85f));
+  AddSlicedSprite(locked, "Pill", "pill", {236, 52}, 2, Color::Hex(0x2E2366, 0.85f));
   AddSprite(locked, "Lock", "icons", "lock-fill", {28, 28}, 3, Color::Hex(0xC9C0FF))
       ->gameObject()
       ->SetLocalPosition(-94, 0);
@@ -77,7 +69,7 @@ std::unique_ptr<GameObject> BuildChapterCard() {
 std::unique_ptr<GameObject> BuildStageButton() {
   auto root = std::make_unique<GameObject>("StageButton");
   auto* stage = root->AddComponent<StageButton>();
-  stage->m_BackgroundImg = Sliced(root.get(), "Background", "button_yellow", kStageSize, 1);
+  stage->m_BackgroundImg = AddSlicedSprite(root.get(), "Background", "button_yellow", kStageSize, 1);
   stage->m_StageNumberText = AddLabel(root.get(), "Number", "", 52, Color::White(), {120, 64}, 3);
   stage->m_StageNumberText->outline = 3;
   stage->m_StageNumberText->outlineColor = theme::kOutline;

@@ -16,14 +16,6 @@ constexpr Vec2 kCard{640, 200};
 constexpr float kCardTop = 300, kCardStep = 222;
 constexpr const char* kClassWords[] = {"초급", "중급", "고급", "도전"};
 
-Sprite* Sliced(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 size, int depth,
-               Color color = Color::White()) {
-  Sprite* s = AddSprite(parent, name, "ui", sprite, size, depth, color);
-  s->type = Sprite::Type::Sliced;
-  for (float& b : s->border) b = theme::kCorner;
-  return s;
-}
-
 GameObject* At(GameObject* o, float x, float y) {
   o->SetLocalPosition(x, y);
   return o;
@@ -41,7 +33,7 @@ Label* LeftLabel(GameObject* parent, const std::string& name, const std::string&
 Label* InfoPill(GameObject* parent, const std::string& name, const std::string& icon, Color iconColor,
                 float x, float width) {
   GameObject* pill = At(parent->AddChild(name), x, -44);
-  Sliced(pill, "Pill", "card", {width, 52}, 2, Color::Hex(0xEDE6FF));
+  AddSlicedSprite(pill, "Pill", "card", {width, 52}, 2, Color::Hex(0xEDE6FF));
   At(AddSprite(pill, "Icon", "icons", icon, {30, 30}, 3, iconColor)->gameObject(), -width / 2 + 28, 0);
   Label* text = LeftLabel(pill, "Text", "", 28, theme::kInk, {width - 60, 40}, 3);
   At(text->gameObject(), -width / 2 + 50, 0);
@@ -55,7 +47,7 @@ DailyQuestItem* BuildCard(GameObject* parent, DailyQuestManager& panel, int i) {
   auto* pop = o->AddComponent<TweenScale>();
   pop->from = {0.9f, 0.9f, 1}, pop->to = {1, 1, 1}, pop->duration = 0.3f, pop->ease = Ease::BackOut;
   pop->delay = 0.06f * float(i);
-  Sliced(o, "Background", "card", kCard, 1);
+  AddSlicedSprite(o, "Background", "card", kCard, 1);
   const Color tint = theme::kPieces[size_t(std::array{6, 2, 5, 0}[size_t(i)])];
   GameObject* badge = At(o->AddChild("Badge"), -246, 8);
   AddSprite(badge, "Hexa", "icons", "hexagon-fill", {132, 132}, 2, tint);
@@ -75,7 +67,7 @@ DailyQuestItem* BuildCard(GameObject* parent, DailyQuestManager& panel, int i) {
   At(card->m_ButtonObj->gameObject(), 212, 0);
 
   card->m_WaitObj = At(o->AddChild("WaitForMidnight"), 212, 0);
-  Sliced(card->m_WaitObj, "Pill", "pill", {200, 120}, 2, Color::Hex(0x2E2366, 0.9f));
+  AddSlicedSprite(card->m_WaitObj, "Pill", "pill", {200, 120}, 2, Color::Hex(0x2E2366, 0.9f));
   At(AddSprite(card->m_WaitObj, "Clock", "icons", "hourglass-split", {30, 30}, 3, theme::kPieces[1])
          ->gameObject(),
      0, 30);
@@ -87,7 +79,7 @@ DailyQuestItem* BuildCard(GameObject* parent, DailyQuestManager& panel, int i) {
   card->m_LockObj = o->AddChild("Locked");
   card->m_piececount = InfoPill(card->m_LockObj, "Pieces", "hexagon-fill", theme::kPieces[8], -92, 140);
   GameObject* lock = At(card->m_LockObj->AddChild("Lock"), 212, 0);
-  Sliced(lock, "Pill", "pill", {200, 120}, 2, Color::Hex(0x2E2366, 0.9f));
+  AddSlicedSprite(lock, "Pill", "pill", {200, 120}, 2, Color::Hex(0x2E2366, 0.9f));
   At(AddSprite(lock, "Icon", "icons", "lock-fill", {30, 30}, 3, theme::kTextSoft)->gameObject(), -60, 26);
   card->locktitle = AddLabel(lock, "Title", "Unlock", 24, theme::kTextSoft, {110, 32}, 3);
   At(card->locktitle->gameObject(), 16, 26);
@@ -116,7 +108,7 @@ DailyQuestManager* BuildDailyQuestPanel(GameObject* panelObject, GameObject* pop
 
   GameObject* loading = panelObject->AddChild("Loading");
   loading->AddComponent<Panel>()->depth = 30;
-  Sliced(loading, "Pill", "pill", {320, 72}, 20, Color::Hex(0x141140, 0.85f));
+  AddSlicedSprite(loading, "Pill", "pill", {320, 72}, 20, Color::Hex(0x141140, 0.85f));
   AddLabel(loading, "Label", "Loading...", 32, Color::White(), {280, 48}, 21);
   loading->SetActive(false);
   panel->tempLoadingObj = loading;

@@ -13,14 +13,6 @@
 namespace sixfold {
 namespace {
 
-Sprite* Sliced(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 size, int depth,
-               Color color = Color::White()) {
-  Sprite* s = AddSprite(parent, name, "ui", sprite, size, depth, color);
-  s->type = Sprite::Type::Sliced;
-  for (float& b : s->border) b = theme::kCorner;
-  return s;
-}
-
 GameObject* At(GameObject* o, float x, float y) {
   o->SetLocalPosition(x, y);
   return o;
@@ -29,7 +21,7 @@ GameObject* At(GameObject* o, float x, float y) {
 void BuildRewardPanel(RankingManager& page, GameObject* panelObject) {
   STM& hub = STM::I();
   GameObject* reward = At(panelObject->AddChild("RewardPanel"), 0, 20);
-  Sliced(reward, "Card", "card", {620, 600}, 2);
+  AddSlicedSprite(reward, "Card", "card", {620, 600}, 2);
   At(AddSprite(reward, "Glow", "icons", "hexagon-fill", {190, 190}, 3, Color::Hex(0xFFE9A8))->gameObject(), 0,
      180);
   At(AddSprite(reward, "Trophy", "icons", "trophy-fill", {120, 120}, 4, theme::kPieces[1])->gameObject(), 0,
@@ -37,7 +29,7 @@ void BuildRewardPanel(RankingManager& page, GameObject* panelObject) {
   page.m_RankingRewardText = AddLabel(reward, "Text", "", 32, theme::kInk, {540, 200}, 4, 5);
   At(page.m_RankingRewardText->gameObject(), 0, 20);
   GameObject* value = At(reward->AddChild("Value"), 0, -120);
-  Sliced(value, "Pill", "card", {220, 64}, 3, Color::Hex(0xEDE6FF));
+  AddSlicedSprite(value, "Pill", "card", {220, 64}, 3, Color::Hex(0xEDE6FF));
   At(AddSprite(value, "Star", "icons", "star-fill", {40, 40}, 4, theme::kPieces[1])->gameObject(), -60, 0);
   page.m_RankingRewardVal = AddLabel(value, "Count", "0", 36, theme::kInk, {120, 48}, 4);
   At(page.m_RankingRewardVal->gameObject(), 24, 0);
@@ -57,7 +49,7 @@ void BuildLoading(RankingManager& page, GameObject* panelObject) {
   Sprite* guard = AddSprite(loading, "Guard", "ui", "white", {720, 1280}, 19, Color::Hex(0x0B0828, 0.25f));
   AddTouchArea(guard->gameObject(), {720, 1280});
   guard->gameObject()->AddComponent<Button>()->playsSound = false;
-  Sliced(loading, "Pill", "pill", {320, 72}, 20, Color::Hex(0x141140, 0.85f));
+  AddSlicedSprite(loading, "Pill", "pill", {320, 72}, 20, Color::Hex(0x141140, 0.85f));
   AddLabel(loading, "Label", "Loading...", 32, Color::White(), {280, 48}, 21);
   loading->SetActive(false);
   page.tempLoadingObj = loading;
