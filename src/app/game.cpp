@@ -148,14 +148,8 @@ bool Game::Frame(double virtualSeconds) {
   return true;
 }
 
-double Game::Draw() {
-  double seconds = 0;
-  m_host->Draw([&seconds](Renderer& r) {
-    const auto start = std::chrono::steady_clock::now();
-    DrawWidgets(r);
-    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  });
-  return seconds;
+void Game::Draw() {
+  m_host->Draw([](Renderer& r) { DrawWidgets(r); });
 }
 
 void Game::SetPaused(bool paused) {
@@ -196,13 +190,15 @@ int Game::Main(int argc, char** argv) {
   using Clock = std::chrono::steady_clock;
   for (;;) {
     const Clock::time_point start = Clock::now();
+    const double cpuStart = timings ? Timings::ThreadCpuSeconds() : 0;
     if (!game.Frame()) break;
-    double work = std::chrono::duration<double>(Clock::now() - start).count();
-    if (!game.Paused()) work += game.Draw();
+    if (!game.Paused()) game.Draw();
     if (timings && !game.Paused()) {
       const Renderer* renderer = Renderer::Current();
       const double area = double(Screen::windowWidth) * double(Screen::windowHeight);
-      timings->FrameWork(work, renderer && area > 0 ? renderer->pixelsCovered / area : 0);
+      timings->FrameWork(Timings::ThreadCpuSeconds() - cpuStart,
+                         std::chrono::duration<double>(Clock::now() - start).count(),
+                         renderer && area > 0 ? renderer->pixelsCovered / area : 0);
       timings->FramePresented();
       const SceneMain* menu = Engine::Get().FindComponent<SceneMain>();
       timings->Poll(menu && menu->m_UI_SATATE == SceneMain::READY_TOUCH);

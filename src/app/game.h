@@ -23,8 +23,8 @@ class Game {
   // One frame: the window's events (a window only), the clock, the engine, and the end of the frame's input.
   // Answers false once the window was closed.
   bool Frame(double virtualSeconds = 1.0 / 60.0);
-  // Draws the frame; answers the seconds of the game's own drawing, without the display's clear and present.
-  double Draw();
+  // Draws the frame and hands it to the display.
+  void Draw();
   void SetPaused(bool paused);
   bool Paused() const;
   Host& host() { return *m_host; }

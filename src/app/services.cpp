@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "engine/device.h"
 #include "net/client/net_socket.h"
 #include "net/client/net_st.h"
 #include "net/client/network_object.h"
@@ -111,7 +112,8 @@ void StepServices() {
   s.server->Poll();
   // Headless, the clock runs far ahead of the network's threads: while the client waits on the server, give
   // them real time (a little, bounded), so that a reply arrives within the frames it would on a phone.
-  for (int i = 0; i < 50; ++i) {
+  // Without a network there is nothing to wait for.
+  for (int i = 0; i < 50 && DeviceFacts::reachable; ++i) {
     const SOCKET_STATE state = Net_ST::I().Get_State();
     if (state != SOCKET_STATE::CONNECTING && state != SOCKET_STATE::MSGWAITING) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 #include "base/files.h"
@@ -33,8 +34,15 @@ void Timings::FramePresented() {
   if (!m_firstPicture) m_firstPicture = WallMs();
 }
 
-void Timings::FrameWork(double seconds, double overdraw) {
-  m_work.push_back(float(seconds * 1000.0));
+double Timings::ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+void Timings::FrameWork(double cpuSeconds, double wallSeconds, double overdraw) {
+  m_cpu.push_back(float(cpuSeconds * 1000.0));
+  m_wall.push_back(float(wallSeconds * 1000.0));
   m_overdraw.push_back(float(overdraw));
 }
 
@@ -44,20 +52,20 @@ void Timings::Poll(bool menuReady) {
 }
 
 void Timings::Write() const {
-  std::vector<float> sorted = m_work, overdraw = m_overdraw;
-  std::sort(sorted.begin(), sorted.end());
+  std::vector<float> cpu = m_cpu, wall = m_wall, overdraw = m_overdraw;
+  std::sort(cpu.begin(), cpu.end());
+  std::sort(wall.begin(), wall.end());
   std::sort(overdraw.begin(), overdraw.end());
-  auto at = [&](double q) {
+  auto at = [](const std::vector<float>& sorted, double q) {
     return sorted.empty() ? 0.0 : double(sorted[size_t(q * double(sorted.size() - 1))]);
   };
   const std::string json = fmt::format(
       "{{\"first_picture_ms\":{},\"menu_ready_ms\":{},\"menu_rss_kib\":{},\"end_rss_kib\":{},\"frames\":{},"
-      "\"overdraw_median\":{:.2f},\"work_median_ms\":{:.3f},\"work_p99_ms\":{:.3f},\"work_max_ms\":{:.3f},"
-      "\"frames_over_50ms\":{}}}\n",
-      m_firstPicture, m_menuReady, m_menuRss, ResidentKiB(), sorted.size(),
-      overdraw.empty() ? 0.0 : double(overdraw[overdraw.size() / 2]), at(0.5), at(0.99),
-      sorted.empty() ? 0.0 : double(sorted.back()),
-      std::count_if(sorted.begin(), sorted.end(), [](float ms) { return ms > 50; }));
+      "\"overdraw_median\":{:.2f},\"cpu_median_ms\":{:.3f},\"cpu_p99_ms\":{:.3f},\"wall_median_ms\":{:.3f},"
+      "\"wall_max_ms\":{:.3f},\"frames_over_50ms\":{}}}\n",
+      m_firstPicture, m_menuReady, m_menuRss, ResidentKiB(), cpu.size(), at(overdraw, 0.5), at(cpu, 0.5),
+      at(cpu, 0.99), at(wall, 0.5), at(wall, 1.0),
+      std::count_if(wall.begin(), wall.end(), [](float ms) { return ms > 50; }));
   if (!WriteFileAtomic(m_path, json)) LogWarning("timings: cannot write {}", m_path);
 }
 

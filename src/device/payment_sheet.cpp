@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/task.h"
 #include "widgets/button.h"
 #include "widgets/label.h"
@@ -25,6 +26,12 @@ class PaymentSheetView : public Component {
 
   void OnBuy() { Finish(SheetAnswer::Bought); }
   void OnCancel() { Finish(SheetAnswer::Cancelled); }
+  // The back key cancels, as on a phone, and goes no further.
+  void Update() override {
+    if (!Input::BackReleased() || current != this) return;
+    Input::ConsumeBack();
+    OnCancel();
+  }
   void OnDestroy() override {
     if (current == this) current = nullptr;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/task.h"
 #include "engine/time.h"
 #include "widgets/button.h"
@@ -55,6 +56,12 @@ class SheetView : public Component {
 
   void Awake() override { open.push_back(this); }
   void OnDestroy() override { std::erase(open, this); }
+  // The back key dismisses the topmost sheet, as a phone's would, and goes no further.
+  void Update() override {
+    if (!Input::BackReleased() || open.empty() || open.back() != this) return;
+    Input::ConsumeBack();
+    Answer(dismissed);
+  }
   // Answers once: the first choice or dismissal wins, then the sheet goes.
   void Answer(std::function<void()> answer) {
     if (m_answered) return;

@@ -39,6 +39,17 @@ GameObject* Engine::AdoptRoot(std::unique_ptr<GameObject> object) {
   return raw;
 }
 
+void Engine::RootBecamePersistent(GameObject* root) {
+  const auto it =
+      std::find_if(m_roots.begin(), m_roots.end(), [root](const auto& r) { return r.get() == root; });
+  if (it == m_roots.end()) return;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  m_roots.erase(it);
+  const auto at =
+      std::find_if(m_roots.begin(), m_roots.end(), [](const auto& r) { return !r->m_persistent; });
+  m_roots.insert(at, std::move(owned));
+}
+
 std::unique_ptr<GameObject> Engine::DetachRoot(GameObject* object) {
   for (auto it = m_roots.begin(); it != m_roots.end(); ++it) {
     if (it->get() != object) continue;

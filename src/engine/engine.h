@@ -60,6 +60,8 @@ class Engine {
   // Engine internals.
   void QueueDestroy(GameObject* object);
   std::unique_ptr<GameObject> DetachRoot(GameObject* object);
+  // Moves a root that has just been kept across scenes in among the persistent ones, which run first.
+  void RootBecamePersistent(GameObject* root);
   bool IsRoot(const GameObject* object) const;
   // Runs a callback, logging whatever it throws: an error in one handler must not stop the frame.
   static void Guard(const char* what, const std::function<void()>& call);

@@ -215,6 +215,12 @@ bool GameObject::SendMessage(std::string_view method, std::string_view argument)
   return any;
 }
 
+void GameObject::KeepAcrossScenes() {
+  if (m_persistent) return;
+  m_persistent = true;
+  if (m_is_root) Engine::Get().RootBecamePersistent(this);
+}
+
 void GameObject::Destroy() {
   if (m_destroying) return;
   m_destroying = true;

@@ -152,8 +152,8 @@ class GameObject : public Object {
   // Destruction waits for the end of the frame.
   void Destroy();
   bool Destroying() const { return m_destroying; }
-  // Survives scene loads (roots only).
-  void KeepAcrossScenes() { m_persistent = true; }
+  // Survives scene loads (roots only), and runs before the scene's objects from now on.
+  void KeepAcrossScenes();
   bool persistent() const { return m_persistent; }
   bool IsRoot() const { return m_is_root; }
   // Changes whenever any transform anywhere changes: what is derived from transforms may be kept until then.

@@ -36,6 +36,8 @@ class Input {
   static const Pointer* Primary();
   static Vec2 PointerPosition();  // the primary pointer, or its last place
   static bool BackReleased() { return s_back_released; }
+  // Something that stands above the scene (a phone sheet) took the back key: nothing else sees it this frame.
+  static void ConsumeBack() { s_back_released = false; }
   static const std::string& TypedText() { return s_text; }
   static int Backspaces() { return s_backspaces; }
   static bool EnterPressed() { return s_enter; }

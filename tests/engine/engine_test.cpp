@@ -90,6 +90,17 @@ TEST(Engine, ASceneLoadKeepsOnlyPersistentObjects) {
   EXPECT_TRUE(Engine::Get().Find("Keep"));
   EXPECT_TRUE(Engine::Get().Find("Fresh"));
   EXPECT_EQ(Engine::Get().Roots().front()->name(), "Keep") << "persistent objects run first";
+
+  // A root kept after it was made (a phone sheet over the screen) also runs before the screen's objects, so
+  // that it sees the back key first.
+  g_calls.clear();
+  Engine::Get().CreateRoot("Screen")->AddComponent<Recorder>("screen");
+  GameObject* sheet = Engine::Get().CreateRoot("Sheet");
+  sheet->AddComponent<Recorder>("sheet");
+  sheet->KeepAcrossScenes();
+  Step();
+  const auto first = [](const std::string& call) { return std::find(g_calls.begin(), g_calls.end(), call); };
+  EXPECT_LT(first("sheet.Update"), first("screen.Update"));
 }
 
 int g_alive_locals = 0;

@@ -1,17 +1,27 @@
 // The yardstick of the start-up figures: a bare program that opens the same window as the game, with the same
 // renderer, and only clears and presents it. It prints the wall-clock millisecond of its first presented
-// picture and its resident memory two seconds later, then ends after the seconds it was given (default 4).
+// picture, its resident memory two seconds later and the median processor time of its frames, then ends after
+// the seconds it was given (default 4).
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
+#include <vector>
 
 static long long WallMs() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+static double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
 static long long ResidentKiB() {
@@ -35,19 +45,24 @@ int main(int argc, char** argv) {
       window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
   if (!renderer) return 1;
   long long first = 0, rss = 0;
+  std::vector<double> cpu;  // milliseconds of the thread's processor time per frame
   const long long end = WallMs() + (long long)(seconds * 1000);
   while (WallMs() < end) {
+    const double start = ThreadCpuMs();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
     }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    cpu.push_back(ThreadCpuMs() - start);
     if (!first) first = WallMs();
     if (!rss && WallMs() - first >= 2000) rss = ResidentKiB();
     SDL_Delay(16);
   }
-  std::printf("{\"first_picture_ms\":%lld,\"menu_rss_kib\":%lld}\n", first, rss);
+  std::sort(cpu.begin(), cpu.end());
+  std::printf("{\"first_picture_ms\":%lld,\"menu_rss_kib\":%lld,\"cpu_median_ms\":%.3f}\n", first, rss,
+              cpu.empty() ? 0.0 : cpu[cpu.size() / 2]);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();

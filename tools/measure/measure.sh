@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the game in a real window under Xvfb against the bare program that only clears and presents the same
-# window: the first picture, the menu's readiness for a touch, the resident memory on the menu, the game's own
-# work per frame on the menu, and the processor used while the window is hidden.
+# window: the first picture, the menu's readiness for a touch, the resident memory on the menu, the processor
+# time of a frame on the menu beyond the bare program's (the game's own work), and the processor used while the
+# window is hidden.
 # Usage: tools/measure/measure.sh [BUILD_DIR]   (default build/release; build it first with ./play or cmake)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -26,13 +27,14 @@ for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
 
 # The bare program, three times; the best run counts.
-bare_first=999999 bare_rss=0
+bare_first=999999 bare_rss=0 bare_cpu=999
 for _ in 1 2 3; do
   start=$(now)
   "$bin/bare-window" 3 >"$work/bare.json"
   first=$(( $(field first_picture_ms "$work/bare.json") - start ))
   (( first < bare_first )) && bare_first=$first
   bare_rss=$(field menu_rss_kib "$work/bare.json")
+  bare_cpu=$(awk -v a="$bare_cpu" -v b="$(field cpu_median_ms "$work/bare.json")" 'BEGIN{print (b < a) ? b : a}')
 done
 
 # A player who has started once today (the day's calendar closed), so that the menu is what opens.
@@ -69,6 +71,8 @@ cat <<REPORT
 first picture: ${best_first} ms (bare program ${bare_first} ms, ratio $(awk "BEGIN{printf \"%.2f\", $best_first/$bare_first}"))
 menu ready for a touch: ${best_ready} ms after launch
 resident memory on the menu: $(( $(field menu_rss_kib "$json") / 1024 )) MiB (bare program $(( bare_rss / 1024 )) MiB, $(( ($(field menu_rss_kib "$json") - bare_rss) / 1024 )) MiB above)
-own work per frame on the menu: median $(field work_median_ms "$json") ms, 99th percentile $(field work_p99_ms "$json") ms, max $(field work_max_ms "$json") ms over $(field frames "$json") frames, $(field frames_over_50ms "$json") over 50 ms; overdraw $(field overdraw_median "$json")
+processor time of a frame on the menu: median $(field cpu_median_ms "$json") ms, 99th percentile $(field cpu_p99_ms "$json") ms over $(field frames "$json") frames (bare program ${bare_cpu} ms)
+own work per frame on the menu (beyond the bare program's frame): median $(awk "BEGIN{printf \"%.3f\", $(field cpu_median_ms "$json")-$bare_cpu}") ms, 99th percentile $(awk "BEGIN{printf \"%.3f\", $(field cpu_p99_ms "$json")-$bare_cpu}") ms
+longest frame: $(field wall_max_ms "$json") ms of wall time, $(field frames_over_50ms "$json") frames over 50 ms; overdraw $(field overdraw_median "$json")
 processor while hidden: $(awk "BEGIN{printf \"%.2f\", 100*$paused_ticks/$ticks/5}") % of a core
 REPORT

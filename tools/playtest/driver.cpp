@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
 #include "base/clock.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "base/text.h"
@@ -192,6 +194,44 @@ std::string Driver::State() {
   return line;
 }
 
+namespace {
+// Hangul syllables and letters in UTF-8: a text of the source language.
+bool HasHangul(std::string_view text) {
+  for (size_t i = 0; i + 2 < text.size(); ++i) {
+    const auto b0 = uint8_t(text[i]), b1 = uint8_t(text[i + 1]);
+    if ((b0 == 0xEA && b1 >= 0xB0) || (b0 >= 0xEB && b0 <= 0xEC) || (b0 == 0xED && b1 < 0x9F)) return true;
+    if (b0 == 0xE3 && (b1 == 0x84 || b1 == 0x85 || b1 == 0x86)) return true;  // compatibility jamo
+  }
+  return false;
+}
+}  // namespace
+
+std::vector<std::string> Driver::FaultyLabels() {
+  const bool sourceShown = sourceTextShown ? sourceTextShown() : true;
+  std::vector<std::string> faults;
+  WalkAll([&](GameObject* o) {
+    for (const auto& c : o->components()) {
+      auto* l = dynamic_cast<Label*>(c.get());
+      if (!l || !c->enabled() || l->text().empty() || !Visible(o)) continue;
+      l->Refresh();
+      const std::string text = StripMarkup(l->text());
+      if (l->overflows()) faults.push_back("overflows: " + text);
+      if (l->missingGlyphs()) faults.push_back("lacks a glyph: " + text);
+      if (!sourceShown && HasHangul(text)) faults.push_back("untranslated: " + text);
+    }
+  });
+  return faults;
+}
+
+// The exit popup's confirmation ends the program, and with it the run: the monkey plays on instead.
+static bool LeavesTheGame(GameObject* button) {
+  if (button->name() != "ClickOk") return false;
+  for (GameObject* o = button->parent(); o; o = o->parent())
+    for (const auto& c : o->components())
+      if (const char* n = c->ControllerName(); n && std::string_view(n) == "ScriptPopupExit") return true;
+  return false;
+}
+
 std::string Driver::Monkey(uint32_t seed, int steps) {
   Random random(seed);
   std::set<std::string> reached;
@@ -201,7 +241,8 @@ std::string Driver::Monkey(uint32_t seed, int steps) {
     WalkAll([&](GameObject* o) {
       for (const auto& c : o->components()) {
         if (const char* n = c->ControllerName()) reached.insert(n);
-        if (auto* b = dynamic_cast<Button*>(c.get()); b && b->isEnabled && Visible(o) && Reachable(o))
+        if (auto* b = dynamic_cast<Button*>(c.get());
+            b && b->isEnabled && Visible(o) && Reachable(o) && !LeavesTheGame(o))
           buttons.push_back(o);
       }
     });
@@ -235,6 +276,9 @@ std::string Driver::Monkey(uint32_t seed, int steps) {
     }
     Frames(0.2);
     if (!m_failure.empty()) return m_failure;
+    if (invariantHook) {
+      if (std::string broken = invariantHook(); !broken.empty()) return broken;
+    }
     if (m_quit) break;  // the player chose to leave the game
   }
   DeviceFacts::reachable = true;
@@ -291,7 +335,22 @@ std::string Driver::Command(const std::string& raw) {
   } else if (cmd == "shot") {
     if (rest.empty()) return "shot needs a file name";
     m_game.Draw();
-    if (!m_game.host().SavePng(rest)) return "could not save " + rest;
+    // A bare name lands in the folder PLAYTEST_SHOTS names, or else in the game's data folder.
+    fs::path file(rest);
+    if (file.is_relative()) {
+      const char* folder = std::getenv("PLAYTEST_SHOTS");
+      file = fs::path(folder && *folder ? folder : dataDir.c_str()) / file;
+    }
+    if (!m_game.host().SavePng(file.string())) return "could not save " + file.string();
+  } else if (cmd == "labels") {
+    // A text after the command may show in any language (a language's own name in the picker).
+    std::vector<std::string> faults = FaultyLabels();
+    if (!rest.empty()) std::erase(faults, "untranslated: " + rest);
+    if (!faults.empty()) {
+      std::string all = "labels at fault:";
+      for (const auto& f : faults) all += "\n  " + f;
+      return all;
+    }
   } else if (cmd == "state") {
     std::cout << State() << std::endl;
   } else if (cmd == "monkey") {

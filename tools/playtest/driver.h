@@ -27,6 +27,11 @@ class Driver {
   static inline bool realTime = false;
   // The game's own `solve`, supplied by the stage screen: answers an empty text or why it failed.
   static inline std::function<std::string(Driver&)> solveHook;
+  // Whether a text of the source language may show (the source language chosen): else a Korean text on screen
+  // is a row the translation lacks.
+  static inline std::function<bool()> sourceTextShown;
+  // What must hold after every monkey step (a wallet never below zero): answers an empty text or what broke.
+  static inline std::function<std::string()> invariantHook;
 
   void Frames(double seconds);
   bool Until(const std::function<bool()>& condition, double seconds = 30);
@@ -34,6 +39,8 @@ class Driver {
   void Drag(Vec2 from, Vec2 to, double seconds = 0.35);
   GameObject* FindOnScreen(const std::string& name, bool reachable);
   std::string State();
+  // The visible labels that overflow their box, lack a glyph in the game's fonts, or lack their translation.
+  std::vector<std::string> FaultyLabels();
   Game& game() { return m_game; }
 
  private:

@@ -1,5 +1,5 @@
 // The game's own fields of playtest's `state`: the wallet, the clears, the device's account and the built-in
-// server's ad log.
+// server's ad log; the language shown; and the wallet that a monkey must never see below zero.
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 
@@ -10,6 +10,7 @@
 #include "core/records/player_info.h"
 #include "driver.h"
 #include "net/client/net_st.h"
+#include "ui/hub/stm.h"
 
 namespace sixfold {
 namespace {
@@ -36,7 +37,17 @@ void WalletFields(std::string& json) {
                      Net_ST::LOADTEXT("LOGIN_UID", ""), AdLog());
 }
 
-const bool kRegistered = (Driver::stateHook = WalletFields, true);
+std::string WalletNotNegative() {
+  const Net_ST& net = Net_ST::I();
+  if (net.INVEN_GEM >= 0 && net.INVEN_GOLD >= 0 && net.INVEN_HINT >= 0) return {};
+  return fmt::format("the wallet went below zero: {} stars, {} gold, {} hints", net.INVEN_GEM, net.INVEN_GOLD,
+                     net.INVEN_HINT);
+}
+
+bool KoreanChosen() { return STM::I().Lang_X() == int32_t(TABLE_LANG_X::KO); }
+
+const bool kRegistered = (Driver::stateHook = WalletFields, Driver::invariantHook = WalletNotNegative,
+                          Driver::sourceTextShown = KoreanChosen, true);
 
 }  // namespace
 }  // namespace sixfold

@@ -142,8 +142,8 @@ void SceneMain::Show_LeaveAccount() {
 }
 
 void SceneMain::Show_SandMail() {
-  STM::I().PopupText(this, m_PopupParent, "CallBack", "ok_건의한다", "신고및 건의", "이런점이 불만 입니다.",
-                     "신고및 건의사항을 적어주세요", true);
+  STM::I().PopupText(this, m_PopupParent, "CallBack", "ok_건의한다", "신고및 건의",
+                     STM::I().Trans("이런점이 불만 입니다."), "신고및 건의사항을 적어주세요", true);
 }
 
 void SceneMain::Show_Message() {

@@ -4,6 +4,7 @@
 #include "screens/main_scene/main_scene.h"
 #include "screens/startup/logo.h"
 #include "screens/startup/scene_ci.h"
+#include "ui/hub/stm.h"
 #include "ui/popups/popup_policy.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
@@ -16,7 +17,7 @@ namespace sixfold {
 void BuildStartupScene() {
   GameObject* root = MakeUiRoot("UI Root");
   BuildDriftingBackground(root);
-  BuildLogo(root, 10, "A puzzle of hexagons")->gameObject()->parent()->SetLocalPosition(0, 140);
+  BuildLogo(root, 10, STM::I().Trans("육각형 퍼즐"))->gameObject()->parent()->SetLocalPosition(0, 140);
 
   GameObject* scene = root->AddChild("SceneCi");
   scene->SetActive(false);

@@ -58,7 +58,7 @@ void BuildGachaPanel(ScriptGachaUI& panel, GameObject* card) {
       hub.Trans("블록 뽑기"),
       Column(
           {Row({Picture("icons", "coin", {40, 40}, theme::kPieces[3]),
-                Text("0", 34, theme::kInk, {0, 46}) >> panel.m_coin},
+                Text("0", 34, theme::kInk, {150, 46}) >> panel.m_coin},
                10),
            std::move(machine) >> panel.m_machine,
            Row({Picture("block1106", BlockSprite(Net_ST::I().INVEN_SELECT, 1), {76, 66}) >> panel.m_btnIcon,

@@ -37,7 +37,7 @@ void ScriptPopupText::init_ok(Component* sender, const std::string& method, cons
   m_textlabel = shown->gameObject();
   input->label = shown;
   input->multiLine = multiLine;
-  input->placeholder = placeholder;
+  input->placeholder = STM::I().Trans(placeholder);
   input->SetValue(text);
   input->Select();
 }
