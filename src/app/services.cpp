@@ -111,11 +111,13 @@ void StepServices() {
   if (!s.server || !s.stepped) return;
   s.server->Poll();
   // Headless, the clock runs far ahead of the network's threads: while the client waits on the server, give
-  // them real time (a little, bounded), so that a reply arrives within the frames it would on a phone.
-  // Without a network there is nothing to wait for.
+  // them real time (a little, bounded), until the answer is in for the next frame to take, so that a reply
+  // arrives within the frames it would on a phone. Without a network there is nothing to wait for.
+  NetSocket* socket = Net_ST::I().Socket();
   for (int i = 0; i < 50 && DeviceFacts::reachable; ++i) {
     const SOCKET_STATE state = Net_ST::I().Get_State();
     if (state != SOCKET_STATE::CONNECTING && state != SOCKET_STATE::MSGWAITING) break;
+    if (socket && socket->HasArrivals()) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     s.server->Poll();
   }

@@ -58,6 +58,11 @@ bool Connection::NextIsLine() {
   return !m_items.empty() && m_items.front().kind == Item::Kind::Line;
 }
 
+bool Connection::HasItem() {
+  const std::lock_guard lock(m_lock);
+  return !m_items.empty();
+}
+
 bool Connection::Write(std::string_view bytes) {
   const int fd = m_fd.load();
   if (fd < 0 || !m_connected) return false;

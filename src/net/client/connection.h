@@ -31,6 +31,8 @@ class Connection {
   bool Take(Item& item);
   // Peeks whether the next item is a line (the pump takes one line per frame, but every status at once).
   bool NextIsLine();
+  // Something has arrived for the main thread to take.
+  bool HasItem();
   // Writes bytes; a dead socket raises no signal and answers false.
   bool Write(std::string_view bytes);
   bool Connected() const { return m_connected.load(); }

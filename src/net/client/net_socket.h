@@ -38,6 +38,8 @@ class NetSocket : public Component {
   std::string Send(const std::string& text);
   void CloseSocket();
   bool Is_Connect() const { return m_conn && m_conn->Connected(); }
+  // The connection holds news (a reply, its outcome) for the next frame's pump.
+  bool HasArrivals() const { return m_conn && m_conn->HasItem(); }
   uint16_t Chunk8(std::string_view payload) const;
   // Reads the next field as the check value and compares it with the one over the rest of the text.
   bool IsTrueChunk(MSG_paser& message) const;
