@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/stage/block_views.h"
@@ -113,6 +114,7 @@ class GameManager : public Component, public Net_Event, public ISceneHandler {
   GameObject* LoadingObjectTemp = nullptr;
   GameObject* GameClearPopupTempObject = nullptr;
   GameObject* StageBonusPopupObject = nullptr;
+  std::string m_SettingPopupTemplate;  // the options popup, opened by the settings button
 
   // --- state shared by the stage's parts
   std::unique_ptr<SceneObjectPool> m_pieceControllerPool, m_fieldPieceControllerPool, m_hintControllerPool;
@@ -147,6 +149,7 @@ class GameManager : public Component, public Net_Event, public ISceneHandler {
 
   static inline GameManager* m_GameManager = nullptr;
   static inline float m_nowTime = 0;
+  void WatchLoadingErrors();
   void OnLoadingError(std::string_view text);
   GameObject* OpenLoadingCover();
   void OpenPausePopup();

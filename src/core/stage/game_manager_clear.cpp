@@ -172,8 +172,6 @@ void GameManager::MoveToMapCreateScene() {
   if (LoadingObjectTemp) LoadingObjectTemp->SetActive(true);
 }
 
-void GameManager::OpenSetupPopup() {}
-
 void GameManager::OnBackKeyClicked() {
   // The scene gives the popup parent two children of its own; a third is an open popup that answers the key.
   if (m_PopupParent && m_PopupParent->ChildCount() > 2) return;

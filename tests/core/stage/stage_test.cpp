@@ -18,8 +18,10 @@
 #include "net/client/net_st.h"
 #include "ui/hub/input_events.h"
 #include "ui/popups/common_popups.h"
+#include "ui/popups/popup_ok.h"
 #include "widgets/touch.h"
 #include "widgets/ui_root.h"
+#include "widgets/widget.h"
 
 namespace sixfold {
 namespace {
@@ -202,6 +204,44 @@ TEST_F(StageTest, TheCountdownLosesOneTierAFrameAndAHintShowsWhereAPieceBelongs)
   g->GetHint();  // none left: nothing is spent
   EXPECT_EQ(Net_ST::I().INVEN_HINT, 0);
   EXPECT_EQ(g->m_hintList.size(), before - 1);
+}
+
+TEST_F(StageTest, TheSettingsPopupHoldsTheCountdownUntilItIsGone) {
+  Engine::Get().RegisterTemplate(g->m_SettingPopupTemplate, [] {
+    auto o = std::make_unique<GameObject>("Settings");
+    o->AddComponent<Panel>();
+    return o;
+  });
+  Play(1, 0);
+  g->OpenSetupPopup();
+  GameObject* popup = g->m_PopupParent->Find("Settings");
+  ASSERT_TRUE(popup);
+  const float held = GameManager::NowTime();
+  Frames(30);
+  EXPECT_EQ(GameManager::NowTime(), held);
+  popup->Destroy();
+  Frames(3);
+  EXPECT_FALSE(g->m_isStopped);
+  EXPECT_LT(GameManager::NowTime(), held);
+}
+
+TEST_F(StageTest, AnErrorWhileTheStageLoadsOffersToQuitAndOneAfterwardsDoesNot) {
+  ExpectExceptions expected;
+  const auto okPopups = [&] {
+    std::vector<ScriptPopupOk*> found;
+    g->m_PopupParent->GetComponentsInChildren<ScriptPopupOk>(found, true);
+    return found.size();
+  };
+  GameInfo::ChooseNormalStage(*ChapterList::GetChapter(1), 0);
+  g->SceneInit();
+  ASSERT_TRUE(g->m_isMapLoading);
+  LogException("the board could not be laid out");
+  EXPECT_EQ(okPopups(), 1u);
+  Frames(3);
+  ASSERT_FALSE(g->m_isMapLoading);
+  LogException("a later error");
+  Frames(1);
+  EXPECT_EQ(okPopups(), 1u);
 }
 
 }  // namespace
