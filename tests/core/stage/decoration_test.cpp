@@ -33,6 +33,10 @@ TEST(SceneObjectPool, GrowsOnDemandKeepsActiveFirstAndKeepsOldTemplatesObjects) 
   EXPECT_EQ(pool.Get(-1), nullptr);
   EXPECT_EQ(pool.IndexCheck(7), 1);
   EXPECT_THROW(static_cast<Pool<GameObject*>&>(pool).Initialize(), std::logic_error);
+  SceneObjectPool broken;
+  broken.Initialize("Test/Missing", holder);
+  EXPECT_EQ(broken.Get(2), nullptr) << "a template that makes nothing ends the growth";
+  EXPECT_EQ(broken.Count(), 0);
 }
 
 TEST(HexaDrift, WrapsAtTheEdgesWhateverTheFrameRate) {
