@@ -7,6 +7,7 @@
 #include "core/model/map_creator.h"
 #include "core/model/stage_timer.h"
 #include "core/stage/game_manager.h"
+#include "core/stage/stage_popups.h"
 #include "core/stage/stage_templates.h"
 #include "engine/device.h"
 #include "engine/engine.h"
@@ -27,6 +28,22 @@ namespace sixfold {
 namespace {
 
 using Type = BlockController::ControllerType;
+
+// Stand-ins for the results' two popups, which the screens build.
+struct BonusSeen : StageBonusPopupBase {
+  std::vector<std::string> titles;
+  bool PopupInitialize(const void* data) override {
+    titles.push_back(*static_cast<const std::string*>(data));
+    return true;
+  }
+  void IsFreeAdBonus(bool) override {}
+  void SetBonusCountText(int) override {}
+};
+struct ClearSeen : StageClearPopupBase {
+  int opened = 0;
+  bool PopupInitialize(const void*) override { return ++opened, true; }
+  void OnGoToListButton() override {}
+};
 
 struct StageTest : testing::Test {
   std::unique_ptr<Host> host;
@@ -204,6 +221,43 @@ TEST_F(StageTest, TheCountdownLosesOneTierAFrameAndAHintShowsWhereAPieceBelongs)
   g->GetHint();  // none left: nothing is spent
   EXPECT_EQ(Net_ST::I().INVEN_HINT, 0);
   EXPECT_EQ(g->m_hintList.size(), before - 1);
+}
+
+TEST_F(StageTest, AFirstClearOfAGiftStageWithADecoyGrantsBothBonusesOneAfterTheOtherThenTheResults) {
+  int chapter = -1, index = -1;
+  for (int id : ChapterList::GetChapterIdList()) {
+    const ChapterList::Chapter& c = *ChapterList::GetChapter(id);
+    for (int i = 15; i + 1 < c.AllStageCount() && chapter < 0; i += 16) {
+      GameInfo::ChooseNormalStage(c, i);
+      MapCreator creator;
+      if (creator.CreateMapByData(*GameInfo::CurrentBaseData, GameInfo::CurrentStageNum).HasFakePiece())
+        chapter = id, index = i;
+    }
+    if (chapter >= 0) break;
+  }
+  ASSERT_GE(chapter, 0);
+  auto* bonus = g->StageBonusPopupObject->AddComponent<BonusSeen>();
+  auto* results = g->GameClearPopupTempObject->AddComponent<ClearSeen>();
+  Play(chapter, index);
+  const int hints = Net_ST::I().INVEN_HINT;
+  const MapData& map = *GameInfo::CurrentMapData;
+  for (int id : map.GetPieceIdList())
+    if (id != map.FakePieceId())
+      ASSERT_EQ(Drop(id, Cell(First(id).x(), First(id).y())), g->m_MovedPieceControllParent);
+  const auto closeBonus = [&] {
+    for (int i = 0; i < 300 && !g->StageBonusPopupObject->activeSelf(); ++i) Frames(1);
+    ASSERT_TRUE(g->StageBonusPopupObject->activeSelf());
+    EXPECT_EQ(results->opened, 0) << "the results wait for the bonuses";
+    g->StageBonusPopupObject->SetActive(false);
+    bonus->Callback_OnClose();
+    Frames(3);
+  };
+  closeBonus();
+  closeBonus();
+  EXPECT_EQ(bonus->titles, (std::vector<std::string>{"Gift Stage Bonus!", "Fake Block Bonus!"}));
+  EXPECT_EQ(Net_ST::I().INVEN_HINT, hints + 2);
+  EXPECT_EQ(results->opened, 1);
+  EXPECT_TRUE(g->GameClearPopupTempObject->activeSelf());
 }
 
 TEST_F(StageTest, TheSettingsPopupHoldsTheCountdownUntilItIsGone) {
