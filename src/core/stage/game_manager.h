@@ -55,6 +55,8 @@ class GameManager : public Component, public Net_Event, public ISceneHandler {
 
   // --- the clear sequence and the end of the stage
   Task GameClearAniPlay();
+  // The feedback grade 1 to 5 of the time left, in percent of the start time.
+  static int ClearGrade(float remainingPercent);
   Task GoGameClear();
   void GameEndPopupCallback(int action);
   Task GameLoadingTask(int action);

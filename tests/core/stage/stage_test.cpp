@@ -260,6 +260,12 @@ TEST_F(StageTest, AFirstClearOfAGiftStageWithADecoyGrantsBothBonusesOneAfterTheO
   EXPECT_TRUE(g->GameClearPopupTempObject->activeSelf());
 }
 
+TEST(ClearGrade, MoreThanEachShareOfTheTimeLeftEarnsItsGrade) {
+  const std::pair<float, int> cases[] = {{100, 5}, {50.01f, 5}, {50, 4}, {40.5f, 4}, {40, 3},
+                                         {30, 2},  {0.1f, 2},   {0, 1},  {-3, 1}};
+  for (const auto& [percent, grade] : cases) EXPECT_EQ(GameManager::ClearGrade(percent), grade) << percent;
+}
+
 TEST_F(StageTest, TheSettingsPopupHoldsTheCountdownUntilItIsGone) {
   Engine::Get().RegisterTemplate(g->m_SettingPopupTemplate, [] {
     auto o = std::make_unique<GameObject>("Settings");
