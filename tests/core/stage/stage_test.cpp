@@ -40,9 +40,9 @@ struct BonusSeen : StageBonusPopupBase {
   void SetBonusCountText(int) override {}
 };
 struct ClearSeen : StageClearPopupBase {
-  int opened = 0;
+  int opened = 0, toList = 0;
   bool PopupInitialize(const void*) override { return ++opened, true; }
-  void OnGoToListButton() override {}
+  void OnGoToListButton() override { ++toList; }
 };
 
 struct StageTest : testing::Test {
@@ -223,7 +223,7 @@ TEST_F(StageTest, TheCountdownLosesOneTierAFrameAndAHintShowsWhereAPieceBelongs)
   EXPECT_EQ(g->m_hintList.size(), before - 1);
 }
 
-TEST_F(StageTest, AFirstClearOfAGiftStageWithADecoyGrantsBothBonusesOneAfterTheOtherThenTheResults) {
+TEST_F(StageTest, AFirstClearOfAGiftStageWithADecoyGrantsBothBonusesThenTheResultsAndTheBackKeyAnswersEach) {
   int chapter = -1, index = -1;
   for (int id : ChapterList::GetChapterIdList()) {
     const ChapterList::Chapter& c = *ChapterList::GetChapter(id);
@@ -244,20 +244,26 @@ TEST_F(StageTest, AFirstClearOfAGiftStageWithADecoyGrantsBothBonusesOneAfterTheO
   for (int id : map.GetPieceIdList())
     if (id != map.FakePieceId())
       ASSERT_EQ(Drop(id, Cell(First(id).x(), First(id).y())), g->m_MovedPieceControllParent);
-  const auto closeBonus = [&] {
+  const auto closeBonus = [&](bool byBackKey) {
     for (int i = 0; i < 300 && !g->StageBonusPopupObject->activeSelf(); ++i) Frames(1);
     ASSERT_TRUE(g->StageBonusPopupObject->activeSelf());
     EXPECT_EQ(results->opened, 0) << "the results wait for the bonuses";
-    g->StageBonusPopupObject->SetActive(false);
-    bonus->Callback_OnClose();
+    if (byBackKey) {
+      g->OnBackKeyClicked();
+    } else {
+      g->StageBonusPopupObject->SetActive(false);
+      bonus->Callback_OnClose();
+    }
     Frames(3);
   };
-  closeBonus();
-  closeBonus();
+  closeBonus(true);
+  closeBonus(false);
   EXPECT_EQ(bonus->titles, (std::vector<std::string>{"Gift Stage Bonus!", "Fake Block Bonus!"}));
   EXPECT_EQ(Net_ST::I().INVEN_HINT, hints + 2);
   EXPECT_EQ(results->opened, 1);
   EXPECT_TRUE(g->GameClearPopupTempObject->activeSelf());
+  g->OnBackKeyClicked();
+  EXPECT_EQ(results->toList, 1) << "the back key on the results goes to the list";
 }
 
 TEST(ClearGrade, MoreThanEachShareOfTheTimeLeftEarnsItsGrade) {
