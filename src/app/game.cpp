@@ -21,6 +21,7 @@
 #include "community/ranking/popup_ranking.h"
 #include "community/social/popup_social.h"
 #include "community/social/social_templates.h"
+#include "core/model/shared_random.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/engine.h"
@@ -61,7 +62,8 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   m_guarded = std::make_unique<GuardedStore>(*m_settings, DeviceFacts::deviceId);
   GuardedStore::SetCurrent(m_guarded.get());
   DeviceFacts::reachable = !options.offline;
-  if (options.seed) EngineRandom().Seed(options.seed);
+  // A seeded run plays the same, down to the random stage of a daily quest or a ranking game.
+  if (options.seed) EngineRandom().Seed(options.seed), SharedRandom().Seed(options.seed);
 
   HostConfig config;
   config.headless = headless;

@@ -37,7 +37,7 @@ void WriteStartRun(MapData& map, int32_t column, int32_t length) {
   for (int32_t i = 0; i < length; ++i) map.SetAt(column, top + i, kBase);
 }
 
-// Mends 2 and 3 stop a sweep that could never add a cell; they take no draw.
+// Stops a sweep that could never add a cell (a full grid would otherwise loop for ever); it takes no draw.
 bool AnyCellTouches(const MapData& map, int32_t cellType, std::span<const D> directions,
                     int32_t neighbourType) {
   for (int32_t x = 0; x < map.MapWidth(); ++x)
@@ -249,7 +249,7 @@ void MapCreator::CreatePieceInMap(MapData& map, int32_t pieceCreateCount, int32_
   map.SetFakePieceId(createFakePieceSize >= 1 ? CutDecoy(map, pieceIdList, createFakePieceSize) : -1);
   PlaceSeeds(map, pieceIdList);
   GrowPieces(map);
-  // Mend 1: a region that got no seed could never be covered; it becomes blocked instead.
+  // A region that got no seed could never be covered, and the stage never cleared: it becomes blocked.
   for (const PositionData& p : map.GetPosListWithTarget(kBase)) map.SetAt(p.x(), p.y(), MapData::Blocked);
   for (const int32_t id : pieceIdList) AddPieceInData(map, id);
 }

@@ -59,16 +59,23 @@ void GameManager::OnLoadingError(std::string_view text) {
   if (GameObject* cover = m_eyecatch.Get()) cover->Destroy();
   SaveValues({{"cs_msg", "ER: " + std::string(text) + " / "}});
   STM::I().PopupOk(this, m_PopupParent, STM::I().Trans("오류"),
-                   STM::I().Trans("An error occurred. Game will quit."), [] { Engine::Get().RequestQuit(); });
+                   STM::I().Trans("오류가 발생했습니다. 게임을 종료합니다."),
+                   [] { Engine::Get().RequestQuit(); });
 }
 
-void GameManager::Start() {
-  m_GameManager = this;
-  // An error while a stage loads leaves the player stuck: tell them and let them quit.
+// An error while a stage loads leaves the player stuck: tell them and let them quit. The first stage's
+// entry comes before the first frame, so the entry watches too.
+void GameManager::WatchLoadingErrors() {
+  if (m_logObserver != 0) return;
   m_logObserver = AddLogObserver([weak = Weak<GameManager>(this)](LogLevel level, std::string_view text) {
     if (GameManager* g = weak.Get(); g && level == LogLevel::Exception && g->m_isMapLoading)
       g->OnLoadingError(text);
   });
+}
+
+void GameManager::Start() {
+  m_GameManager = this;
+  WatchLoadingErrors();
   m_fWaitt = SettingsStore::Current().GetFloat("gifttime", 0);
   if (m_fWaitt == 0) m_fWaitt = 900;
   if (LoadingObjectTemp)
@@ -88,6 +95,7 @@ void GameManager::SaveValues(std::vector<std::pair<std::string, std::string>> va
 }
 
 void GameManager::SceneInit() {
+  WatchLoadingErrors();
   if (GameClearPopupTempObject) GameClearPopupTempObject->SetActive(false);
   if (m_clearfeedback && m_clearfeedback->gameObject()->activeSelf()) {
     if (m_clearfeedbackScale)

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/stage/block_views.h"
@@ -54,6 +55,8 @@ class GameManager : public Component, public Net_Event, public ISceneHandler {
 
   // --- the clear sequence and the end of the stage
   Task GameClearAniPlay();
+  // The feedback grade 1 to 5 of the time left, in percent of the start time.
+  static int ClearGrade(float remainingPercent);
   Task GoGameClear();
   void GameEndPopupCallback(int action);
   Task GameLoadingTask(int action);
@@ -113,6 +116,7 @@ class GameManager : public Component, public Net_Event, public ISceneHandler {
   GameObject* LoadingObjectTemp = nullptr;
   GameObject* GameClearPopupTempObject = nullptr;
   GameObject* StageBonusPopupObject = nullptr;
+  std::string m_SettingPopupTemplate;  // the options popup, opened by the settings button
 
   // --- state shared by the stage's parts
   std::unique_ptr<SceneObjectPool> m_pieceControllerPool, m_fieldPieceControllerPool, m_hintControllerPool;
@@ -147,6 +151,7 @@ class GameManager : public Component, public Net_Event, public ISceneHandler {
 
   static inline GameManager* m_GameManager = nullptr;
   static inline float m_nowTime = 0;
+  void WatchLoadingErrors();
   void OnLoadingError(std::string_view text);
   GameObject* OpenLoadingCover();
   void OpenPausePopup();

@@ -24,18 +24,17 @@ namespace {
 
 bool Japanese() { return CurrentLanguage() == "ja"; }
 
-// The grade of the remaining time, in percent of the start time.
-int Grade(float percent) {
+const char* kGradeWords[] = {"", "클리어", "좋아요", "훌륭해요", "멋져요", "완벽해요"};
+
+}  // namespace
+
+int GameManager::ClearGrade(float percent) {
   if (percent > 50) return 5;
   if (percent > 40) return 4;
   if (percent > 30) return 3;
   if (percent > 0) return 2;
   return 1;
 }
-
-const char* kGradeWords[] = {"", "클리어", "좋아요", "훌륭해요", "멋져요", "완벽해요"};
-
-}  // namespace
 
 Task GameManager::GameClearAniPlay() {
   if (m_alreadyShownGameEndCheck) co_return;
@@ -83,7 +82,7 @@ Task GameManager::GameClearAniPlay() {
     if (m_clearfeedbackPosition)
       m_clearfeedbackPosition->ResetToBeginning(), m_clearfeedbackPosition->PlayForward();
     const float percent = (m_nowTime - m_starttime) / (maxTime - m_starttime) * 100;
-    m_Feedbackindex = Grade(percent);
+    m_Feedbackindex = ClearGrade(percent);
     m_clearfeedback->SetSpriteName("text_wonder_" + std::to_string(m_Feedbackindex) + "_big" +
                                    (Japanese() ? "_jp" : ""));
     if (GameObject* caption = m_clearfeedback->gameObject()->Find("Caption"))
@@ -171,8 +170,6 @@ void GameManager::GoToStageSelectScene() {
 void GameManager::MoveToMapCreateScene() {
   if (LoadingObjectTemp) LoadingObjectTemp->SetActive(true);
 }
-
-void GameManager::OpenSetupPopup() {}
 
 void GameManager::OnBackKeyClicked() {
   // The scene gives the popup parent two children of its own; a third is an open popup that answers the key.

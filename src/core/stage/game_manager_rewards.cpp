@@ -147,10 +147,21 @@ void GameManager::GrantGiftBox() {
 void GameManager::Show_ShopPopup() {
   if (!StageHooks::showShopPopup || !m_PopupParent) return;
   const size_t before = m_PopupParent->ChildCount();
-  StageHooks::showShopPopup(m_PopupParent);
+  StageHooks::showShopPopup(m_PopupParent, m_ItemFlyDest);
   if (m_PopupParent->ChildCount() <= before) return;
   m_isStopped = true;
   GameObject* popup = m_PopupParent->Child(m_PopupParent->ChildCount() - 1);
+  StartTask(CheckPopup(Weak<GameObject>(popup), [weak = Weak<GameManager>(this)] {
+    if (GameManager* g = weak.Get()) g->m_isStopped = false;
+  }));
+}
+
+void GameManager::OpenSetupPopup() {
+  if (!m_PopupParent) return;
+  GameObject* popup = STM::I().PlacePopup(m_SettingPopupTemplate, m_PopupParent, {0, 0, -1}, 10, nullptr);
+  if (!popup) return;
+  popup->SetActive(true);
+  m_isStopped = true;
   StartTask(CheckPopup(Weak<GameObject>(popup), [weak = Weak<GameManager>(this)] {
     if (GameManager* g = weak.Get()) g->m_isStopped = false;
   }));

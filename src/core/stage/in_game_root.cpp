@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/physics.h"
 #include "ui/hub/stm.h"
+#include "ui/options/popup_option.h"
 #include "ui/wallet/wallet_display.h"
 #include "widgets/button.h"
 #include "widgets/label.h"
@@ -45,6 +46,11 @@ void BuildTopBar(GameObject* root, GameManager& g) {
             "arrow-left")
       ->gameObject()
       ->SetLocalPosition(-296, 578);
+  AddButton(root, "", theme::ButtonStyle::Secondary, "", HANDLER_OF(&g, OpenSetupPopup), {96, 96}, 20,
+            "gear-fill")
+      ->gameObject()
+      ->SetLocalPosition(296, 578);
+  g.m_SettingPopupTemplate = ScriptPopupOption::kTemplate;
   GameObject* title = root->AddChild("Title");
   title->SetLocalPosition(0, 584);
   g.maplabelback = title->AddChild("Normal");
@@ -122,6 +128,7 @@ void BuildButtons(GameObject* root, GameManager& g) {
                            "lightbulb-fill");
   hint->gameObject()->SetLocalPosition(0, kButtonRowY);
   g.m_HintButton = hint->gameObject();
+  g.m_ItemFlyDest = hint->gameObject();  // bought hints fly to the hint count
   hint->tint->gameObject()->SetName("Background");
   if (GameObject* icon = hint->gameObject()->Find("Icon")) icon->SetLocalPosition(-40, 4);
   g.m_HintLabel = AddLabel(hint->gameObject(), "Count", "0", 42,
@@ -134,7 +141,7 @@ void BuildButtons(GameObject* root, GameManager& g) {
   g.m_freeItemButton = free->gameObject();
   Button* gift = AddButton(root, "GiftBox", theme::ButtonStyle::Positive, "", HANDLER_OF(&g, Show_AD_Time),
                            {96, 96}, 20, "gift-fill");
-  gift->gameObject()->SetLocalPosition(296, 578);
+  gift->gameObject()->SetLocalPosition(296, 466);
   g.m_giftbox = gift->gameObject();
   g.m_giftbox->SetActive(false);
 }

@@ -17,7 +17,8 @@ class Pool {
  public:
   virtual ~Pool() = default;
   virtual void Initialize() {}
-  // The item at index, growing the pool one item at a time as needed; none for a negative index.
+  // The item at index, growing the pool one item at a time as needed; none for a negative index, or when
+  // no new item can be made.
   virtual T Get(int index) {
     for (;;) {
       const int r = IndexCheck(index);
@@ -26,7 +27,9 @@ class Pool {
         LogError("index is out of range.");
         return T();
       }
+      const int before = Count();
       Add(T());
+      if (Count() == before) return T();  // nothing could be made (a missing template): no endless loop
     }
   }
   virtual int IndexCheck(int index) { return index < 0 ? -1 : index >= Count() ? 1 : 0; }

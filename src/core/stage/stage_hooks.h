@@ -12,8 +12,8 @@ namespace sixfold {
 struct StageHooks {
   // SceneController::SwitchSceneWithEyeCatch from the popup parent to the Selection root.
   static inline std::function<void(GameObject* popupParent)> switchToSelection;
-  // The game-screen shop, opened when the player has no hint left.
-  static inline std::function<void(GameObject* popupParent)> showShopPopup;
+  // The game-screen shop, opened when the player has no hint left; bought items fly to `flyTo`.
+  static inline std::function<void(GameObject* popupParent, GameObject* flyTo)> showShopPopup;
   // A rewarded video with its placement label; the answer, exactly once, says whether the reward was earned.
   // Unset (no ads in this program), every request fails.
   static inline std::function<void(const std::string& place, std::function<void(bool earned)> answered)>

@@ -10,14 +10,14 @@ namespace sixfold {
 
 namespace {
 
-// The game-screen shop over a parent; bought items fly to the parent's middle.
-void OpenShopLite(GameObject* parent) {
+// The game-screen shop over a parent; bought items fly to `flyTo`, or to the parent's middle without one.
+void OpenShopLite(GameObject* parent, GameObject* flyTo) {
   if (!parent) return;
   for (size_t i = 0; i < parent->ChildCount(); ++i)
     if (parent->Child(i)->GetComponent<ScriptPopupShopLite>()) return;  // one shop at a time
   GameObject* made = STM::I().PlacePopup(ScriptPopupShopLite::kTemplate, parent, {0, 0, -1}, 10, nullptr);
   if (!made) return;
-  if (auto* shop = made->GetComponent<ScriptPopupShopLite>()) shop->Link_Label(parent);
+  if (auto* shop = made->GetComponent<ScriptPopupShopLite>()) shop->Link_Label(flyTo ? flyTo : parent);
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ void OpenShopLite(GameObject* parent) {
 void InstallShops() {
   RegisterShopTemplates();
   RegisterShopLiteTemplate();
-  SelectionHooks::openShop = OpenShopLite;
+  SelectionHooks::openShop = [](GameObject* parent) { OpenShopLite(parent, nullptr); };
   StageHooks::showShopPopup = OpenShopLite;
 }
 

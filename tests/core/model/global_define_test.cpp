@@ -62,7 +62,7 @@ TEST(GlobalDefine, PacingValuesAreStoredWithDefaults) {
   GlobalDefine::SetPublic_Push_Reward(0);
   EXPECT_EQ(GlobalDefine::Public_Ad_Round(), 5);
   EXPECT_EQ(GlobalDefine::Public_Push_Reward(), 0);
-  // Mend 7: an unreadable text is logged and the default serves.
+  // An unreadable text is logged and the default serves.
   scope.Guarded().SaveText("Public_Ad_Second", "soon");
   testing::LogCapture log;
   EXPECT_EQ(GlobalDefine::Public_Ad_Second(), 120);

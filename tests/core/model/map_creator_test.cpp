@@ -82,7 +82,7 @@ TEST(MapCreator, AnEnclosedHoleIsBlockedEvenWithoutBlankCells) {
   EXPECT_EQ(Count(map, MapData::Blocked), 1);
 }
 
-// Mends 1 to 4: degenerate inputs end, and no open cell is left without a piece.
+// Degenerate inputs end, and no open cell is left without a piece.
 TEST(MapCreator, DegenerateBoardsEndWithEveryOpenCellCoveredOrBlocked) {
   struct Case {
     const char* what;

@@ -143,7 +143,7 @@ TEST_F(TablesTest, NormalAndRandomStageChoice) {
   EXPECT_FALSE(GameInfo::ChooseRankingRung(0, "Class_Nobody"));
 }
 
-// Mend 8: each kind of bad table names its row and its reason.
+// Each kind of bad table names its row and its reason.
 TEST_F(TablesTest, BadTablesAreRefusedWithRowAndReason) {
   struct Case {
     const char* table;

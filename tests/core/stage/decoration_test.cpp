@@ -3,6 +3,9 @@
 #include "core/stage/background.h"
 #include "core/stage/object_pool.h"
 #include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/physics.h"
+#include "engine/screen.h"
 #include "engine/time.h"
 #include "widgets/ui_root.h"
 
@@ -33,6 +36,10 @@ TEST(SceneObjectPool, GrowsOnDemandKeepsActiveFirstAndKeepsOldTemplatesObjects) 
   EXPECT_EQ(pool.Get(-1), nullptr);
   EXPECT_EQ(pool.IndexCheck(7), 1);
   EXPECT_THROW(static_cast<Pool<GameObject*>&>(pool).Initialize(), std::logic_error);
+  SceneObjectPool broken;
+  broken.Initialize("Test/Missing", holder);
+  EXPECT_EQ(broken.Get(2), nullptr) << "a template that makes nothing ends the growth";
+  EXPECT_EQ(broken.Count(), 0);
 }
 
 TEST(HexaDrift, WrapsAtTheEdgesWhateverTheFrameRate) {
@@ -72,6 +79,35 @@ TEST(CameraShaking, StartsAtTheHitAndSettlesAtTheOrigin) {
   Engine::Get().Frame();
   EXPECT_NEAR(o->localPosition().x, 10, 1e-4);
   EXPECT_NEAR(o->localPosition().z, 5, 1e-4) << "depth does not change";
+}
+
+TEST(ZoomScroll, ADragPansTheViewAndAPressOnSomethingTouchableDoesNot) {
+  GameObject* view = Engine::Get().CreateRoot("View");
+  auto* pan = view->AddComponent<ZOOM_SCROLL>();
+  const auto frame = [] {
+    Engine::Get().Frame();
+    Input::EndFrame();
+  };
+  const auto drag = [&](Vec2 from, Vec2 to) {
+    Input::PointerMove(0, from);
+    Input::PointerDown(0, from);
+    frame();
+    Input::PointerMove(0, to);
+    frame();
+    Input::PointerUp(0, to);
+    frame();
+  };
+  frame();
+  drag({400, 600}, {300, 600});
+  EXPECT_NEAR(pan->m_TargetPos.x, 0.27f, 1e-5) << "100 pixels left move the view 0.27 right";
+  EXPECT_GT(view->localPosition().x, 0.f);
+  EXPECT_LT(view->localPosition().x, 0.27f) << "the view eases toward its target";
+  // Something a finger could touch under the press keeps the view where it is.
+  GameObject* button = Engine::Get().CreateRoot("Button");
+  button->SetWorldPosition(Screen::ScreenToWorld({200, 600}));
+  button->AddComponent<SphereCollider>(0.1f);
+  drag({200, 600}, {100, 600});
+  EXPECT_NEAR(pan->m_TargetPos.x, 0.27f, 1e-5);
 }
 
 }  // namespace

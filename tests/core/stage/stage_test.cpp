@@ -7,6 +7,7 @@
 #include "core/model/map_creator.h"
 #include "core/model/stage_timer.h"
 #include "core/stage/game_manager.h"
+#include "core/stage/stage_popups.h"
 #include "core/stage/stage_templates.h"
 #include "engine/device.h"
 #include "engine/engine.h"
@@ -18,13 +19,31 @@
 #include "net/client/net_st.h"
 #include "ui/hub/input_events.h"
 #include "ui/popups/common_popups.h"
+#include "ui/popups/popup_ok.h"
 #include "widgets/touch.h"
 #include "widgets/ui_root.h"
+#include "widgets/widget.h"
 
 namespace sixfold {
 namespace {
 
 using Type = BlockController::ControllerType;
+
+// Stand-ins for the results' two popups, which the screens build.
+struct BonusSeen : StageBonusPopupBase {
+  std::vector<std::string> titles;
+  bool PopupInitialize(const void* data) override {
+    titles.push_back(*static_cast<const std::string*>(data));
+    return true;
+  }
+  void IsFreeAdBonus(bool) override {}
+  void SetBonusCountText(int) override {}
+};
+struct ClearSeen : StageClearPopupBase {
+  int opened = 0, toList = 0;
+  bool PopupInitialize(const void*) override { return ++opened, true; }
+  void OnGoToListButton() override { ++toList; }
+};
 
 struct StageTest : testing::Test {
   std::unique_ptr<Host> host;
@@ -202,6 +221,93 @@ TEST_F(StageTest, TheCountdownLosesOneTierAFrameAndAHintShowsWhereAPieceBelongs)
   g->GetHint();  // none left: nothing is spent
   EXPECT_EQ(Net_ST::I().INVEN_HINT, 0);
   EXPECT_EQ(g->m_hintList.size(), before - 1);
+}
+
+TEST_F(StageTest, AFirstClearOfAGiftStageWithADecoyGrantsBothBonusesThenTheResultsAndTheBackKeyAnswersEach) {
+  int chapter = -1, index = -1;
+  for (int id : ChapterList::GetChapterIdList()) {
+    const ChapterList::Chapter& c = *ChapterList::GetChapter(id);
+    for (int i = 15; i + 1 < c.AllStageCount() && chapter < 0; i += 16) {
+      GameInfo::ChooseNormalStage(c, i);
+      MapCreator creator;
+      if (creator.CreateMapByData(*GameInfo::CurrentBaseData, GameInfo::CurrentStageNum).HasFakePiece())
+        chapter = id, index = i;
+    }
+    if (chapter >= 0) break;
+  }
+  ASSERT_GE(chapter, 0);
+  auto* bonus = g->StageBonusPopupObject->AddComponent<BonusSeen>();
+  auto* results = g->GameClearPopupTempObject->AddComponent<ClearSeen>();
+  Play(chapter, index);
+  const int hints = Net_ST::I().INVEN_HINT;
+  const MapData& map = *GameInfo::CurrentMapData;
+  for (int id : map.GetPieceIdList())
+    if (id != map.FakePieceId())
+      ASSERT_EQ(Drop(id, Cell(First(id).x(), First(id).y())), g->m_MovedPieceControllParent);
+  const auto closeBonus = [&](bool byBackKey) {
+    for (int i = 0; i < 300 && !g->StageBonusPopupObject->activeSelf(); ++i) Frames(1);
+    ASSERT_TRUE(g->StageBonusPopupObject->activeSelf());
+    EXPECT_EQ(results->opened, 0) << "the results wait for the bonuses";
+    if (byBackKey) {
+      g->OnBackKeyClicked();
+    } else {
+      g->StageBonusPopupObject->SetActive(false);
+      bonus->Callback_OnClose();
+    }
+    Frames(3);
+  };
+  closeBonus(true);
+  closeBonus(false);
+  EXPECT_EQ(bonus->titles, (std::vector<std::string>{"Gift Stage Bonus!", "Fake Block Bonus!"}));
+  EXPECT_EQ(Net_ST::I().INVEN_HINT, hints + 2);
+  EXPECT_EQ(results->opened, 1);
+  EXPECT_TRUE(g->GameClearPopupTempObject->activeSelf());
+  g->OnBackKeyClicked();
+  EXPECT_EQ(results->toList, 1) << "the back key on the results goes to the list";
+}
+
+TEST(ClearGrade, MoreThanEachShareOfTheTimeLeftEarnsItsGrade) {
+  const std::pair<float, int> cases[] = {{100, 5}, {50.01f, 5}, {50, 4}, {40.5f, 4}, {40, 3},
+                                         {30, 2},  {0.1f, 2},   {0, 1},  {-3, 1}};
+  for (const auto& [percent, grade] : cases) EXPECT_EQ(GameManager::ClearGrade(percent), grade) << percent;
+}
+
+TEST_F(StageTest, TheSettingsPopupHoldsTheCountdownUntilItIsGone) {
+  Engine::Get().RegisterTemplate(g->m_SettingPopupTemplate, [] {
+    auto o = std::make_unique<GameObject>("Settings");
+    o->AddComponent<Panel>();
+    return o;
+  });
+  Play(1, 0);
+  g->OpenSetupPopup();
+  GameObject* popup = g->m_PopupParent->Find("Settings");
+  ASSERT_TRUE(popup);
+  const float held = GameManager::NowTime();
+  Frames(30);
+  EXPECT_EQ(GameManager::NowTime(), held);
+  popup->Destroy();
+  Frames(3);
+  EXPECT_FALSE(g->m_isStopped);
+  EXPECT_LT(GameManager::NowTime(), held);
+}
+
+TEST_F(StageTest, AnErrorWhileTheStageLoadsOffersToQuitAndOneAfterwardsDoesNot) {
+  ExpectExceptions expected;
+  const auto okPopups = [&] {
+    std::vector<ScriptPopupOk*> found;
+    g->m_PopupParent->GetComponentsInChildren<ScriptPopupOk>(found, true);
+    return found.size();
+  };
+  GameInfo::ChooseNormalStage(*ChapterList::GetChapter(1), 0);
+  g->SceneInit();
+  ASSERT_TRUE(g->m_isMapLoading);
+  LogException("the board could not be laid out");
+  EXPECT_EQ(okPopups(), 1u);
+  Frames(3);
+  ASSERT_FALSE(g->m_isMapLoading);
+  LogException("a later error");
+  Frames(1);
+  EXPECT_EQ(okPopups(), 1u);
 }
 
 }  // namespace
