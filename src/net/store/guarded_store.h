@@ -26,6 +26,8 @@ class GuardedStore {
 
   void SaveText(std::string_view key, std::string_view value);
   std::string LoadText(std::string_view key, std::string_view fallback) const;
+  // Whether an entry is stored under the key, readable or not.
+  bool Has(std::string_view key) const { return m_store.Get(ScrambleText(key)).has_value(); }
   // Adds a stored (scrambled) key to the key list "__PLINTHAR_SAVE_KEY".
   void SaveTextKeys(const std::string& storedKey);
   // Deletes every listed setting but the consent flag and the two banner settings, which are written back.

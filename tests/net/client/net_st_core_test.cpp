@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,53 @@ TEST_F(NetCore, TheMoneyLayoutFillsTheWallet) {
   MSG_paser broken("7|x|");
   net.Inven_DataUpdate(broken);
   EXPECT_EQ(net.INVEN_GEM, 7) << "fields before the broken one keep their new values";
+}
+
+TEST_F(NetCore, OfflineHeartsReadTheirCountTimeAndMaximumFromEitherStoredForm) {
+  Net_ST& net = Net_ST::I();
+  Net_ST::SAVETEXT("PRIVATE_VALUE_heart", "3:120:5");
+  Net_ST::SAVETEXT("PRIVATE_VALUE_heart2", "4");
+  Net_ST::SAVETEXT("PRIVATE_VALUE_gold", "lots");
+  net.INVEN_GOLD = 8;
+  auto data =
+      std::make_shared<ValueMap>(ValueMap{{"heart", "0"}, {"heart2", "0"}, {"gold", "1"}, {"gem", "9"}});
+  bool done = false;
+  net.Socket()->StartTask(net.OFF_Load(data, [&] { done = true; }, false));
+  ASSERT_TRUE(done) << "offline, the local copies answer at once";
+  EXPECT_EQ(net.INVEN_HEART, 3);
+  EXPECT_EQ(net.INVEN_HEART_MAX, 5);
+  EXPECT_NEAR(net.INVEN_HEART_SEC(), 122, 1);
+  EXPECT_EQ(net.INVEN_HEART2, 4);
+  EXPECT_EQ(net.INVEN_HEART2_MAX, 4);
+  net.INVEN_HEART2 = 1;  // below the maximum, so the charge time counts
+  EXPECT_NEAR(net.INVEN_HEART2_SEC(), 540, 1);
+  EXPECT_EQ(net.INVEN_GOLD, 8) << "a value that is not a number leaves the wallet alone";
+  EXPECT_EQ(net.INVEN_GEM, 9) << "a name never stored reads the caller's default";
+  EXPECT_EQ((*data)["gold"], "lots");
+}
+
+TEST_F(NetCore, AQuickLoginAnsweredWithAnUnknownIdForgetsTheAccountOtherErrorsKeepIt) {
+  Net_ST& net = Net_ST::I();
+  Net_Result none;
+  none.IsSuccess = true;
+  net.Socket()->StartTask(net.QUICK_LOGIN([&](Net_Result r) { none = r; }));
+  EXPECT_FALSE(none.IsSuccess) << "without a stored id it fails at once";
+  for (const auto& [reply, kept] : {std::pair{"MSG|18", true}, std::pair{"MSG|13", false}}) {
+    Net_ST::SAVETEXT("LOGIN_UID", "u1");
+    Net_ST::SAVETEXT("LOGIN_PASS", "pw");
+    std::optional<Net_Result> result;
+    net.Socket()->StartTask(net.QUICK_LOGIN([&](Net_Result r) { result = r; }));
+    EXPECT_EQ(net.LastQueued()->m_msg_send.rfind(
+                  "login||u1|" + std::to_string(Net_ST::GetHash("pw")) + "|" + net.m_LANG + "|", 0),
+              0u)
+        << "the stored password goes out hashed";
+    net.Receive_Parse(reply);
+    Frames(10);  // the wait looks every 0.1 s
+    ASSERT_TRUE(result) << reply;
+    EXPECT_FALSE(result->IsSuccess) << reply;
+    EXPECT_EQ(Net_ST::LOADTEXT("LOGIN_UID", ""), kept ? "u1" : "") << reply;
+    EXPECT_EQ(Net_ST::LOADTEXT("LOGIN_PASS", ""), kept ? "pw" : "") << reply;
+  }
 }
 
 TEST_F(NetCore, StoreCallsTakeOnlyTheReplyToTheirOwnRequest) {
