@@ -2,6 +2,7 @@
 // the offline answers, the wallet layout and the request texts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ struct Recorder : ScriptNet {
     texts.push_back(message ? message->GetText() : "");
   }
 };
+
+std::string FirstFieldOf(const std::string& text) { return text.substr(0, text.find('|')); }
 
 class NetCore : public ::testing::Test {
  protected:
@@ -158,6 +161,31 @@ TEST_F(NetCore, RequestTextsQuoteFreeTextOnce) {
   }
   net.Call_Login(nullptr, "u", "p", "pc_web");
   EXPECT_EQ(net.LastQueued()->m_msg_send, "login||u|p|" + net.m_LANG + "|pc_web|ver_and:100");
+}
+
+TEST_F(NetCore, AMailReadOfflineIsQueuedAtOnceAndTheMoneyStateFollowsIt) {
+  Net_ST& net = Net_ST::I();
+  Recorder r;
+  net.Call_MailRead(&r, "4,5");
+  EXPECT_EQ(net.OutstandingCommand(), "m_r") << "offline the flush reads the local copies at once";
+  EXPECT_EQ(net.LastQueued()->m_msg_send, "inven||money");
+  EXPECT_FALSE(net.LastQueued()->m_sender.Get()) << "the money request has no sender";
+  Net_ST::SAVETEXT("INVEN_VER", "v3");
+  net.Call_InvenDB(&r);
+  EXPECT_EQ(net.LastQueued()->m_msg_send, "inven||db|v3");
+}
+
+TEST_F(NetCore, LeavingForgetsTheSavedLoginBeforeTheNextGreeting) {
+  Net_ST& net = Net_ST::I();
+  for (const auto& leave : std::vector<std::function<void()>>{[&] { net.Call_Logout(nullptr); },
+                                                              [&] { net.KILL_ME(nullptr, "bye bye"); }}) {
+    net.m_Q_LoginMsg = "login||u|p|en|pc_web";
+    leave();
+    const std::string leaving = net.LastQueued()->m_msg_send;
+    net.SYSTEM_MESSAGE(int32_t(MSG_TYPE::SERVER_CONNECT), "");
+    EXPECT_EQ(net.OutstandingCommand(), FirstFieldOf(leaving)) << "no login goes out ahead of " << leaving;
+    net.Receive_Parse("MSG|10");
+  }
 }
 
 TEST_F(NetCore, TheMoneyLayoutFillsTheWallet) {
