@@ -120,10 +120,10 @@ class NetSocketPump : public ::testing::Test {
     Time::realtime += seconds;
     Engine::Get().Frame();
   }
-  static bool Until(const std::function<bool()>& condition) {
+  static bool Until(const std::function<bool()>& condition, float seconds = 1.0f / 60) {
     for (int i = 0; i < 2000; ++i) {
       if (condition()) return true;
-      Frame();
+      Frame(seconds);
     }
     return condition();
   }
@@ -155,7 +155,8 @@ TEST_F(NetSocketPump, TheSavedLoginGoesFirstThenTheQueueAndAQuietLinkSendsTheHea
   for (int i = 0; i < 30; ++i) Frame(1);
   EXPECT_EQ(server.Lines().size(), 2u);
   server.Send(Reply("m_l", "0"));
-  ASSERT_TRUE(Until([&] { return mail.Got(MSG_TYPE::MAIL_LIST); }));
+  // The quiet time is counted from the reply on; waiting for it takes no game time.
+  ASSERT_TRUE(Until([&] { return mail.Got(MSG_TYPE::MAIL_LIST); }, 0));
   for (int i = 0; i < 24; ++i) Frame(1);
   EXPECT_EQ(server.Lines().size(), 2u) << "not before 25 s of quiet";
   Frame(1.5f);
