@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/log.h"
 #include "base/settings_store.h"
+#include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/time.h"
 #include "net/client/net_st.h"
@@ -186,6 +188,24 @@ TEST_F(NetCore, LeavingForgetsTheSavedLoginBeforeTheNextGreeting) {
     EXPECT_EQ(net.OutstandingCommand(), FirstFieldOf(leaving)) << "no login goes out ahead of " << leaving;
     net.Receive_Parse("MSG|10");
   }
+}
+
+TEST_F(NetCore, TestBuildsTraceTheSettingsButNeverThePasswordOrTheSavedLogin) {
+  std::vector<std::string> lines;
+  const int observer = AddLogObserver([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  const BuildType before = DeviceFacts::buildType;
+  DeviceFacts::buildType = BuildType::Test;
+  Net_ST::SAVETEXT("LOGIN_PASS", "secret-pw");
+  Net_ST::SAVETEXT("Q_LOGIN_MSG", "login||u|secret-hash|en|pc_web");
+  Net_ST::SAVETEXT("nick", "Ann");
+  Net_ST::LOADTEXT("LOGIN_PASS", "");
+  Net_ST::LOADTEXT("never_written", "x");
+  DeviceFacts::buildType = BuildType::Public;
+  Net_ST::SAVETEXT("nick", "Bob");
+  DeviceFacts::buildType = before;
+  RemoveLogObserver(observer);
+  EXPECT_EQ(lines, (std::vector<std::string>{"[[SAVETEXT]] - LOGIN_PASS", "[[SAVETEXT]] - Q_LOGIN_MSG",
+                                             "[[SAVETEXT]] - nick:Ann", "[[LOADTEXT]] - LOGIN_PASS"}));
 }
 
 TEST_F(NetCore, TheMoneyLayoutFillsTheWallet) {
