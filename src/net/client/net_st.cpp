@@ -68,6 +68,9 @@ Net_ST::Net_ST() : m_LANG(CurrentLanguage()) {
       GuardedStore::Current(), LanguageCodes::SystemLanguageOfCode(DeviceFacts::systemLanguage));
   m_LANG = codes.m_LANG;
   m_FLAG = codes.m_FLAG;
+  GuardedStore::onUnreadable = [](std::string_view key) {
+    if (DeviceFacts::IsTestBuild()) LogError("Error LOADTEXT: {}", key);
+  };
   Engine& engine = Engine::Get();
   GameObject* object = engine.Find("Net Socket");
   NetSocket* socket = object ? object->GetComponent<NetSocket>() : nullptr;

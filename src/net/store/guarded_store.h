@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -39,6 +40,8 @@ class GuardedStore {
   static int32_t GetHash(std::string_view text) { return StringHash(text); }
 
   static constexpr std::string_view kKeyListKey = "__PLINTHAR_SAVE_KEY";
+  // Hears the key of an entry that is stored but cannot be decoded (it reads as the default); may stay unset.
+  static inline std::function<void(std::string_view key)> onUnreadable;
 
  private:
   std::optional<std::string> LoadValid(std::string_view key) const;

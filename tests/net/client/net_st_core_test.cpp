@@ -190,7 +190,7 @@ TEST_F(NetCore, LeavingForgetsTheSavedLoginBeforeTheNextGreeting) {
   }
 }
 
-TEST_F(NetCore, TestBuildsTraceTheSettingsButNeverThePasswordOrTheSavedLogin) {
+TEST_F(NetCore, TestBuildsTraceTheSettingsAndDamagedEntriesButNeverThePasswordOrTheSavedLogin) {
   std::vector<std::string> lines;
   const int observer = AddLogObserver([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
   const BuildType before = DeviceFacts::buildType;
@@ -200,12 +200,15 @@ TEST_F(NetCore, TestBuildsTraceTheSettingsButNeverThePasswordOrTheSavedLogin) {
   Net_ST::SAVETEXT("nick", "Ann");
   Net_ST::LOADTEXT("LOGIN_PASS", "");
   Net_ST::LOADTEXT("never_written", "x");
+  m_settings->Set(GuardedStore::ScrambleText("damaged"), "not*base64");
+  EXPECT_EQ(Net_ST::LOADTEXT("damaged", "d"), "d");
   DeviceFacts::buildType = BuildType::Public;
   Net_ST::SAVETEXT("nick", "Bob");
   DeviceFacts::buildType = before;
   RemoveLogObserver(observer);
   EXPECT_EQ(lines, (std::vector<std::string>{"[[SAVETEXT]] - LOGIN_PASS", "[[SAVETEXT]] - Q_LOGIN_MSG",
-                                             "[[SAVETEXT]] - nick:Ann", "[[LOADTEXT]] - LOGIN_PASS"}));
+                                             "[[SAVETEXT]] - nick:Ann", "[[LOADTEXT]] - LOGIN_PASS",
+                                             "Error LOADTEXT: damaged", "[[LOADTEXT]] - damaged:d"}));
 }
 
 TEST_F(NetCore, TheMoneyLayoutFillsTheWallet) {
