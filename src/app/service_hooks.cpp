@@ -2,14 +2,19 @@
 
 #include <memory>
 
+#include "engine/device.h"
 #include "platform/application_object.h"
 #include "platform/banner_hooks.h"
+#include "platform/build_settings.h"
+#include "platform/device.h"
 #include "platform/facebook_service.h"
 #include "platform/g.h"
 #include "platform/game_service.h"
 #include "platform/platform_manager.h"
 #include "screens/selection/ranking_board.h"
 #include "ui/options/popup_option.h"
+#include "ui/popups/popup_five_star.h"
+#include "ui/popups/popup_policy.h"
 
 namespace sixfold {
 namespace {
@@ -54,6 +59,21 @@ void ConnectServiceHooks() {
   FacebookLink::profileId = [](std::function<void(std::string id)> answer) {
     PlatformManager* platform = G::Platform();
     answer(platform ? platform->GetId(ServiceType::Facebook) : std::string());
+  };
+
+  // The consent popup's documents and the rating prompt's store page come from the build settings, read when
+  // the player asks for them.
+  ScriptPopupPolicy::openDocument = [](bool terms, bool korean) {
+    const BuildSettings* build = G::BuildSettings();
+    if (!build) return;
+    Device::OpenURL(terms ? (korean ? build->LinkUrl_KO_TERMS_OF_USE : build->LinkUrl_EN_TERMS_OF_USE)
+                          : (korean ? build->LinkUrl_KO_PRIVACY : build->LinkUrl_EN_PRIVACY));
+  };
+  ScriptPopupFiveStar::openStorePage = [] {
+    const BuildSettings* build = G::BuildSettings();
+    if (!build) return;
+    Device::OpenURL(DeviceFacts::platform == Platform::IPhone ? build->PatchUrl_APPLE()
+                                                              : build->PatchUrl_GOOGLE());
   };
 }
 

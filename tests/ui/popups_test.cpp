@@ -9,7 +9,9 @@
 #include "engine/screen.h"
 #include "engine/text.h"
 #include "engine/time.h"
+#include "net/store/guarded_store.h"
 #include "net/wire/msg_paser.h"
+#include "net/wire/msg_type.h"
 #include "ui/hub/input_events.h"
 #include "ui/hub/stm.h"
 #include "ui/popups/common_popups.h"
@@ -54,6 +56,9 @@ struct PopupTest : testing::Test {
     Engine::Get().AdoptRoot(std::move(input))->AddComponent<TouchInput>();
     GlobalInputManager::Get();
     RegisterCommonPopups();
+    BuildScreen();
+  }
+  void BuildScreen() {
     GameObject* uiRoot = MakeUiRoot("UI Root");
     AddSprite(uiRoot, "Ground", "ui", "background", {720, 1280}, -10);
     root = uiRoot->AddChild("PopupParent");  // screens place their popups under a holder of their own
@@ -179,14 +184,133 @@ TEST_F(PopupTest, ConsentShowsAcceptOnlyWhenBothAreTickedAndAnswersAfterClosing)
   ScriptPopupPolicy::bannerViewState = nullptr;
 }
 
-TEST_F(PopupTest, RatingAnswersItsKeyHoweverItCloses) {
-  GameObject* popup = STM::I().PlacePopup(ScriptPopupFiveStar::kTemplate, root, {0, 0, -1}, 10, nullptr);
-  popup->GetComponent<ScriptPopupFiveStar>()->Init_Callback(opener, "CallBack", "ok_별점평가종료");
-  Frames(20);
-  Shot("popup_five_star.png");
-  Back();
-  Frames(30);
-  EXPECT_EQ(opener->answers, std::vector<std::string>{"ok_별점평가종료"});
+TEST_F(PopupTest, ConsentOpensEachDocumentInKoreanOnlyForKoreanPlayers) {
+  GameObject* popup = STM::I().PlacePopup(ScriptPopupPolicy::kTemplate, root, {0, 0, -1}, 10, nullptr);
+  auto* policy = popup->GetComponent<ScriptPopupPolicy>();
+  std::vector<std::string> opened;
+  ScriptPopupPolicy::openDocument = [&](bool terms, bool korean) {
+    opened.push_back(std::string(terms ? "terms" : "privacy") + (korean ? "-ko" : "-en"));
+  };
+  const std::string before = CurrentLanguage();
+  CurrentLanguage() = "ko";
+  policy->CALL_TERMS_OF_USE();
+  policy->CALL_PRIVACY();
+  CurrentLanguage() = "ja";
+  policy->CALL_TERMS_OF_USE();
+  policy->CALL_PRIVACY();
+  CurrentLanguage() = before;
+  ScriptPopupPolicy::openDocument = nullptr;
+  EXPECT_EQ(opened, (std::vector<std::string>{"terms-ko", "privacy-ko", "terms-en", "privacy-en"}));
+}
+
+TEST_F(PopupTest, RatingAnswersItsKeyHoweverItClosesAndOnlyItsButtonsStoreTheChoice) {
+  int storePages = 0;
+  ScriptPopupFiveStar::openStorePage = [&] { ++storePages; };
+  struct Case {
+    const char* how;
+    std::function<void(ScriptPopupFiveStar*)> close;
+    const char* stored;  // "" when nothing may be written
+    int storePages;
+  };
+  const std::vector<Case> cases = {
+      {"back", [&](ScriptPopupFiveStar*) { Back(); }, "", 0},
+      {"later", [](ScriptPopupFiveStar* p) { p->Button_AFTER(); }, "0", 0},
+      {"never", [](ScriptPopupFiveStar* p) { p->Button_NEVER(); }, "end", 0},
+      {"rate", [](ScriptPopupFiveStar* p) { p->Button_RATING(); }, "end", 1},
+  };
+  for (const Case& c : cases) {
+    GuardedStore::Current().SaveText("FIVE_STAR_VIEW", "3");
+    storePages = 0;
+    opener->answers.clear();
+    GameObject* popup = STM::I().PlacePopup(ScriptPopupFiveStar::kTemplate, root, {0, 0, -1}, 10, nullptr);
+    auto* rating = popup->GetComponent<ScriptPopupFiveStar>();
+    rating->Init_Callback(opener, "CallBack", "ok_별점평가종료");
+    Frames(20);
+    if (std::string(c.how) == "back") Shot("popup_five_star.png");
+    c.close(rating);
+    EXPECT_TRUE(opener->answers.empty()) << c.how << ": the answer waits for the closing animation";
+    Frames(30);
+    EXPECT_EQ(opener->answers, std::vector<std::string>{"ok_별점평가종료"}) << c.how;
+    EXPECT_EQ(GuardedStore::Current().LoadText("FIVE_STAR_VIEW", ""), *c.stored ? c.stored : "3") << c.how;
+    EXPECT_EQ(storePages, c.storePages) << c.how;
+  }
+  ScriptPopupFiveStar::openStorePage = nullptr;
+}
+
+TEST_F(PopupTest, ServerErrorsShowTheirTextAndTheFatalOnesLeadBackToTheStart) {
+  int starts = 0;
+  Engine::Get().RegisterScene("CiScene", [&] {
+    ++starts;
+    BuildScreen();  // the start-up scene stands in a fresh screen
+  });
+  struct Case {
+    int type;
+    std::string data;
+    std::string text;  // "" when nothing may be shown
+    bool backToStart;
+  };
+  const std::vector<Case> cases = {
+      {1003, "", "서버 혼잡, 20초 뒤에 재시도 바람", false},
+      {1004, "", "다른 기기에서 해당 계정으로 접속을 하였습니다.\n게임을 종료 합니다.", true},
+      {1000, "", "청크값이 틀렸음", true},
+      {1014, "", "로그아웃을 먼저 해야함", true},
+      {1005, "2024-03-05-14-30|도배",
+       "시스템에 의해 [2024년 03월 05일 14시] 까지\n 게임 접속을 제한 합니다.\n사유 : 도배", false},
+      {1005, "next week|도배", "", false},
+      {1100, "02:00 - 04:00", "서버 점검중\n02:00 - 04:00", false},
+      {1008, "", "", false},
+      {int(MSG_TYPE::SOCKET_TIMEOUT), "", "", false},
+      {int(MSG_TYPE::RANK_INFO), "", "", false},
+  };
+  for (const Case& c : cases) {
+    starts = 0;
+    MSG_paser message(c.data);
+    STM::I().Default_Event(opener, root, c.type, message);
+    GameObject* popup = root->FindDeep("PopupOk");
+    ASSERT_EQ(popup != nullptr, !c.text.empty()) << c.type;
+    if (!popup) continue;
+    auto* ok = popup->GetComponent<ScriptPopupOk>();
+    EXPECT_EQ(ok->m_titleLabel->GetComponent<Label>()->text(), "오류") << c.type;
+    EXPECT_EQ(ok->m_textLabel->GetComponent<Label>()->text(), c.text) << c.type;
+    Frames(20);
+    const Vec2 beside{float(Screen::windowWidth) / 2, 40};  // on the shade, above the card
+    ASSERT_EQ(TouchInput::Pick(beside), popup->Find("Shade")) << c.type;
+    Input::PointerDown(0, beside);
+    Frames(1);
+    Input::PointerUp(0, beside);
+    Frames(30);
+    EXPECT_FALSE(root->FindDeep("PopupOk")) << c.type;
+    Frames(2);
+    EXPECT_EQ(starts, c.backToStart ? 1 : 0) << c.type;
+    EXPECT_TRUE(opener->answers.empty()) << c.type;
+  }
+  MSG_paser none("");
+  Weak<GameObject> gone(opener->gameObject());
+  opener->gameObject()->Destroy();
+  Frames(1);
+  ASSERT_FALSE(gone.Get());
+  STM::I().Default_Event(nullptr, root, 1003, none);
+  EXPECT_FALSE(root->FindDeep("PopupOk")) << "a receiver that is gone shows nothing";
+}
+
+TEST_F(PopupTest, AResumeAfterAPauseIsReportedOnceAndNotWhileTheGameSentThePlayerAway) {
+  GlobalInputManager& hub = GlobalInputManager::Get();
+  auto* slave = Engine::Get().Find("GlobalInputManagerSlave")->GetComponent<IOSlave>();
+  int resumes = 0;
+  hub.AppResumeEvent.RemoveAll();
+  hub.AppResumeEvent.Add([&] { ++resumes; });
+  slave->OnPause();
+  slave->OnResume();
+  slave->OnResume();
+  EXPECT_EQ(resumes, 1) << "two resumes in a row count once";
+  hub.AppPauseCheck = false;  // a store page or a video sent the player out
+  slave->OnPause();
+  EXPECT_TRUE(hub.IsAppPaused);
+  slave->OnResume();
+  EXPECT_FALSE(hub.IsAppPaused);
+  EXPECT_EQ(resumes, 1);
+  hub.AppPauseCheck = true;
+  hub.AppResumeEvent.RemoveAll();
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ using State = NetBattle::PVP_STATE;
 NetBattle& Battle() { return Net_ST::I().PVP_INFO; }
 bool InBattle() { return Battle().STATE == State::BATTLE; }
 std::string Tr(std::string_view text) { return STM::I().Trans(text); }
+// A translated notice with the room ids put in its places.
+std::string Tr(std::string_view text, const std::string& first, const std::string& second = "") {
+  return ReplaceAll(ReplaceAll(Tr(text), "{0}", first), "{1}", second);
+}
 
 }  // namespace
 
@@ -147,7 +151,7 @@ void ScriptPVPbutton::Event(int32_t type, MSG_paser* message) {
       if (message->NextToken() != "rooms") return;
       const std::string list = message->NextToken();
       const std::string first = list.substr(0, list.find(','));
-      Popup("PVP_ROOM", "[" + list + "]\n" + Tr("선택한 방") + ": " + first);
+      Popup("PVP_ROOM", Tr("[{0}]\n중에 [{1}]방 선택", list, first));
       battle.m_ROOM_id = first;
       battle.Init();
       return;
@@ -157,18 +161,18 @@ void ScriptPVPbutton::Event(int32_t type, MSG_paser* message) {
       const std::string result = message->NextToken();
       const std::string room = battle.m_ROOM_id.value_or("");
       if (result == "ok" || result == "already") {
-        Popup("PVP_IN", Tr(result == "ok" ? "입장한 방" : "이미 입장한 방") + ": " + room);
+        Popup("PVP_IN", Tr(result == "ok" ? "{0} 방에 입장" : "이미 {0} 방에 입장중!", room));
         battle.m_ME_score = message->NextToken();
         battle.STATE = State::JOIN_ROOM;
       } else {
-        Popup("PVP_IN", Tr("입장 실패") + ": " + room);
+        Popup("PVP_IN", Tr("{0} 입장 실패", room));
         battle.Init();
       }
       return;
     }
     case MSG_TYPE::PVP_OUT:
       if (message->NextToken() == "out" && message->NextToken() == "ok") {
-        Popup("PVP_OUT", Tr("나온 방") + ": " + battle.m_ROOM_id.value_or(""));
+        Popup("PVP_OUT", Tr("{0} 방에서 퇴장.", battle.m_ROOM_id.value_or("")));
         battle.Init();
       }
       return;

@@ -68,6 +68,9 @@ Net_ST::Net_ST() : m_LANG(CurrentLanguage()) {
       GuardedStore::Current(), LanguageCodes::SystemLanguageOfCode(DeviceFacts::systemLanguage));
   m_LANG = codes.m_LANG;
   m_FLAG = codes.m_FLAG;
+  GuardedStore::onUnreadable = [](std::string_view key) {
+    if (DeviceFacts::IsTestBuild()) LogError("Error LOADTEXT: {}", key);
+  };
   Engine& engine = Engine::Get();
   GameObject* object = engine.Find("Net Socket");
   NetSocket* socket = object ? object->GetComponent<NetSocket>() : nullptr;
@@ -78,11 +81,27 @@ Net_ST::Net_ST() : m_LANG(CurrentLanguage()) {
 
 // --- guarded stored settings
 
+namespace {
+
+// Test builds trace the settings; the password and the saved login are named, never shown.
+void TraceSetting(std::string_view what, std::string_view key, std::string_view value) {
+  if (key == "LOGIN_PASS" || key == "Q_LOGIN_MSG")
+    LogWarning("[[{}]] - {}", what, key);
+  else
+    LogWarning("[[{}]] - {}:{}", what, key, value);
+}
+
+}  // namespace
+
 void Net_ST::SAVETEXT(std::string_view key, std::string_view value) {
   GuardedStore::Current().SaveText(key, value);
+  if (DeviceFacts::IsTestBuild()) TraceSetting("SAVETEXT", key, value);
 }
 std::string Net_ST::LOADTEXT(std::string_view key, std::string_view fallback) {
-  return GuardedStore::Current().LoadText(key, fallback);
+  GuardedStore& store = GuardedStore::Current();
+  std::string value = store.LoadText(key, fallback);
+  if (DeviceFacts::IsTestBuild() && store.Has(key)) TraceSetting("LOADTEXT", key, value);
+  return value;
 }
 void Net_ST::ACCOUNT_Init() { GuardedStore::Current().AccountInit(); }
 std::string Net_ST::ScrambleText(std::string_view text) { return GuardedStore::ScrambleText(text); }

@@ -120,10 +120,12 @@ std::optional<std::string> GuardedStore::LoadValid(std::string_view key) const {
   const auto stored = m_store.Get(ScrambleText(key));
   if (!stored) return std::nullopt;
   const auto bytes = DecodeBase64(*stored);
-  if (!bytes || !IsValidUtf8(*bytes)) return std::nullopt;
-  const std::string plain = ScrambleText(*bytes);
+  const std::string plain = bytes && IsValidUtf8(*bytes) ? ScrambleText(*bytes) : std::string();
   const size_t comma = plain.find(',');
-  if (comma == std::string::npos) return std::nullopt;
+  if (comma == std::string::npos) {
+    if (onUnreadable) onUnreadable(key);
+    return std::nullopt;
+  }
   std::string value = plain.substr(comma + 1);
   if (plain.compare(0, comma, Tag(value)) != 0) return std::nullopt;
   return value;

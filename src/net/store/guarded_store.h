@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,6 +27,8 @@ class GuardedStore {
 
   void SaveText(std::string_view key, std::string_view value);
   std::string LoadText(std::string_view key, std::string_view fallback) const;
+  // Whether an entry is stored under the key, readable or not.
+  bool Has(std::string_view key) const { return m_store.Get(ScrambleText(key)).has_value(); }
   // Adds a stored (scrambled) key to the key list "__PLINTHAR_SAVE_KEY".
   void SaveTextKeys(const std::string& storedKey);
   // Deletes every listed setting but the consent flag and the two banner settings, which are written back.
@@ -37,6 +40,8 @@ class GuardedStore {
   static int32_t GetHash(std::string_view text) { return StringHash(text); }
 
   static constexpr std::string_view kKeyListKey = "__PLINTHAR_SAVE_KEY";
+  // Hears the key of an entry that is stored but cannot be decoded (it reads as the default); may stay unset.
+  static inline std::function<void(std::string_view key)> onUnreadable;
 
  private:
   std::optional<std::string> LoadValid(std::string_view key) const;

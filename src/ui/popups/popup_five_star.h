@@ -20,7 +20,7 @@ class ScriptPopupFiveStar : public PopupController {
   void Start() override;
 
   std::string m_Callback_return;
-  // The store page of the game (the build settings' link for the platform), opened by the device floor.
+  // Opens the store page of the game (the build settings' link for the platform); the program sets this.
   static inline std::function<void()> openStorePage;
 
  protected:

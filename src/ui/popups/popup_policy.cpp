@@ -52,10 +52,10 @@ void ScriptPopupPolicy::Close_Back() {
 void ScriptPopupPolicy::OnClosingEnded() { m_Callback_Btn.Deliver(m_Callback_return); }
 
 void ScriptPopupPolicy::CALL_TERMS_OF_USE() {
-  if (openUrl) openUrl(CurrentLanguage() == "ko" ? linkTermsKo : linkTermsEn);
+  if (openDocument) openDocument(true, CurrentLanguage() == "ko");
 }
 void ScriptPopupPolicy::CALL_PRIVACY() {
-  if (openUrl) openUrl(CurrentLanguage() == "ko" ? linkPrivacyKo : linkPrivacyEn);
+  if (openDocument) openDocument(false, CurrentLanguage() == "ko");
 }
 
 namespace {

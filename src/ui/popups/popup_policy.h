@@ -35,10 +35,9 @@ class ScriptPopupPolicy : public PopupController {
 
   // The banner ad hides while a consent popup is open; the ads floor sets this (true: the banner may show).
   static inline std::function<void(bool)> bannerViewState;
-  // Opens a web page; the device floor sets this.
-  static inline std::function<void(const std::string&)> openUrl;
-  // The four policy links of the build settings: terms (Korean, English), privacy (Korean, English).
-  static inline std::string linkTermsKo, linkTermsEn, linkPrivacyKo, linkPrivacyEn;
+  // Opens the terms of use (terms true) or the privacy policy, in Korean or in English, from the build
+  // settings' links; the program sets this.
+  static inline std::function<void(bool terms, bool korean)> openDocument;
 
  protected:
   void OnBack() override { Close_Back(); }

@@ -5,9 +5,12 @@
 #include "app/devtools/dev_samples.h"
 #include "app/devtools/pvp_button.h"
 #include "app/devtools/test_map_create.h"
+#include "base/language.h"
+#include "base/text.h"
 #include "community/leave_account/popup_leave_account.h"
 #include "core/stage/block_views.h"
 #include "screens/screen_fixture.h"
+#include "ui/hub/stm.h"
 #include "ui/options/stored_options.h"
 #include "ui/popups/popup_ok.h"
 #include "widgets/controls.h"
@@ -45,11 +48,23 @@ TEST_F(DevToolsTest, PvpSampleFollowsTheRoomsTheMatchAndTheResult) {
   Frames(2);
   pvp->Sample_PVP_TOGGLE();
   EXPECT_EQ(Net_ST::I().LastQueued()->m_msg_send, "pvp||rooms");
+  CurrentLanguage() = "ko";
+  STM::I().SetLang_X(-1);
   Deliver(*pvp, MSG_TYPE::PVP_ROOMS, "rooms|hexa_1,hexa_2");
   EXPECT_EQ(battle.m_ROOM_id.value_or(""), "hexa_1");
-  Deliver(*pvp, MSG_TYPE::PVP_IN, "in|ok|1000");
+  EXPECT_EQ(ReplaceAll(PopupText(), "\r\n", "\n"), "[hexa_1,hexa_2]\n중에 [hexa_1]방 선택");
+  Deliver(*pvp, MSG_TYPE::PVP_IN, "in|already|1000");
+  EXPECT_EQ(PopupText(), "이미 hexa_1 방에 입장중!");
   EXPECT_EQ(battle.STATE, State::JOIN_ROOM);
   EXPECT_EQ(battle.m_ME_score, "1000");
+  Deliver(*pvp, MSG_TYPE::PVP_OUT, "out|ok");
+  EXPECT_EQ(PopupText(), "hexa_1 방에서 퇴장.");
+  EXPECT_EQ(battle.STATE, State::OFF);
+  Deliver(*pvp, MSG_TYPE::PVP_IN, "in|full");
+  EXPECT_EQ(PopupText(), "hexa_1 입장 실패");
+  Deliver(*pvp, MSG_TYPE::PVP_IN, "in|ok|1000");
+  EXPECT_EQ(PopupText(), "hexa_1 방에 입장");
+  EXPECT_EQ(battle.STATE, State::JOIN_ROOM);
 
   // Battle-only handlers do nothing before the match; an emotion needs a name of exactly two parts.
   const auto before = Net_ST::I().LastQueued();

@@ -2,11 +2,15 @@
 // the offline answers, the wallet layout and the request texts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/log.h"
 #include "base/settings_store.h"
+#include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/time.h"
 #include "net/client/net_st.h"
@@ -26,6 +30,8 @@ struct Recorder : ScriptNet {
     texts.push_back(message ? message->GetText() : "");
   }
 };
+
+std::string FirstFieldOf(const std::string& text) { return text.substr(0, text.find('|')); }
 
 class NetCore : public ::testing::Test {
  protected:
@@ -159,6 +165,52 @@ TEST_F(NetCore, RequestTextsQuoteFreeTextOnce) {
   EXPECT_EQ(net.LastQueued()->m_msg_send, "login||u|p|" + net.m_LANG + "|pc_web|ver_and:100");
 }
 
+TEST_F(NetCore, AMailReadOfflineIsQueuedAtOnceAndTheMoneyStateFollowsIt) {
+  Net_ST& net = Net_ST::I();
+  Recorder r;
+  net.Call_MailRead(&r, "4,5");
+  EXPECT_EQ(net.OutstandingCommand(), "m_r") << "offline the flush reads the local copies at once";
+  EXPECT_EQ(net.LastQueued()->m_msg_send, "inven||money");
+  EXPECT_FALSE(net.LastQueued()->m_sender.Get()) << "the money request has no sender";
+  Net_ST::SAVETEXT("INVEN_VER", "v3");
+  net.Call_InvenDB(&r);
+  EXPECT_EQ(net.LastQueued()->m_msg_send, "inven||db|v3");
+}
+
+TEST_F(NetCore, LeavingForgetsTheSavedLoginBeforeTheNextGreeting) {
+  Net_ST& net = Net_ST::I();
+  for (const auto& leave : std::vector<std::function<void()>>{[&] { net.Call_Logout(nullptr); },
+                                                              [&] { net.KILL_ME(nullptr, "bye bye"); }}) {
+    net.m_Q_LoginMsg = "login||u|p|en|pc_web";
+    leave();
+    const std::string leaving = net.LastQueued()->m_msg_send;
+    net.SYSTEM_MESSAGE(int32_t(MSG_TYPE::SERVER_CONNECT), "");
+    EXPECT_EQ(net.OutstandingCommand(), FirstFieldOf(leaving)) << "no login goes out ahead of " << leaving;
+    net.Receive_Parse("MSG|10");
+  }
+}
+
+TEST_F(NetCore, TestBuildsTraceTheSettingsAndDamagedEntriesButNeverThePasswordOrTheSavedLogin) {
+  std::vector<std::string> lines;
+  const int observer = AddLogObserver([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  const BuildType before = DeviceFacts::buildType;
+  DeviceFacts::buildType = BuildType::Test;
+  Net_ST::SAVETEXT("LOGIN_PASS", "secret-pw");
+  Net_ST::SAVETEXT("Q_LOGIN_MSG", "login||u|secret-hash|en|pc_web");
+  Net_ST::SAVETEXT("nick", "Ann");
+  Net_ST::LOADTEXT("LOGIN_PASS", "");
+  Net_ST::LOADTEXT("never_written", "x");
+  m_settings->Set(GuardedStore::ScrambleText("damaged"), "not*base64");
+  EXPECT_EQ(Net_ST::LOADTEXT("damaged", "d"), "d");
+  DeviceFacts::buildType = BuildType::Public;
+  Net_ST::SAVETEXT("nick", "Bob");
+  DeviceFacts::buildType = before;
+  RemoveLogObserver(observer);
+  EXPECT_EQ(lines, (std::vector<std::string>{"[[SAVETEXT]] - LOGIN_PASS", "[[SAVETEXT]] - Q_LOGIN_MSG",
+                                             "[[SAVETEXT]] - nick:Ann", "[[LOADTEXT]] - LOGIN_PASS",
+                                             "Error LOADTEXT: damaged", "[[LOADTEXT]] - damaged:d"}));
+}
+
 TEST_F(NetCore, TheMoneyLayoutFillsTheWallet) {
   Net_ST& net = Net_ST::I();
   MSG_paser money("5|6|3:120:5:1:60:2|[]");
@@ -172,6 +224,53 @@ TEST_F(NetCore, TheMoneyLayoutFillsTheWallet) {
   MSG_paser broken("7|x|");
   net.Inven_DataUpdate(broken);
   EXPECT_EQ(net.INVEN_GEM, 7) << "fields before the broken one keep their new values";
+}
+
+TEST_F(NetCore, OfflineHeartsReadTheirCountTimeAndMaximumFromEitherStoredForm) {
+  Net_ST& net = Net_ST::I();
+  Net_ST::SAVETEXT("PRIVATE_VALUE_heart", "3:120:5");
+  Net_ST::SAVETEXT("PRIVATE_VALUE_heart2", "4");
+  Net_ST::SAVETEXT("PRIVATE_VALUE_gold", "lots");
+  net.INVEN_GOLD = 8;
+  auto data =
+      std::make_shared<ValueMap>(ValueMap{{"heart", "0"}, {"heart2", "0"}, {"gold", "1"}, {"gem", "9"}});
+  bool done = false;
+  net.Socket()->StartTask(net.OFF_Load(data, [&] { done = true; }, false));
+  ASSERT_TRUE(done) << "offline, the local copies answer at once";
+  EXPECT_EQ(net.INVEN_HEART, 3);
+  EXPECT_EQ(net.INVEN_HEART_MAX, 5);
+  EXPECT_NEAR(net.INVEN_HEART_SEC(), 122, 1);
+  EXPECT_EQ(net.INVEN_HEART2, 4);
+  EXPECT_EQ(net.INVEN_HEART2_MAX, 4);
+  net.INVEN_HEART2 = 1;  // below the maximum, so the charge time counts
+  EXPECT_NEAR(net.INVEN_HEART2_SEC(), 540, 1);
+  EXPECT_EQ(net.INVEN_GOLD, 8) << "a value that is not a number leaves the wallet alone";
+  EXPECT_EQ(net.INVEN_GEM, 9) << "a name never stored reads the caller's default";
+  EXPECT_EQ((*data)["gold"], "lots");
+}
+
+TEST_F(NetCore, AQuickLoginAnsweredWithAnUnknownIdForgetsTheAccountOtherErrorsKeepIt) {
+  Net_ST& net = Net_ST::I();
+  Net_Result none;
+  none.IsSuccess = true;
+  net.Socket()->StartTask(net.QUICK_LOGIN([&](Net_Result r) { none = r; }));
+  EXPECT_FALSE(none.IsSuccess) << "without a stored id it fails at once";
+  for (const auto& [reply, kept] : {std::pair{"MSG|18", true}, std::pair{"MSG|13", false}}) {
+    Net_ST::SAVETEXT("LOGIN_UID", "u1");
+    Net_ST::SAVETEXT("LOGIN_PASS", "pw");
+    std::optional<Net_Result> result;
+    net.Socket()->StartTask(net.QUICK_LOGIN([&](Net_Result r) { result = r; }));
+    EXPECT_EQ(net.LastQueued()->m_msg_send.rfind(
+                  "login||u1|" + std::to_string(Net_ST::GetHash("pw")) + "|" + net.m_LANG + "|", 0),
+              0u)
+        << "the stored password goes out hashed";
+    net.Receive_Parse(reply);
+    Frames(10);  // the wait looks every 0.1 s
+    ASSERT_TRUE(result) << reply;
+    EXPECT_FALSE(result->IsSuccess) << reply;
+    EXPECT_EQ(Net_ST::LOADTEXT("LOGIN_UID", ""), kept ? "u1" : "") << reply;
+    EXPECT_EQ(Net_ST::LOADTEXT("LOGIN_PASS", ""), kept ? "pw" : "") << reply;
+  }
 }
 
 TEST_F(NetCore, StoreCallsTakeOnlyTheReplyToTheirOwnRequest) {
