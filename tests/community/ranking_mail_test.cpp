@@ -72,6 +72,10 @@ TEST(MailText, TitleFieldsAndAttachments) {
   using Entries = std::vector<std::pair<std::string, std::string>>;
   EXPECT_EQ(ParseAttachments(",gold:100, gem:5\r\n,gold:50,,"), (Entries{{"gold", "100"}, {"gem", "5"}}));
   EXPECT_EQ(ParseAttachments(""), Entries{});
+  EXPECT_TRUE(HoldsGoods("url:news.invalid,105:2"));
+  EXPECT_TRUE(HoldsGoods("heart:1"));
+  EXPECT_FALSE(HoldsGoods("url:news.invalid,img:news.invalid/a.png"));
+  EXPECT_FALSE(HoldsGoods("rank:1,week_gem:500"));
 }
 
 TEST(MailText, ALinkOpensOnlyAsAWebPage) {
