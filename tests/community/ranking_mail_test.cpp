@@ -46,6 +46,13 @@ TEST(RankTiers, TheFirstTierThatHoldsWinsAndABrokenTierEndsTheList) {
   EXPECT_EQ(info.tiers[1].item_row, 1);  // the first known reward: gems
   EXPECT_EQ(PickTier(info.tiers, 2, 10, 10), nullptr);
 
+  // The walk ends at the first known reward: a broken entry after it spoils nothing.
+  MSG_paser tail("1|3위 이내|3|gold:100,junk|");
+  const RankInfo read = ReadRankInfo(tail, false);
+  ASSERT_TRUE(read.complete);
+  EXPECT_EQ(read.tiers.at(0).item_row, 0);
+  EXPECT_EQ(read.tiers.at(0).item_count, 100);
+
   MSG_paser none("0|");
   const RankInfo empty = ReadRankInfo(none, false);
   EXPECT_TRUE(empty.complete && empty.tiers.empty() && empty.hasReset && empty.reset.empty());
