@@ -46,6 +46,13 @@ TEST(RankTiers, TheFirstTierThatHoldsWinsAndABrokenTierEndsTheList) {
   EXPECT_EQ(info.tiers[1].item_row, 1);  // the first known reward: gems
   EXPECT_EQ(PickTier(info.tiers, 2, 10, 10), nullptr);
 
+  // The walk ends at the first known reward: a broken entry after it spoils nothing.
+  MSG_paser tail("1|3위 이내|3|gold:100,junk|");
+  const RankInfo read = ReadRankInfo(tail, false);
+  ASSERT_TRUE(read.complete);
+  EXPECT_EQ(read.tiers.at(0).item_row, 0);
+  EXPECT_EQ(read.tiers.at(0).item_count, 100);
+
   MSG_paser none("0|");
   const RankInfo empty = ReadRankInfo(none, false);
   EXPECT_TRUE(empty.complete && empty.tiers.empty() && empty.hasReset && empty.reset.empty());
@@ -72,6 +79,10 @@ TEST(MailText, TitleFieldsAndAttachments) {
   using Entries = std::vector<std::pair<std::string, std::string>>;
   EXPECT_EQ(ParseAttachments(",gold:100, gem:5\r\n,gold:50,,"), (Entries{{"gold", "100"}, {"gem", "5"}}));
   EXPECT_EQ(ParseAttachments(""), Entries{});
+  EXPECT_TRUE(HoldsGoods("url:news.invalid,105:2"));
+  EXPECT_TRUE(HoldsGoods("heart:1"));
+  EXPECT_FALSE(HoldsGoods("url:news.invalid,img:news.invalid/a.png"));
+  EXPECT_FALSE(HoldsGoods("rank:1,week_gem:500"));
 }
 
 TEST(MailText, ALinkOpensOnlyAsAWebPage) {

@@ -112,6 +112,11 @@ TEST_F(SocialPopupTest, FriendAnswersShowTheirTextsAndAnAcceptanceReloads) {
   Reply(*popup, MSG_TYPE::FRIEND_SEND, "send|over");
   Frames(30);
   EXPECT_EQ(LastMessage().second, STM::I().Trans("친구가 꽉 찼습니다"));
+  Net_ST::I().Friend_delete(popup, "Bobby");
+  Reply(*popup, MSG_TYPE::FRIEND_ACCEPT, "accept|full_me");
+  Frames(30);
+  EXPECT_EQ(LastMessage().second, STM::I().Trans("내친구 리스트가 꽉 찼습니다."));
+  EXPECT_EQ(Sent(), "friend||delete|Bobby") << "a refused acceptance does not reload the list";
   Reply(*popup, MSG_TYPE::FRIEND_ACCEPT, "accept|ok");
   EXPECT_EQ(Sent(), "friend||my_list|`area|login_days`");
   Reply(*popup, MSG_TYPE::MAIL_SEND, "refused");

@@ -81,6 +81,7 @@ TEST_F(RankingMailTest, AttachmentsAreGrantedOnceAndOnlyByReceiving) {
   const Strings detail = Reply(*ann, "m_g", Fields().Text(gift));
   ASSERT_EQ(detail.size(), 6u);
   EXPECT_EQ(detail[3], "i:Welcome gift");
+  EXPECT_EQ(Reply(*ann, "m_l", Fields().Int(1).Int(1))[3], "True") << "goods not received keep the mail new";
   // The first login of the day has already granted the day's 100 gold.
   EXPECT_EQ(Reply(*ann, "ge", Fields().Text("gold").Text("gem")), (Strings{"100", "0"}));
   EXPECT_EQ(Reply(*ann, "m_r", Fields().Text(gift)), Strings{"ok"});

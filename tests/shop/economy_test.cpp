@@ -130,7 +130,7 @@ TEST_F(EconomyTest, ASaleWaitsForItsAnswerNotForALinkNotice) {
   detail->Click_Right();
   EXPECT_EQ(detail->m_sell_count, 2);
   EXPECT_EQ(detail->m_sell_money.at(1)->GetComponentInChildren<Label>(true)->text(), "20");
-  EXPECT_FALSE(detail->m_sell_money.at(0)->activeSelf());
+  EXPECT_EQ(detail->m_sell_money.at(0), nullptr) << "a currency the sale does not pay in takes no room";
   detail->Click_Sell();
   ASSERT_EQ(detail->m_UI_SATATE, ScriptPopupInvenDetail::CALL_INVEN_SELL);
   detail->Click_Sell();  // nothing more is sent while the sale is out

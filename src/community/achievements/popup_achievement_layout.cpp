@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "community/achievements/popup_achievement.h"
 #include "engine/engine.h"
 #include "ui/hub/popup_frame.h"
@@ -15,6 +17,19 @@ namespace {
 
 constexpr Vec2 kRow{600, 80};
 
+// The level's gauge: a pale track and the part reached in the stars' colour.
+Node Gauge(int32_t shown, int32_t need, Vec2 size) {
+  using namespace ui;
+  const float ratio = need > 0 ? std::clamp(float(shown) / float(need), 0.f, 1.f) : 0.f;
+  std::vector<Node> parts{Picture("ui", "white", size, Color::Hex(0xE2D9FF))};
+  if (ratio > 0) {
+    // A begun gauge shows at least a sliver.
+    const float width = std::max(4.f, size.x * ratio);
+    parts.push_back(Picture("ui", "white", {width, size.y}, theme::kPieces[1]).At({(width - size.x) / 2, 0}));
+  }
+  return Stack(std::move(parts));
+}
+
 // One achievement: its name and level pips on the left, the gauge, and the reward or the claim button.
 Node AchievementRow(AchievementPopup& popup, const ScriptPopupAchievement::AchiItemValue& item) {
   using namespace ui;
@@ -24,11 +39,13 @@ Node AchievementRow(AchievementPopup& popup, const ScriptPopupAchievement::AchiI
   const int32_t shown = std::min(item.NowValue(), need);
   std::string pips;
   for (int32_t i = 0; i < item.MaxLevel; ++i) pips += i < level ? "●" : "○";
-  Node left = Column({Text(AchievementTitle(item.AchiName_kr), 26, theme::kInk, {330, 36}),
-                      Text(done ? STM::I().Trans("완료")
-                                : pips + "  " + std::to_string(shown) + " / " + std::to_string(need),
-                           22, theme::kInkSoft, {330, 30})},
-                     4);
+  Node progress =
+      done ? Text(STM::I().Trans("완료"), 22, theme::kInkSoft, {330, 30})
+           : Row({Text(pips, 22, theme::kInkSoft, {90, 30}), Gauge(shown, need, {110, 10}),
+                  Text(std::to_string(shown) + " / " + std::to_string(need), 22, theme::kInkSoft, {110, 30})},
+                 6);
+  Node left =
+      Column({Text(AchievementTitle(item.AchiName_kr), 26, theme::kInk, {330, 36}), std::move(progress)}, 4);
   Node right = Text("", 24, theme::kInk, {200, 72});
   if (!done && item.Claimable()) {
     const int32_t id = item.Id;

@@ -203,7 +203,8 @@ void ScriptPopupFriend::ShowAnswer(int32_t type, MSG_paser& reply) {
   for (const Case& c : kCases) {
     if (int32_t(c.type) != type || sub != c.sub || answer != c.answer) continue;
     STM::I().PopupOk(this, gameObject(), c.title, c.text, "", "");
-    if (c.type == MSG_TYPE::FRIEND_ACCEPT) ROW_RELOAD();
+    // Only an accepted request changes the list; a refusal leaves the rows as they stand.
+    if (c.type == MSG_TYPE::FRIEND_ACCEPT && std::string_view(c.answer) == "ok") ROW_RELOAD();
     return;
   }
 }

@@ -45,6 +45,12 @@ std::vector<std::pair<std::string, std::string>> ParseAttachments(std::string_vi
   return entries;
 }
 
+bool HoldsGoods(std::string_view attach) {
+  for (const auto& [key, value] : ParseAttachments(attach))
+    if (key == "gold" || key == "gem" || key == "heart" || ParseInt(key)) return true;
+  return false;
+}
+
 std::optional<std::string> MailLinkAddress(std::string_view value) {
   const std::string_view v = Trim(value);
   if (v.empty()) return std::nullopt;

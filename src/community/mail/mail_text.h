@@ -23,6 +23,9 @@ bool HasKindLetter(std::string_view field);
 // several entries with one key the first counts. The order is the text's.
 std::vector<std::pair<std::string, std::string>> ParseAttachments(std::string_view text);
 
+// True when the attachment text names goods the mailbox grants: gold, gem, heart or an item id.
+bool HoldsGoods(std::string_view attach);
+
 // The address a mail's link opens: "http://" before a bare host and path; an address that names its scheme
 // opens only as http or https. None for anything else.
 std::optional<std::string> MailLinkAddress(std::string_view value);

@@ -156,10 +156,13 @@ void ScriptPopupMail::Click_ViewDetail(GameObject* row) {
   if (it == m_dicProduct.end()) return;
   m_click_mail_id = it->second.mail_id;
   m_detailAsked = true;
-  // Opening a mail reads it.
-  if (GameObject* mark = row->FindDeep("Sprite_새메일")) mark->SetActive(false);
-  if (GameObject* open = row->FindDeep("Button_확인"))
-    if (auto* sprite = open->GetComponent<Sprite>()) sprite->color.a = 0.5f;
+  // Opening a mail reads it, unless it holds goods: those stay new until received, so that deleting the read
+  // mails never throws them away.
+  if (!HoldsGoods(it->second.attach)) {
+    if (GameObject* mark = row->FindDeep("Sprite_새메일")) mark->SetActive(false);
+    if (GameObject* open = row->FindDeep("Button_확인"))
+      if (auto* sprite = open->GetComponent<Sprite>()) sprite->color.a = 0.5f;
+  }
   Net_ST::I().Call_MailGet(this, m_click_mail_id);
 }
 

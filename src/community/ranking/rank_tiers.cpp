@@ -54,7 +54,6 @@ RewardEntry ReadRewards(std::string_view rewards, bool unknownIsError) {
     const std::string key(Trim(parts[0]));
     const int32_t count = IntOrThrow(parts[1], "a reward's count");
     found.lastCount = count;
-    if (found.row >= 0) continue;
     int32_t row = -1;
     if (key == "gold") row = 0;
     if (key == "gem") row = 1;
@@ -68,7 +67,11 @@ RewardEntry ReadRewards(std::string_view rewards, bool unknownIsError) {
           LogWarning("랭킹 보상: item 테이블에 없는 아이템 {}", key);
       }
     }
-    if (row >= 0) found.row = row, found.count = count;
+    // The first entry that names a known reward ends the walk; what follows it is not read.
+    if (row >= 0) {
+      found.row = row, found.count = count;
+      break;
+    }
   }
   return found;
 }

@@ -41,7 +41,8 @@ struct RewardEntry {
   int32_t count = 0;
   int32_t lastCount = 0;  // the count of the last entry
 };
-// Throws std::invalid_argument on an entry whose count is no integer.
+// The first entry that names a known reward; throws std::invalid_argument on an entry before it whose count
+// is no integer.
 RewardEntry ReadRewards(std::string_view rewards, bool unknownIsError);
 
 // A RANK_INFO reply: the tiers read before the first one that could not be read, and the reset field.

@@ -69,7 +69,8 @@ Answer List(RequestContext& ctx) {
   return Answer::Ok();
 }
 
-// "m_g": id. Sent, sender id, sender nickname, title field, text, attachments. Reading grants nothing.
+// "m_g": id. Sent, sender id, sender nickname, title field, text, attachments. Reading grants nothing; a mail
+// with goods not yet received stays new, so that deleting the read mails cannot take them.
 Answer Get(RequestContext& ctx) {
   const auto id = ParseInt64(ctx.Arg(0));
   SQLite::Statement mail(ctx.db.Sql(),
@@ -80,8 +81,9 @@ Answer Get(RequestContext& ctx) {
   if (!id || !mail.executeStep()) return Answer::Result(ServerCode::NotFoundId);
   ctx.reply.Text(SentText(mail.getColumn(0).getInt64()));
   for (int c = 1; c <= 5; ++c) ctx.reply.Text(mail.getColumn(c).getString());
-  SQLite::Statement seen(ctx.db.Sql(), "UPDATE mails SET is_new = 0 WHERE id = ?");
+  SQLite::Statement seen(ctx.db.Sql(), "UPDATE mails SET is_new = 0 WHERE id = ? AND (claimed = 1 OR ?)");
   seen.bind(1, *id);
+  seen.bind(2, Rewards(mail.getColumn(5).getString()).empty() ? 1 : 0);
   seen.exec();
   return Answer::Ok();
 }

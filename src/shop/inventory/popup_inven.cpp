@@ -186,6 +186,7 @@ void ScriptPopupInvenDetail::Change_SellCount() {
   if (m_label_sell_count) m_label_sell_count->SetText(std::to_string(m_sell_count));
   for (size_t c = 0; c < m_sell_money.size() && c < 3; ++c) {
     GameObject* money = m_sell_money[c];
+    if (!money) continue;
     money->SetActive(m_price[c] != 0);
     if (auto* label = money->GetComponentInChildren<Label>(true))
       label->SetText(std::to_string(m_price[c] * m_sell_count));

@@ -79,14 +79,18 @@ void ScriptPopupInvenDetail::Build() {
                       12));
   m_sell_money.clear();
   m_group_control = nullptr;
+  GameObject* money[3] = {nullptr, nullptr, nullptr};
   if (m_controlsShown) {
     static constexpr const char* kIcons[] = {"star-fill", "coin", "heart-fill"};
     static constexpr int kTints[] = {1, 3, 0};
+    // Only the currencies the sale pays in, so that the others leave no gap.
     std::vector<Node> proceeds;
     for (int c = 0; c < 3; ++c)
-      proceeds.push_back(Row({Picture("icons", kIcons[c], {36, 36}, theme::kPieces[size_t(kTints[c])]),
-                              Text("0", 30, theme::kInk, {110, 40})},
-                             8));
+      if (m_price[c] != 0)
+        proceeds.push_back(Row({Picture("icons", kIcons[c], {36, 36}, theme::kPieces[size_t(kTints[c])]),
+                                Text("0", 30, theme::kInk, {110, 40})},
+                               8) >>
+                           money[c]);
     parts.push_back(
         Column({Row({Btn(ButtonStyle::Secondary, "", HANDLER(Click_Left), {80, 80}, "dash-lg"), Space(0),
                      Btn(ButtonStyle::Secondary, "", HANDLER(Click_Right), {80, 80}, "plus-lg")},
@@ -107,10 +111,8 @@ void ScriptPopupInvenDetail::Build() {
   parts.push_back(Row(buttons, 20));
   Dialog(name, Column(parts, 18), 600).Build(content, 10);
   if (m_group_control) {
-    // The proceeds: the three rows of the last line of the controls, gem, gold and heart.
-    if (GameObject* line =
-            m_group_control->children().empty() ? nullptr : m_group_control->children().back().get())
-      for (const auto& child : line->children()) m_sell_money.push_back(child.get());
+    // The proceeds by currency: gem, gold and heart, none for a currency the sale does not pay in.
+    m_sell_money.assign(std::begin(money), std::end(money));
     // The slider between the arrows.
     if (GameObject* space = m_group_control->FindDeep("Space")) {
       auto* slider = space->AddComponent<Slider>();

@@ -60,7 +60,7 @@ void ShopBase::OnInvenBuy(MSG_paser& message) {
 void ShopBase::ShowInventoryFailure() {
   STM& stm = STM::I();
   stm.PopupOk(this, gameObject(), stm.Trans("인벤 정보 오류"),
-              stm.Trans("인벤토리 정보 수신을 실패했습니다."), "CallBack", "ok_인벤실패");
+              stm.Trans("인벤토리 정보 수신을 \r\n 실패했습니다."), "CallBack", "ok_인벤실패");
 }
 
 bool ShopBase::ReadPackages(MSG_paser& message) {
@@ -80,7 +80,7 @@ bool ShopBase::ReadPackages(MSG_paser& message) {
   }
   STM& stm = STM::I();
   stm.PopupOk(this, gameObject(), stm.Trans("패키지상품 정보 오류"),
-              stm.Trans("패키지 정보 수신을 실패했습니다."), "CallBack", "ok_패키지실패");
+              stm.Trans("패키지 정보 수신을 \r\n 실패했습니다."), "CallBack", "ok_패키지실패");
   return false;
 }
 

@@ -81,10 +81,19 @@ void ScriptPopupShopDetail::Build() {
     const auto item = uid ? FindItem(*uid) : std::nullopt;
     const auto row = uid ? net.DIC_JSON_PRICE_DB.find(*uid) : net.DIC_JSON_PRICE_DB.end();
     if (!item || row == net.DIC_JSON_PRICE_DB.end()) continue;
+    // The price of one unit beside the count, in the item's own currency.
+    const auto unit = PriceOf(nlohmann::json::parse(row->second, nullptr, false));
+    Node each = Space(0);
+    if (unit) {
+      const ItemInfo coin = CurrencyItem(unit->currency);
+      each = Row({Picture(coin.atlas, coin.icon, {28, 28}, theme::kPieces[1]),
+                  Text(std::to_string(unit->amount), 22, theme::kInkSoft, {70, 30})},
+                 4);
+    }
     rows.push_back(Stack({Panel9("card", {540, 84}, Color::White()),
                           Row({Picture(item->atlas, item->icon, {48, 48}, theme::kPieces[size_t(*uid) % 9]),
-                               Text(stm.Trans(item->name), 26, theme::kInk, {300, 36}),
-                               Text("x " + count, 28, theme::kInk, {120, 36})},
+                               Text(stm.Trans(item->name), 26, theme::kInk, {220, 36}),
+                               Text("x " + count, 28, theme::kInk, {90, 36}), std::move(each)},
                               14)})
                        .Named("Item_" + item->name));
   }

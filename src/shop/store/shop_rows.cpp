@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 #include "base/log.h"
 #include "net/client/net_st.h"
 #include "shop/store/popup_shop.h"
@@ -41,6 +43,12 @@ std::map<std::string, std::shared_ptr<WebPicture>>& BannerCache() {
   return cache;
 }
 
+// The addresses whose download runs now.
+std::set<std::string>& BannerLoading() {
+  static std::set<std::string> loading;
+  return loading;
+}
+
 // The package's banner: the shop's own art, replaced by the package's image once it has arrived. A failed
 // download leaves the art.
 Node Banner(ShopBase& shop, const std::string& url) {
@@ -63,11 +71,21 @@ Node Banner(ShopBase& shop, const std::string& url) {
       show(widget, cached->second);
       return o;
     }
-    shop.StartTask(
-        STM::Load_Texture(url, [url, show, target = Weak<TextureWidget>(widget)](STM::Texture2DResult& r) {
+    // One download for each address: rows built while it runs are drawn again once it has arrived.
+    if (!BannerLoading().insert(url).second) return o;
+    // The mark goes with the download, also when the shop closes before it ends.
+    struct Loading {
+      std::string url;
+      ~Loading() { BannerLoading().erase(url); }
+    };
+    shop.StartTask(STM::Load_Texture(
+        url, [url, show, loading = std::shared_ptr<Loading>(new Loading{url}),
+              target = Weak<TextureWidget>(widget), owner = Weak<ShopBase>(&shop)](STM::Texture2DResult& r) {
+          BannerLoading().erase(loading->url);
           if (!r.m_texture) return;
           const auto& image = BannerCache().emplace(url, r.m_texture).first->second;
           if (TextureWidget* w = target.Get()) show(w, image);
+          if (ShopBase* s = owner.Get()) s->m_tableRepaint = true;
         }));
     return o;
   };
