@@ -5,6 +5,7 @@
 #include "ads/ads_manager.h"
 #include "ads/full_screen_ads.h"
 #include "device/ad_networks.h"
+#include "net/client/net_st.h"
 #include "platform/g.h"
 #include "screens/screen_fixture.h"
 
@@ -120,6 +121,58 @@ TEST_F(AdsFixture, TheInterstitialSwitchChoosesBetweenTheAdAndNothing) {
   SampleAdScreen::Close();
   Frames(3);
   EXPECT_EQ(shown, (std::vector<bool>{false, true}));
+}
+
+// The ad events that reach the server's log, and how: video starts and rewards, and clicks by kind.
+TEST_F(AdsFixture, TheAdLogSendsVideoStartsRewardsAndClicksByKind) {
+  Start();
+  struct Case {
+    std::function<void()> raise;
+    std::string sent;  // empty: nothing is logged
+  };
+  auto* bus = G::EventSystem();
+  const std::vector<Case> cases = {
+      {[&] { bus->Trigger(OnShowAd{AdsType::AdmobRewardVideo, "p", false}); }, "movie_s|p|1"},
+      {[&] { bus->Trigger(OnShowAd{AdsType::AdColonyRewardVideo, "p", true}); }, "movie_s|p|1"},
+      {[&] { bus->Trigger(OnShowAd{AdsType::AdmobInterstitial, "p", true}); }, ""},
+      {[&] { bus->Trigger(OnShowAd{AdsType::Banner, "", true}); }, ""},
+      {[&] { bus->Trigger(OnRewardAd{AdsType::AdColonyRewardVideo, "p"}); }, "movie_e|p|1"},
+      {[&] { bus->Trigger(OnClickAd{AdsType::Banner, ""}); }, "band||1"},
+      {[&] { bus->Trigger(OnClickAd{AdsType::FacebookNative, "n"}); }, "band|n|1"},
+      {[&] { bus->Trigger(OnClickAd{AdsType::AdmobNativeAd, "n"}); }, "full|n|1"},
+      {[&] { bus->Trigger(OnClickAd{AdsType::AdColonyInterstitial, "p"}); }, "full|p|1"},
+      {[&] { bus->Trigger(OnClickAd{AdsType::AdmobRewardVideo, "p"}); }, ""},
+      {[&] { bus->Trigger(OnClickAd{AdsType::AdChoices, "n"}); }, ""},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Net_ST::Record before = Net_ST::I().LastQueued();
+    cases[i].raise();
+    const Net_ST::Record after = Net_ST::I().LastQueued();
+    if (cases[i].sent.empty()) {
+      EXPECT_EQ(after, before) << "case " << i;
+    } else {
+      ASSERT_NE(after, before) << "case " << i;
+      EXPECT_NE(after->m_msg_send.find("pay_ad||" + cases[i].sent), std::string::npos)
+          << "case " << i << ": " << after->m_msg_send;
+    }
+  }
+}
+
+TEST_F(AdsFixture, TheSecondNetworksExpiringAdIsFetchedAgainAndAClickCountsAsFull) {
+  Start(PublisherType::Brevant);
+  CustomAdColonyAd* wrapper = G::Ads()->AdColonyAd();
+  ASSERT_TRUE(wrapper->IsInitialized);
+  EXPECT_TRUE(G::Ads()->RewardAd()->IsReady()) << "ready as soon as the network was asked to configure";
+  ASSERT_EQ(Watch(3.2f).size(), 1u);
+  events.clear();
+  // The kept ad expires: the new one is shown under the label of the last request.
+  AdColonyStandIn::Expire(wrapper->RewardZoneId);
+  Frames(3);
+  EXPECT_EQ(events, std::vector<std::string>{"show:filled:video"});
+  const Net_ST::Record before = Net_ST::I().LastQueued();
+  AdColonyStandIn::Handlers().clicked(wrapper->RewardZoneId);
+  ASSERT_NE(Net_ST::I().LastQueued(), before);
+  EXPECT_NE(Net_ST::I().LastQueued()->m_msg_send.find("pay_ad||full|video|1"), std::string::npos);
 }
 
 TEST(AdsSettingsTest, NativeAdTimingTakesSecondsAndACountOrChangesNothing) {
