@@ -184,6 +184,7 @@ void ScriptPopupExit::CallBack(const std::string& key) {
   if (key.substr(0, key.find('|')) != kRewardKey || m_rewardPaid) return;
   m_rewardPaid = true;  // one offer, one payment
   RunOnAdsObject(PayVisitReward(m_addGem));
+  m_addGem = 0;  // this popup pays its visit reward once
 }
 
 void ScriptPopupExit::ClickOk() {
