@@ -1,6 +1,8 @@
 #include "ui/components/small_components.h"
 
 #include "core/model/global_define.h"
+#include "engine/screen.h"
+#include "widgets/scroll.h"
 
 namespace sixfold {
 
@@ -29,6 +31,11 @@ void UIMessageEvent::SetFunc(int32_t value, std::function<void(int32_t)> callbac
 
 void UIMessageEvent::OnClickedCallback() {
   if (m_callbackFunc) m_callbackFunc(m_Value);
+}
+
+void SetThresholdScript::Start() {
+  if (auto* pager = gameObject()->GetComponent<CenterOnChild>())
+    pager->nextPageThreshold = float(ThresholdPixels(Screen::dpi));
 }
 
 int32_t SetThresholdScript::ThresholdPixels(float dpi) {

@@ -47,6 +47,8 @@ class UIMessageEvent : public Component {
 // The pixels a finger must swipe to turn a page: half a centimetre on the screen's density.
 class SetThresholdScript : public Component {
  public:
+  // Gives the pager on this object its page-turn threshold.
+  void Start() override;
   static int32_t ThresholdPixels(float dpi);
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/language.h"
 #include "engine/engine.h"
+#include "engine/screen.h"
 #include "engine/time.h"
 #include "ui/components/animated_components.h"
 #include "ui/components/localization_label_extension.h"
@@ -9,7 +10,9 @@
 #include "ui/components/sprite_changers.h"
 #include "ui/hub/stm.h"
 #include "widgets/label.h"
+#include "widgets/scroll.h"
 #include "widgets/sprite.h"
+#include "widgets/widget.h"
 
 namespace sixfold {
 namespace {
@@ -113,6 +116,40 @@ TEST_F(Components, ClicksHelpersAndThresholds) {
   helper->OnPress(false);
 
   EXPECT_EQ(SetThresholdScript::ThresholdPixels(320), 62);
+}
+
+// A pager with the threshold turns the page after a drag of half a centimetre; without it, only past halfway.
+TEST_F(Components, TheThresholdLetsAShortDragTurnThePage) {
+  Screen::windowWidth = 720, Screen::windowHeight = 1280, Screen::dpi = 320;  // one pixel a layout unit
+  for (const bool withThreshold : {false, true}) {
+    GameObject* view = Make();
+    view->AddComponent<Panel>()->clipRect = {-300, -100, 600, 200};
+    auto* scroll = view->AddComponent<ScrollView>();
+    scroll->movement = ScrollView::Movement::Horizontal;
+    scroll->contentSize = {1800, 0};
+    GameObject* content = view->AddChild("Content");
+    auto* pager = content->AddComponent<CenterOnChild>();
+    if (withThreshold) content->AddComponent<SetThresholdScript>();
+    std::vector<GameObject*> pages;
+    for (int i = 0; i < 3; ++i) {
+      pages.push_back(content->AddChild("Page" + std::to_string(i)));
+      pages.back()->SetLocalPosition(600.f * float(i), 0);
+    }
+    Step(2);
+    pager->CenterOn(pages[0]);
+    EXPECT_EQ(pager->nextPageThreshold, withThreshold ? 62.f : 0.f);  // 320 dpi
+    for (const float drag : {40.f, 100.f}) {
+      scroll->Begin();
+      scroll->Move({-drag, 0});
+      scroll->End();
+      const bool turns = withThreshold && drag > 62;
+      EXPECT_EQ(pager->Centered(), turns ? pages[1] : pages[0]) << withThreshold << " " << drag;
+      scroll->CentreOn({0, 0}, false);
+      pager->CenterOn(pages[0]);
+    }
+    view->Destroy();
+    Step();
+  }
 }
 
 TEST_F(Components, ToolboxCountsUpAndFollowsWithEasing) {
