@@ -146,6 +146,7 @@ AdmobStandIn::FullScreen& AdmobStandIn::SharedRewardedVideo() {
 }
 
 void AdmobStandIn::FullScreen::Load(const std::string& adUnitId) {
+  this->adUnitId = adUnitId;  // the unit asked for last
   switch (SampleAdScreen::fill) {
     case SampleAdFill::Silent: return;
     case SampleAdFill::NoFill:

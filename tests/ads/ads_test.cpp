@@ -175,6 +175,25 @@ TEST_F(AdsFixture, TheSecondNetworksExpiringAdIsFetchedAgainAndAClickCountsAsFul
   EXPECT_NE(Net_ST::I().LastQueued()->m_msg_send.find("pay_ad||full|video|1"), std::string::npos);
 }
 
+TEST_F(AdsFixture, TheInHouseVideoLoadsFromTheChosenUnitOnlyWhenAsked) {
+  Start();
+  TestRewardAd ad;
+  ad.Init();
+  EXPECT_EQ(ad.State, AdState::Initialized) << "nothing loads at start";
+  std::vector<bool> paid;
+  for (const auto type : {TestRewardAd::AdType::AdColony, TestRewardAd::AdType::Facebook}) {
+    ad.SetAdType(type);
+    RunOnAdsObject(ad.ProcessShow([&paid](RewardAdResult r) { paid.push_back(r.IsSuccess); }, "x"));
+    Frames(3);
+    EXPECT_EQ(AdmobStandIn::SharedRewardedVideo().adUnitId, TestRewardAd::AdUnitIds[type]);
+    ASSERT_TRUE(SampleAdScreen::IsShowing());
+    SampleAdScreen::Close();  // skipped at once
+    Frames(3);
+    EXPECT_EQ(ad.State, AdState::Shown) << "nothing loads after a close";
+  }
+  EXPECT_EQ(paid, (std::vector<bool>{false, false}));
+}
+
 TEST(AdsSettingsTest, NativeAdTimingTakesSecondsAndACountOrChangesNothing) {
   struct Case {
     std::string value;

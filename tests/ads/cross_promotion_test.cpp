@@ -238,6 +238,34 @@ TEST_F(PromotionFixture, TheEventStripShowsTheBannersWhosePicturesCameAndKeepsTh
   EXPECT_EQ(strip->m_list.table, nullptr);
 }
 
+TEST_F(PromotionFixture, TheListOfOtherGamesShowsLongBannersOrItsDefaultWhenEmpty) {
+  WidgetMoreGameAd_Item* empty = AddMoreGameList(uiRoot, {0, 300}, 5);
+  Frames(3);
+  ASSERT_NE(empty->m_default_banner, nullptr);
+  EXPECT_TRUE(empty->m_default_banner->activeSelf());
+  PictureService service(GeneratedFolder() / "server" / "pictures");
+  WebFetch::MapPictureHost("127.0.0.1:" + std::to_string(service.Start()));
+  const std::string at = "http://pictures.sixfold.invalid/pictures/";
+  Net_ST::SAVETEXT("OFFERWALL_LIST",
+                   "2|A|town.a|x|" + at + "orbit_bakery.png|n|B|town.b|x|" + at + "no_such.png|n");
+  WidgetMoreGameAd_Item* list = AddMoreGameList(uiRoot, {0, -300}, 5);
+  GameObject* first = nullptr;
+  for (int i = 0; i < 2000 && !(first && first->activeSelf()); ++i) {
+    Frames(1);
+    first = list->m_list.table->Find("Item_0");
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->activeSelf());  // its long banner came
+  for (int i = 0; i < 200 && !list->m_list.table->Find("Item_1"); ++i) Frames(1);
+  Frames(30);
+  ASSERT_NE(list->m_list.table->Find("Item_1"), nullptr);
+  EXPECT_FALSE(list->m_list.table->Find("Item_1")->activeSelf());  // no picture, no row
+  EXPECT_FALSE(list->m_default_banner->activeSelf());
+  EXPECT_EQ(list->m_dicProduct["Item_1"], "town.b");
+  WebFetch::MapPictureHost("");
+}
+
 TEST_F(PromotionFixture, TheStripOfOtherGamesSwipesAndAnimatesItsFrontIcon) {
   PictureService service(GeneratedFolder() / "server" / "pictures");
   WebFetch::MapPictureHost("127.0.0.1:" + std::to_string(service.Start()));
