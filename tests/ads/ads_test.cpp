@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ads/adcolony_ads.h"
 #include "ads/admob_helper.h"
 #include "ads/ads_manager.h"
@@ -212,6 +214,37 @@ TEST(AdsSettingsTest, NativeAdTimingTakesSecondsAndACountOrChangesNothing) {
     EXPECT_EQ(s.FacebookNativeAdRefreshInterval, c.seconds) << c.value;
     EXPECT_EQ(s.FacebookNativeAdCacheCount, c.count) << c.value;
   }
+}
+
+TEST(AdmobHelperTest, TestBuildsLoadOnlyOnListedOrWaivedDevicesAndEveryRequestNamesTheList) {
+  DeviceFacts::deviceId = "desk";
+  const std::string self = AdmobHelper::GetAdmobDeviceId();
+  EXPECT_EQ(self.size(), 32u);  // the digest in upper-case hexadecimal
+  EXPECT_EQ(self.find_first_of("abcdef"), std::string::npos);
+  struct Case {
+    BuildType build;
+    std::optional<std::vector<std::string>> list;
+    bool waived, allowed;
+    std::vector<std::string> named;
+  };
+  const std::vector<std::string> other{"OTHER"}, mine{"OTHER", self};
+  for (const Case& c : std::vector<Case>{{BuildType::Public, std::nullopt, false, true, {}},
+                                         {BuildType::Public, other, false, true, other},
+                                         {BuildType::Test, std::nullopt, false, false, {}},
+                                         {BuildType::Test, std::vector<std::string>{}, false, false, {}},
+                                         {BuildType::Test, other, false, false, other},
+                                         {BuildType::Test, mine, false, true, mine},
+                                         {BuildType::Test, other, true, true, {self, "OTHER"}}}) {
+    DeviceFacts::buildType = c.build;
+    AdmobHelper::TestDeviceIds = c.list;
+    AdmobHelper::IgnoreCheckAdmobTestDevice = c.waived;
+    AdRequestBuilder request;
+    EXPECT_EQ(AdmobHelper::CheckAdmobTestDevice(), c.allowed);
+    EXPECT_EQ(AdmobHelper::CheckRequest(request).testDevices, c.named);
+  }
+  DeviceFacts::buildType = BuildType::Public;
+  AdmobHelper::TestDeviceIds.reset();
+  AdmobHelper::IgnoreCheckAdmobTestDevice = false;
 }
 
 TEST(AdmobHelperTest, TheDeviceListSkipsItsHeaderAndShortLines) {

@@ -189,6 +189,7 @@ void ScriptPopupExit::CallBack(const std::string& key) {
 
 void ScriptPopupExit::ClickOk() {
   if (!Ready()) return;
+  LogInfo("게임종료 닫기 요청");
   m_okReply.Deliver(m_Ok_return);
   Close();
 }
