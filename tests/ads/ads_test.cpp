@@ -196,6 +196,24 @@ TEST_F(AdsFixture, TheInHouseVideoLoadsFromTheChosenUnitOnlyWhenAsked) {
   EXPECT_EQ(paid, (std::vector<bool>{false, false}));
 }
 
+TEST_F(AdsFixture, ASecondInterstitialWaitsForTheFirstToCloseAndTheNextToLoad) {
+  Start();
+  std::vector<std::string> shown;
+  G::Ads()->InterstitialAd()->Show("a", [&](bool s) { shown.push_back(s ? "a:shown" : "a:none"); });
+  Frames(3);
+  G::Ads()->InterstitialAd()->Show("b", [&](bool s) { shown.push_back(s ? "b:shown" : "b:none"); });
+  Frames(3);
+  ASSERT_TRUE(SampleAdScreen::IsShowing());
+  SampleAdScreen::Close();
+  Frames(5);
+  EXPECT_EQ(shown, std::vector<std::string>{"a:shown"});
+  ASSERT_TRUE(SampleAdScreen::IsShowing()) << "the second shows the ad loaded after the first";
+  SampleAdScreen::Close();
+  Frames(5);
+  EXPECT_EQ(shown, (std::vector<std::string>{"a:shown", "b:shown"}));
+  EXPECT_FALSE(SampleAdScreen::IsShowing());
+}
+
 TEST(AdsSettingsTest, NativeAdTimingTakesSecondsAndACountOrChangesNothing) {
   struct Case {
     std::string value;
