@@ -10,6 +10,7 @@
 #include "net/client/net_st.h"
 #include "platform/g.h"
 #include "screens/screen_fixture.h"
+#include "ui/options/stored_options.h"
 
 namespace sixfold {
 namespace {
@@ -212,6 +213,20 @@ TEST_F(AdsFixture, ASecondInterstitialWaitsForTheFirstToCloseAndTheNextToLoad) {
   Frames(5);
   EXPECT_EQ(shown, (std::vector<std::string>{"a:shown", "b:shown"}));
   EXPECT_FALSE(SampleAdScreen::IsShowing());
+}
+
+TEST_F(AdsFixture, TheNativeAdTimingComesFromTheServersSwitchesOnceTheyArrive) {
+  STD::I().m_plinthar_json.clear();
+  Start();
+  AdsSettingsValues& settings = G::Ads()->Settings();
+  settings.FacebookNativeAdRefreshInterval = 1, settings.FacebookNativeAdCacheCount = 2;
+  Frames(5);
+  EXPECT_EQ(settings.FacebookNativeAdCacheCount, 2) << "offline the switches never come, and it waits";
+  STD::I().m_plinthar_json = R"({"facebook_ad":"45:3"})";
+  Frames(2);
+  EXPECT_EQ(settings.FacebookNativeAdRefreshInterval, 45);
+  EXPECT_EQ(settings.FacebookNativeAdCacheCount, 3);
+  STD::I().m_plinthar_json.clear();
 }
 
 TEST(AdsSettingsTest, NativeAdTimingTakesSecondsAndACountOrChangesNothing) {
