@@ -1,6 +1,7 @@
 #include "ui/components/small_components.h"
 
 #include "core/model/global_define.h"
+#include "engine/input.h"
 #include "engine/screen.h"
 #include "widgets/scroll.h"
 
@@ -17,10 +18,16 @@ void ButtonHelper::Start() {
 
 void ButtonHelper::OnPress(bool down) {
   if (ButtonEnabled()) Invoke(down ? onDown : onUp);
-  Pressed = down;
+  Pressed = m_holding = down;
 }
 
 void ButtonHelper::Update() {
+  // While held, the finger leaving the object ends the press and coming back starts it again.
+  if (m_holding && TouchInput::Instance()) {
+    const bool over = TouchInput::Pick(Input::PointerPosition()) == gameObject();
+    if (over && !Pressed) OnPointerEnter();
+    if (!over && Pressed) OnPointerExit();
+  }
   if (Pressed && ButtonEnabled()) Invoke(onPressed);
 }
 

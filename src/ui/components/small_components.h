@@ -25,7 +25,7 @@ class ButtonHelper : public Component, public PointerTarget {
   void Start() override;
   void Update() override;
   void OnPress(bool down) override;
-  // The pointer moving onto or off the object while held.
+  // The pointer moving onto or off the object while held; the frame step finds these out itself.
   void OnPointerEnter() { Pressed = true; }
   void OnPointerExit() { Pressed = false; }
   bool Pressed = false;
@@ -34,6 +34,7 @@ class ButtonHelper : public Component, public PointerTarget {
 
  private:
   bool ButtonEnabled() const { return button && button->isEnabled && button->ActiveAndEnabled(); }
+  bool m_holding = false;  // a finger went down on the object and has not been lifted
 };
 
 class UIMessageEvent : public Component {

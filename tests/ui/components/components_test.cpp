@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/screen.h"
 #include "engine/time.h"
+#include "screens/screen_fixture.h"
 #include "ui/components/animated_components.h"
 #include "ui/components/localization_label_extension.h"
 #include "ui/components/small_components.h"
@@ -150,6 +151,37 @@ TEST_F(Components, TheThresholdLetsAShortDragTurnThePage) {
     view->Destroy();
     Step();
   }
+}
+
+// Held down, the helper follows the finger: sliding off the button ends the held events, coming back resumes.
+TEST_F(ScreenFixture, AHeldButtonStopsRepeatingWhileTheFingerIsOffIt) {
+  GameObject* o = uiRoot->AddChild("Plus");
+  AddTouchArea(o, {120, 120});
+  o->AddComponent<Button>();
+  auto* helper = o->AddComponent<ButtonHelper>();
+  int held = 0, ups = 0;
+  helper->onPressed.push_back(Delegate::Free("held", [&held] { ++held; }));
+  helper->onUp.push_back(Delegate::Free("up", [&ups] { ++ups; }));
+  Frames(1);
+  const Vec2 on = Screen::WorldToScreen(o->WorldPosition()), off = on + Vec2{0, 400};
+  Input::PointerDown(0, on);
+  Frames(3);
+  EXPECT_TRUE(helper->Pressed);
+  const int whileOn = held;
+  EXPECT_GE(whileOn, 2);
+  Input::PointerMove(0, off);
+  Frames(3);
+  EXPECT_FALSE(helper->Pressed);
+  EXPECT_LE(held, whileOn + 1);
+  const int whileOff = held;
+  Input::PointerMove(0, on);
+  Frames(3);
+  EXPECT_TRUE(helper->Pressed);
+  EXPECT_GT(held, whileOff);
+  Input::PointerUp(0, on);
+  Frames(1);
+  EXPECT_FALSE(helper->Pressed);
+  EXPECT_EQ(ups, 1);
 }
 
 TEST_F(Components, ToolboxCountsUpAndFollowsWithEasing) {
