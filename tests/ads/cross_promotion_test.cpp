@@ -20,6 +20,7 @@
 #include "ui/hub/stm.h"
 #include "ui/popups/popup_ok.h"
 #include "widgets/label.h"
+#include "widgets/widget.h"
 
 namespace sixfold {
 namespace {
@@ -264,6 +265,10 @@ TEST_F(PromotionFixture, TheListOfOtherGamesShowsLongBannersOrItsDefaultWhenEmpt
   EXPECT_FALSE(list->m_default_banner->activeSelf());
   EXPECT_EQ(list->m_dicProduct["Item_1"], "town.b");
   WebFetch::MapPictureHost("");
+  list->Set_Scale(0.5f, 1.5f);
+  EXPECT_EQ(list->m_list.view->GetComponent<Panel>()->clipRect.w, 360);
+  EXPECT_EQ(list->m_list.view->GetComponent<Panel>()->clipRect.h, 180);
+  EXPECT_EQ(list->m_list.table->localScale(), Vec3(0.5f, 1.5f, 1));
 }
 
 TEST_F(PromotionFixture, TheStripOfOtherGamesSwipesAndAnimatesItsFrontIcon) {
