@@ -32,6 +32,12 @@ void CustomAdColonyAd::Init() {
   AdColonyStandIn::Configure(settings.AndroidAdColonyAppId, login.empty() ? "Unknown" : login,
                              {InterstitialZoneId, RewardZoneId});
   auto& h = AdColonyStandIn::Handlers();
+  h.configurationCompleted = [](std::vector<AdColonyStandIn::Zone> zones) {
+    LogInfo("AdColonyAd: AdsOnOnConfigurationCompleted");
+    for (const auto& zone : zones)
+      LogInfo("AdColonyAd: Zone: {}, Type: {}, Enabled: {}", zone.identifier, zone.type,
+              zone.enabled ? "True" : "False");
+  };
   h.requestAnswered = [this](std::string zone) {
     LogInfo("AdColonyAd: AdsOnOnRequestInterstitial, {}", zone);
     _ad = true, _isAdLoaded = true;
@@ -50,6 +56,11 @@ void CustomAdColonyAd::Init() {
   h.closed = [this](std::string zone) {
     LogInfo("AdColonyAd: AdsOnOnClosed, {}", zone);
     if (auto done = std::move(_completeAction)) _completeAction = nullptr, done();
+  };
+  // An ad kept too long is fetched anew for its zone; its answer is shown under the current label.
+  h.expiring = [](std::string zone) {
+    LogInfo("AdColonyAd: AdsOnOnExpiring, {}", zone);
+    AdColonyStandIn::RequestAd(zone);
   };
   h.rewardGranted = [this](std::string zone, bool success) {
     LogInfo("AdColonyAd: AdsOnOnRewardGranted, {}, {}", zone, success ? "True" : "False");

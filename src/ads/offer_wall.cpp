@@ -36,7 +36,7 @@ Task Refresh(Weak<Component> screen, GameObject* errorParent, std::shared_ptr<bo
   *build = true;
   Net_ST& net = Net_ST::I();
   if (!net.IsConnect()) {
-    if (DeviceFacts::IsTestBuild()) STM::I().ShowToast("[오프라인] 기존의 리스트 불러오기");
+    if (DeviceFacts::IsTestBuild()) STM::I().ShowToast(STM::I().Trans("[오프라인] 기존의 리스트 불러오기"));
     co_return;
   }
   auto versionSender = std::make_shared<ScriptNet>();

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "base/log.h"
+#include "device/phone_sheet.h"
 #include "engine/engine.h"
 #include "engine/task.h"
 #include "engine/time.h"
@@ -23,6 +24,13 @@ namespace {
 void OnLibraryThread(const std::function<void()>& handler) {
   if (handler) std::thread(handler).join();
 }
+
+// The text with "{0}" replaced by the value.
+std::string Fill(std::string text, const std::string& value) {
+  if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+  return text;
+}
+std::string RewardIn(int seconds) { return Fill(PhoneSheet::Tr("보상까지 {0}초"), std::to_string(seconds)); }
 
 struct AnswerRunner : Component {
   SIXFOLD_CONTROLLER(AnswerRunner)
@@ -56,12 +64,12 @@ class SampleAdView : public Component {
     m_watched += Time::unscaledDeltaTime;
     const float left = rewardAfter - m_watched;
     if (left > 0) {
-      countdown->SetText("Reward in " + std::to_string(int(std::ceil(left))));
+      countdown->SetText(RewardIn(int(std::ceil(left))));
       return;
     }
     rewarded = true;
-    countdown->SetText("Reward earned");
-    controlText->SetText("Close");
+    countdown->SetText(PhoneSheet::Tr("보상 획득"));
+    controlText->SetText(PhoneSheet::Tr("닫기"));
   }
   void OnClose() {
     if (current != this) return;
@@ -97,21 +105,25 @@ void SampleAdScreen::Show(const std::string& network, float rewardAfter, std::fu
         AddSprite(card->gameObject(), "Block", "blocks", "block_" + std::to_string(i * 2 + 1), {120, 120}, 2);
     block->gameObject()->SetLocalPosition(-140 + 140 * float(i), 150);
   }
-  Label* tag =
-      AddLabel(card->gameObject(), "Tag", "Sample ad", theme::kSmallSize, theme::kInkSoft, {500, 36}, 2);
+  Label* tag = AddLabel(card->gameObject(), "Tag", PhoneSheet::Tr("광고 · 시뮬레이션"), theme::kSmallSize,
+                        theme::kInkSoft, {500, 36}, 2);
   tag->gameObject()->SetLocalPosition(0, 320);
-  Label* title = AddLabel(card->gameObject(), "Title", rewardAfter > 0 ? "A sample video" : "A sample ad",
-                          theme::kTitleSize, theme::kInk, {520, 60}, 2);
+  Label* title =
+      AddLabel(card->gameObject(), "Title", PhoneSheet::Tr(rewardAfter > 0 ? "샘플 동영상" : "샘플 광고"),
+               theme::kTitleSize, theme::kInk, {520, 60}, 2);
   title->gameObject()->SetLocalPosition(0, 0);
-  Label* note =
-      AddLabel(card->gameObject(), "Note", "Shown by the " + network + " stand-in. Nothing is fetched.",
-               theme::kSmallSize, theme::kInkSoft, {520, 80}, 2, 2);
+  Label* note = AddLabel(
+      card->gameObject(), "Note",
+      Fill(PhoneSheet::Tr("시뮬레이션된 광고 네트워크 {0}의 광고입니다. 아무것도 받아 오지 않습니다."),
+           network),
+      theme::kSmallSize, theme::kInkSoft, {520, 80}, 2, 2);
   note->gameObject()->SetLocalPosition(0, -80);
-  view->countdown = AddLabel(card->gameObject(), "Countdown", rewardAfter > 0 ? "Reward in 3" : "",
+  view->countdown = AddLabel(card->gameObject(), "Countdown", rewardAfter > 0 ? RewardIn(3) : "",
                              theme::kBodySize, theme::kInk, {520, 44}, 2);
   view->countdown->gameObject()->SetLocalPosition(0, -170);
   Button* control = AddButton(card->gameObject(), "AdClose", theme::ButtonStyle::Secondary,
-                              rewardAfter > 0 ? "Skip" : "Close", HANDLER_OF(view, OnClose), {260, 96}, 3);
+                              PhoneSheet::Tr(rewardAfter > 0 ? "건너뛰기" : "닫기"),
+                              HANDLER_OF(view, OnClose), {260, 96}, 3);
   control->gameObject()->SetLocalPosition(0, -290);
   view->controlText = control->gameObject()->GetComponentInChildren<Label>();
   if (!view->controlText) view->controlText = view->countdown;
@@ -134,6 +146,7 @@ AdmobStandIn::FullScreen& AdmobStandIn::SharedRewardedVideo() {
 }
 
 void AdmobStandIn::FullScreen::Load(const std::string& adUnitId) {
+  this->adUnitId = adUnitId;  // the unit asked for last
   switch (SampleAdScreen::fill) {
     case SampleAdFill::Silent: return;
     case SampleAdFill::NoFill:
@@ -156,11 +169,10 @@ void AdmobStandIn::FullScreen::Show() {
   m_loaded = false;
   OnLibraryThread(events.opening);
   if (m_rewarded) OnLibraryThread(events.started);
-  SampleAdScreen::Show("sample network A", m_rewarded ? SampleAdScreen::kVideoSeconds : 0,
-                       [this](bool rewarded) {
-                         if (m_rewarded && rewarded) OnLibraryThread(events.rewarded);
-                         OnLibraryThread(events.closed);
-                       });
+  SampleAdScreen::Show("A", m_rewarded ? SampleAdScreen::kVideoSeconds : 0, [this](bool rewarded) {
+    if (m_rewarded && rewarded) OnLibraryThread(events.rewarded);
+    OnLibraryThread(events.closed);
+  });
 }
 
 // --- the banner view
@@ -234,7 +246,7 @@ void AdmobStandIn::BannerView::Show() {
           ->gameObject()
           ->SetLocalPosition(-110 + 110 * float(i), 40);
   }
-  Label* tag = AddLabel(strip, "Tag", "Sample ad", theme::kSmallSize,
+  Label* tag = AddLabel(strip, "Tag", PhoneSheet::Tr("광고 · 시뮬레이션"), theme::kSmallSize,
                         rectangle ? theme::kInkSoft : theme::kTextSoft, {w - 40, 40}, 2);
   tag->gameObject()->SetLocalPosition(0, rectangle ? -h / 2 + 60 : 0);
   auto* tap = strip->AddComponent<SampleBannerTap>();
@@ -274,6 +286,17 @@ void AdColonyStandIn::Configure(const std::string& appId, const std::string& use
                                 std::vector<std::string> zones) {
   s_zones = std::move(zones);
   LogInfo("Second ad network stand-in configured for {}, user {}", appId, userId);
+  std::vector<Zone> configured;
+  for (const std::string& id : s_zones) configured.push_back({id, "Interstitial", ZoneEnabled(id)});
+  NextFrame([configured] {
+    if (Handlers().configurationCompleted) Handlers().configurationCompleted(configured);
+  });
+}
+
+void AdColonyStandIn::Expire(const std::string& zoneId) {
+  NextFrame([zoneId] {
+    if (Handlers().expiring) Handlers().expiring(zoneId);
+  });
 }
 
 bool AdColonyStandIn::ZoneEnabled(const std::string& zoneId) {
@@ -299,13 +322,12 @@ void AdColonyStandIn::Show(const std::string& zoneId, bool rewarded) {
   NextFrame([zoneId] {
     if (Handlers().opened) Handlers().opened(zoneId);
   });
-  SampleAdScreen::Show("sample network B", rewarded ? SampleAdScreen::kVideoSeconds : 0,
-                       [zoneId, rewarded](bool gotReward) {
-                         auto& h = Handlers();
-                         // This network reports a reward event for a skipped video too, without success.
-                         if (rewarded && h.rewardGranted) h.rewardGranted(zoneId, gotReward);
-                         if (h.closed) h.closed(zoneId);
-                       });
+  SampleAdScreen::Show("B", rewarded ? SampleAdScreen::kVideoSeconds : 0, [zoneId, rewarded](bool gotReward) {
+    auto& h = Handlers();
+    // This network reports a reward event for a skipped video too, without success.
+    if (rewarded && h.rewardGranted) h.rewardGranted(zoneId, gotReward);
+    if (h.closed) h.closed(zoneId);
+  });
 }
 
 }  // namespace sixfold

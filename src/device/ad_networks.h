@@ -87,14 +87,22 @@ class AdmobStandIn {
 // The network that answers on the main thread, one frame after the call.
 class AdColonyStandIn {
  public:
+  struct Zone {
+    std::string identifier, type;
+    bool enabled = false;
+  };
   struct Events {
-    std::function<void(std::string zoneId)> requestAnswered, requestFailed, opened, clicked, closed;
+    std::function<void(std::vector<Zone> zones)> configurationCompleted;
+    std::function<void(std::string zoneId)> requestAnswered, requestFailed, opened, clicked, closed, expiring;
     std::function<void(std::string zoneId, bool success)> rewardGranted;
   };
+  // Reports the configured zones one frame later.
   static void Configure(const std::string& appId, const std::string& userId, std::vector<std::string> zones);
   static bool ZoneEnabled(const std::string& zoneId);
   static void RequestAd(const std::string& zoneId);
   static void Show(const std::string& zoneId, bool rewarded);
+  // The network lets the ad it handed out for the zone expire, as it does with an ad kept too long.
+  static void Expire(const std::string& zoneId);
   static Events& Handlers();
 
  private:

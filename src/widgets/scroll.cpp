@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/screen.h"
 #include "engine/time.h"
 #include "widgets/widget.h"
 
@@ -193,14 +194,31 @@ void CenterOnChild::Start() {
 void CenterOnChild::Recenter() {
   auto* view = gameObject()->GetComponentInParent<ScrollView>();
   if (!view) return;
+  const auto along = [view](GameObject* child) {
+    const Vec3 p = child->localPosition();
+    return view->movement == ScrollView::Movement::Vertical ? -p.y : p.x;
+  };
   GameObject* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
   for (const auto& child : gameObject()->children()) {
     if (!child->activeSelf()) continue;
-    const Vec3 p = child->localPosition();
-    const float along = view->movement == ScrollView::Movement::Vertical ? -p.y : p.x;
-    const float d = std::abs(along - view->Offset());
+    const float d = std::abs(along(child.get()) - view->Offset());
     if (d < bestDistance) bestDistance = d, best = child.get();
+  }
+  // A drag past the threshold turns to the neighbour on its side, however short of half the way it is.
+  GameObject* current = m_centered.Get();
+  if (nextPageThreshold > 0 && best && best == current && current->parent() == gameObject()) {
+    const float moved = view->Offset() - along(current);
+    if (std::abs(moved) * Screen::PixelsPerLayoutUnit() >= nextPageThreshold) {
+      GameObject* next = nullptr;
+      for (const auto& child : gameObject()->children()) {
+        if (!child->activeSelf() || child.get() == current) continue;
+        const float step = along(child.get()) - along(current);
+        if (step * moved <= 0) continue;
+        if (!next || std::abs(step) < std::abs(along(next) - along(current))) next = child.get();
+      }
+      if (next) best = next;
+    }
   }
   if (best) CenterOn(best);
 }

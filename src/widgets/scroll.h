@@ -78,6 +78,9 @@ class DragScrollView : public Component, public PointerTarget {
 class CenterOnChild : public Component {
  public:
   std::vector<Delegate> onCenter;
+  // Screen pixels a drag must cover to turn to the neighbouring child although the centred one is still the
+  // nearest; 0 leaves the nearest.
+  float nextPageThreshold = 0;
   void Start() override;
   void Recenter();
   GameObject* Centered() const { return m_centered.Get(); }

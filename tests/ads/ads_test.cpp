@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ads/adcolony_ads.h"
 #include "ads/admob_helper.h"
 #include "ads/ads_manager.h"
 #include "ads/full_screen_ads.h"
 #include "device/ad_networks.h"
+#include "net/client/net_st.h"
 #include "platform/g.h"
 #include "screens/screen_fixture.h"
+#include "ui/options/stored_options.h"
 
 namespace sixfold {
 namespace {
@@ -122,6 +126,109 @@ TEST_F(AdsFixture, TheInterstitialSwitchChoosesBetweenTheAdAndNothing) {
   EXPECT_EQ(shown, (std::vector<bool>{false, true}));
 }
 
+// The ad events that reach the server's log, and how: video starts and rewards, and clicks by kind.
+TEST_F(AdsFixture, TheAdLogSendsVideoStartsRewardsAndClicksByKind) {
+  Start();
+  struct Case {
+    std::function<void()> raise;
+    std::string sent;  // empty: nothing is logged
+  };
+  auto* bus = G::EventSystem();
+  const std::vector<Case> cases = {
+      {[&] { bus->Trigger(OnShowAd{AdsType::AdmobRewardVideo, "p", false}); }, "movie_s|p|1"},
+      {[&] { bus->Trigger(OnShowAd{AdsType::AdColonyRewardVideo, "p", true}); }, "movie_s|p|1"},
+      {[&] { bus->Trigger(OnShowAd{AdsType::AdmobInterstitial, "p", true}); }, ""},
+      {[&] { bus->Trigger(OnShowAd{AdsType::Banner, "", true}); }, ""},
+      {[&] { bus->Trigger(OnRewardAd{AdsType::AdColonyRewardVideo, "p"}); }, "movie_e|p|1"},
+      {[&] { bus->Trigger(OnClickAd{AdsType::Banner, ""}); }, "band||1"},
+      {[&] { bus->Trigger(OnClickAd{AdsType::FacebookNative, "n"}); }, "band|n|1"},
+      {[&] { bus->Trigger(OnClickAd{AdsType::AdmobNativeAd, "n"}); }, "full|n|1"},
+      {[&] { bus->Trigger(OnClickAd{AdsType::AdColonyInterstitial, "p"}); }, "full|p|1"},
+      {[&] { bus->Trigger(OnClickAd{AdsType::AdmobRewardVideo, "p"}); }, ""},
+      {[&] { bus->Trigger(OnClickAd{AdsType::AdChoices, "n"}); }, ""},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Net_ST::Record before = Net_ST::I().LastQueued();
+    cases[i].raise();
+    const Net_ST::Record after = Net_ST::I().LastQueued();
+    if (cases[i].sent.empty()) {
+      EXPECT_EQ(after, before) << "case " << i;
+    } else {
+      ASSERT_NE(after, before) << "case " << i;
+      EXPECT_NE(after->m_msg_send.find("pay_ad||" + cases[i].sent), std::string::npos)
+          << "case " << i << ": " << after->m_msg_send;
+    }
+  }
+}
+
+TEST_F(AdsFixture, TheSecondNetworksExpiringAdIsFetchedAgainAndAClickCountsAsFull) {
+  Start(PublisherType::Brevant);
+  CustomAdColonyAd* wrapper = G::Ads()->AdColonyAd();
+  ASSERT_TRUE(wrapper->IsInitialized);
+  EXPECT_TRUE(G::Ads()->RewardAd()->IsReady()) << "ready as soon as the network was asked to configure";
+  ASSERT_EQ(Watch(3.2f).size(), 1u);
+  events.clear();
+  // The kept ad expires: the new one is shown under the label of the last request.
+  AdColonyStandIn::Expire(wrapper->RewardZoneId);
+  Frames(3);
+  EXPECT_EQ(events, std::vector<std::string>{"show:filled:video"});
+  const Net_ST::Record before = Net_ST::I().LastQueued();
+  AdColonyStandIn::Handlers().clicked(wrapper->RewardZoneId);
+  ASSERT_NE(Net_ST::I().LastQueued(), before);
+  EXPECT_NE(Net_ST::I().LastQueued()->m_msg_send.find("pay_ad||full|video|1"), std::string::npos);
+}
+
+TEST_F(AdsFixture, TheInHouseVideoLoadsFromTheChosenUnitOnlyWhenAsked) {
+  Start();
+  TestRewardAd ad;
+  ad.Init();
+  EXPECT_EQ(ad.State, AdState::Initialized) << "nothing loads at start";
+  std::vector<bool> paid;
+  for (const auto type : {TestRewardAd::AdType::AdColony, TestRewardAd::AdType::Facebook}) {
+    ad.SetAdType(type);
+    RunOnAdsObject(ad.ProcessShow([&paid](RewardAdResult r) { paid.push_back(r.IsSuccess); }, "x"));
+    Frames(3);
+    EXPECT_EQ(AdmobStandIn::SharedRewardedVideo().adUnitId, TestRewardAd::AdUnitIds[type]);
+    ASSERT_TRUE(SampleAdScreen::IsShowing());
+    SampleAdScreen::Close();  // skipped at once
+    Frames(3);
+    EXPECT_EQ(ad.State, AdState::Shown) << "nothing loads after a close";
+  }
+  EXPECT_EQ(paid, (std::vector<bool>{false, false}));
+}
+
+TEST_F(AdsFixture, ASecondInterstitialWaitsForTheFirstToCloseAndTheNextToLoad) {
+  Start();
+  std::vector<std::string> shown;
+  G::Ads()->InterstitialAd()->Show("a", [&](bool s) { shown.push_back(s ? "a:shown" : "a:none"); });
+  Frames(3);
+  G::Ads()->InterstitialAd()->Show("b", [&](bool s) { shown.push_back(s ? "b:shown" : "b:none"); });
+  Frames(3);
+  ASSERT_TRUE(SampleAdScreen::IsShowing());
+  SampleAdScreen::Close();
+  Frames(5);
+  EXPECT_EQ(shown, std::vector<std::string>{"a:shown"});
+  ASSERT_TRUE(SampleAdScreen::IsShowing()) << "the second shows the ad loaded after the first";
+  SampleAdScreen::Close();
+  Frames(5);
+  EXPECT_EQ(shown, (std::vector<std::string>{"a:shown", "b:shown"}));
+  EXPECT_FALSE(SampleAdScreen::IsShowing());
+}
+
+TEST_F(AdsFixture, TheNativeAdTimingComesFromTheServersSwitchesOnceTheyArrive) {
+  STD::I().m_plinthar_json.clear();
+  Start();
+  AdsSettingsValues& settings = G::Ads()->Settings();
+  settings.FacebookNativeAdRefreshInterval = 1, settings.FacebookNativeAdCacheCount = 2;
+  Frames(5);
+  EXPECT_EQ(settings.FacebookNativeAdCacheCount, 2) << "offline the switches never come, and it waits";
+  STD::I().m_plinthar_json = R"({"facebook_ad":"45:3"})";
+  Frames(2);
+  EXPECT_EQ(settings.FacebookNativeAdRefreshInterval, 45);
+  EXPECT_EQ(settings.FacebookNativeAdCacheCount, 3);
+  STD::I().m_plinthar_json.clear();
+}
+
 TEST(AdsSettingsTest, NativeAdTimingTakesSecondsAndACountOrChangesNothing) {
   struct Case {
     std::string value;
@@ -140,6 +247,37 @@ TEST(AdsSettingsTest, NativeAdTimingTakesSecondsAndACountOrChangesNothing) {
     EXPECT_EQ(s.FacebookNativeAdRefreshInterval, c.seconds) << c.value;
     EXPECT_EQ(s.FacebookNativeAdCacheCount, c.count) << c.value;
   }
+}
+
+TEST(AdmobHelperTest, TestBuildsLoadOnlyOnListedOrWaivedDevicesAndEveryRequestNamesTheList) {
+  DeviceFacts::deviceId = "desk";
+  const std::string self = AdmobHelper::GetAdmobDeviceId();
+  EXPECT_EQ(self.size(), 32u);  // the digest in upper-case hexadecimal
+  EXPECT_EQ(self.find_first_of("abcdef"), std::string::npos);
+  struct Case {
+    BuildType build;
+    std::optional<std::vector<std::string>> list;
+    bool waived, allowed;
+    std::vector<std::string> named;
+  };
+  const std::vector<std::string> other{"OTHER"}, mine{"OTHER", self};
+  for (const Case& c : std::vector<Case>{{BuildType::Public, std::nullopt, false, true, {}},
+                                         {BuildType::Public, other, false, true, other},
+                                         {BuildType::Test, std::nullopt, false, false, {}},
+                                         {BuildType::Test, std::vector<std::string>{}, false, false, {}},
+                                         {BuildType::Test, other, false, false, other},
+                                         {BuildType::Test, mine, false, true, mine},
+                                         {BuildType::Test, other, true, true, {self, "OTHER"}}}) {
+    DeviceFacts::buildType = c.build;
+    AdmobHelper::TestDeviceIds = c.list;
+    AdmobHelper::IgnoreCheckAdmobTestDevice = c.waived;
+    AdRequestBuilder request;
+    EXPECT_EQ(AdmobHelper::CheckAdmobTestDevice(), c.allowed);
+    EXPECT_EQ(AdmobHelper::CheckRequest(request).testDevices, c.named);
+  }
+  DeviceFacts::buildType = BuildType::Public;
+  AdmobHelper::TestDeviceIds.reset();
+  AdmobHelper::IgnoreCheckAdmobTestDevice = false;
 }
 
 TEST(AdmobHelperTest, TheDeviceListSkipsItsHeaderAndShortLines) {

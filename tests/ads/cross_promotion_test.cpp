@@ -4,6 +4,7 @@
 #include "ads/banner_ad.h"
 #include "ads/cross/popup_banner_big.h"
 #include "ads/cross/popup_exit.h"
+#include "ads/cross/widget_banner.h"
 #include "ads/cross/widget_more_game.h"
 #include "ads/offer_wall.h"
 #include "base/files.h"
@@ -18,6 +19,8 @@
 #include "screens/screen_fixture.h"
 #include "ui/hub/stm.h"
 #include "ui/popups/popup_ok.h"
+#include "widgets/label.h"
+#include "widgets/widget.h"
 
 namespace sixfold {
 namespace {
@@ -154,6 +157,18 @@ TEST_F(PromotionFixture, AVisitOfTheMakersPagePaysTwentyStarsOnceADay) {
   exit->OnResume();
   Frames(10);
   EXPECT_EQ(Find<ScriptPopupOk>(), nullptr);
+  // A day later the same popup offers again, but it has paid its reward already.
+  WallClock::Move(std::chrono::hours(24));
+  exit->Click_OUR_COMPANY();
+  WallClock::Move(std::chrono::seconds(10));
+  exit->OnResume();
+  Frames(30);
+  ok = Find<ScriptPopupOk>();
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->m_textLabel->GetComponent<Label>()->text(), "★  0");
+  ok->ClickOk();
+  Frames(30);
+  EXPECT_EQ(Net_ST::I().INVEN_GEM, 20);
   exit->ClickCancel();
   Frames(30);
   EXPECT_EQ(opener->answers, std::vector<std::string>{"ok_추천게임창닫음"});
@@ -185,6 +200,75 @@ TEST_F(PromotionFixture, LeavingWhileTheBannerLoadsIsClean) {
   for (const auto& root : Engine::Get().Roots()) root->Destroy();
   Frames(3);
   SampleAdScreen::fill = SampleAdFill::Filled;
+}
+
+TEST_F(PromotionFixture, TheEventStripShowsTheBannersWhosePicturesCameAndKeepsThemForTheRun) {
+  PictureService service(GeneratedFolder() / "server" / "pictures");
+  WebFetch::MapPictureHost("127.0.0.1:" + std::to_string(service.Start()));
+  const std::string at = "http://pictures.sixfold.invalid/pictures/";
+  // Offline, the strip reads the copy of the last answer.
+  Net_ST::SAVETEXT("PUBLIC_VALUE_event_urls",
+                   "event_urls|3|A|" + at + "event_small_1.png|https://x.invalid/1|B|" + at +
+                       "event_small_2.png||C|" + at + "no_such.png|https://x.invalid/3");
+  WidgetBanner* strip = AddEventStrip(uiRoot, {0, 0}, {580, 96}, 5);
+  GameObject* table = strip->m_list.table;
+  const auto shown = [&] {
+    std::vector<std::string> names;
+    for (const auto& row : table->children())
+      if (row->activeSelf() && !row->Destroying()) names.push_back(row->name());
+    return names;
+  };
+  for (int i = 0; i < 2000 && (table->ChildCount() < 3 || shown().size() < 2); ++i) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  Frames(30);
+  EXPECT_EQ(shown(), (std::vector<std::string>{"Item_0", "Item_1"}));  // the third picture never came
+  EXPECT_EQ(strip->m_dicProduct["Item_1"], "");
+  // A second answer with one banner leaves one row; its picture is the one kept, without a download.
+  WebFetch::MapPictureHost("");
+  MSG_paser again("event_urls|1|A|" + at + "event_small_1.png|https://x.invalid/1");
+  strip->Event(int32_t(MSG_TYPE::PUBLIC_VALUE), &again);
+  Frames(3);
+  EXPECT_EQ(shown(), std::vector<std::string>{"Item_0"});
+  // Released, the strip lets go of its rows and reads no late answer.
+  strip->Release();
+  strip->Event(int32_t(MSG_TYPE::PUBLIC_VALUE), &again);
+  Frames(2);
+  EXPECT_TRUE(strip->m_dicProduct.empty());
+  EXPECT_EQ(strip->m_list.table, nullptr);
+}
+
+TEST_F(PromotionFixture, TheListOfOtherGamesShowsLongBannersOrItsDefaultWhenEmpty) {
+  WidgetMoreGameAd_Item* empty = AddMoreGameList(uiRoot, {0, 300}, 5);
+  Frames(3);
+  ASSERT_NE(empty->m_default_banner, nullptr);
+  EXPECT_TRUE(empty->m_default_banner->activeSelf());
+  PictureService service(GeneratedFolder() / "server" / "pictures");
+  WebFetch::MapPictureHost("127.0.0.1:" + std::to_string(service.Start()));
+  const std::string at = "http://pictures.sixfold.invalid/pictures/";
+  Net_ST::SAVETEXT("OFFERWALL_LIST",
+                   "2|A|town.a|x|" + at + "orbit_bakery.png|n|B|town.b|x|" + at + "no_such.png|n");
+  WidgetMoreGameAd_Item* list = AddMoreGameList(uiRoot, {0, -300}, 5);
+  GameObject* first = nullptr;
+  for (int i = 0; i < 2000 && !(first && first->activeSelf()); ++i) {
+    Frames(1);
+    first = list->m_list.table->Find("Item_0");
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->activeSelf());  // its long banner came
+  for (int i = 0; i < 200 && !list->m_list.table->Find("Item_1"); ++i) Frames(1);
+  Frames(30);
+  ASSERT_NE(list->m_list.table->Find("Item_1"), nullptr);
+  EXPECT_FALSE(list->m_list.table->Find("Item_1")->activeSelf());  // no picture, no row
+  EXPECT_FALSE(list->m_default_banner->activeSelf());
+  EXPECT_EQ(list->m_dicProduct["Item_1"], "town.b");
+  WebFetch::MapPictureHost("");
+  list->Set_Scale(0.5f, 1.5f);
+  EXPECT_EQ(list->m_list.view->GetComponent<Panel>()->clipRect.w, 360);
+  EXPECT_EQ(list->m_list.view->GetComponent<Panel>()->clipRect.h, 180);
+  EXPECT_EQ(list->m_list.table->localScale(), Vec3(0.5f, 1.5f, 1));
 }
 
 TEST_F(PromotionFixture, TheStripOfOtherGamesSwipesAndAnimatesItsFrontIcon) {

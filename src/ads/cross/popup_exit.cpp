@@ -184,10 +184,12 @@ void ScriptPopupExit::CallBack(const std::string& key) {
   if (key.substr(0, key.find('|')) != kRewardKey || m_rewardPaid) return;
   m_rewardPaid = true;  // one offer, one payment
   RunOnAdsObject(PayVisitReward(m_addGem));
+  m_addGem = 0;  // this popup pays its visit reward once
 }
 
 void ScriptPopupExit::ClickOk() {
   if (!Ready()) return;
+  LogInfo("게임종료 닫기 요청");
   m_okReply.Deliver(m_Ok_return);
   Close();
 }

@@ -23,6 +23,7 @@ void WidgetBanner::Start() {
 }
 
 void WidgetBanner::Event(int32_t type, MSG_paser* message) {
+  if (m_released) return;  // a late answer finds nothing to fill
   if (type != int32_t(MSG_TYPE::PUBLIC_VALUE) || !message) {
     MSG_paser empty;
     STM::I().Default_Event(this, gameObject(), type, message ? *message : empty);
@@ -90,6 +91,15 @@ void WidgetBanner::Click_URL(GameObject* row) {
   const auto it = m_dicProduct.find(row->name());
   if (it == m_dicProduct.end() || it->second.empty()) return;  // an empty link does nothing
   Device::OpenURL(it->second);
+}
+
+void WidgetBanner::Release() {
+  m_released = true;
+  m_build.Stop();
+  m_list = {};
+  m_dicProduct.clear();
+  m_tableRepaint = false;
+  SetEnabled(false);
 }
 
 WidgetBanner* AddEventStrip(GameObject* parent, Vec2 at, Vec2 size, int depth) {

@@ -23,6 +23,9 @@ class WidgetBanner : public Component, public Net_Event {
   void Update() override;
   void Event(int32_t type, MSG_paser* message) override;
   void Click_URL(GameObject* row);
+  // Lets go of the list: the rows' references and both maps are dropped and the strip stops; its object
+  // stays.
+  void Release();
 
   RowList m_list;
   std::map<std::string, std::string> m_dicProduct;  // row name to link
@@ -35,6 +38,7 @@ class WidgetBanner : public Component, public Net_Event {
   Task TextureLoad(Weak<GameObject> row, std::string address);
   void Show(GameObject* row, const std::shared_ptr<WebPicture>& picture);
   TaskRef m_build;
+  bool m_released = false;
 };
 
 // Places a strip of `size` at a point of the parent.

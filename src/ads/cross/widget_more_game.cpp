@@ -12,6 +12,7 @@
 #include "widgets/layout.h"
 #include "widgets/scroll.h"
 #include "widgets/texture_widget.h"
+#include "widgets/widget.h"
 
 namespace sixfold {
 namespace {
@@ -218,6 +219,16 @@ void WidgetMoreGameAd_Item::Click_URL(GameObject* row) {
 
 void WidgetMoreGameAd_Item::Click_Default() {
   Device::OpenURL(std::string(offer_wall::kMoreGamesPage) + "?referrer=" + offer_wall::Referrer());
+}
+
+void WidgetMoreGameAd_Item::Set_Scale(float x, float y) {
+  if (m_list.view)
+    if (auto* panel = m_list.view->GetComponent<Panel>()) {
+      const float w = float(int(x * 720)), h = float(int(y * 120));
+      panel->clipRect = {-w / 2, -h / 2, w, h};
+    }
+  if (m_list.table) m_list.table->SetLocalScale({x, y, 1});
+  if (m_default_banner) m_default_banner->SetLocalScale({x, y, 1});
 }
 
 WidgetMoreGameAd_Item* AddMoreGameList(GameObject* parent, Vec2 at, int depth) {

@@ -57,6 +57,8 @@ class WidgetMoreGameAd_Item : public Component, public Net_Event {
   void Click_URL(GameObject* row);
   void Press_URL();
   void Click_Default();
+  // Sizes the list to x times 720 by y times 120 units and scales its rows and the default banner alike.
+  void Set_Scale(float x, float y);
 
   int m_UI_SATATE = 0;
   RowList m_list;

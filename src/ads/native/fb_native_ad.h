@@ -115,6 +115,16 @@ class FbNativeAdWidgetView : public FbNativeAdTarget {
   void OnAdChoicesActionChanged(std::function<void()> action) override;
 };
 
+// The banner-shaped view (no cover picture) and the view with a large cover picture.
+class FbNativeAdBannerWidget : public FbNativeAdWidgetView {
+ public:
+  SIXFOLD_CONTROLLER(FbNativeAdBannerWidget)
+};
+class FbNativeAdCoverWidget : public FbNativeAdWidgetView {
+ public:
+  SIXFOLD_CONTROLLER(FbNativeAdCoverWidget)
+};
+
 // Checks at most once a second that its view is on screen, opaque and facing the player, then reports one
 // impression.
 class NativeAdHandler : public Component {

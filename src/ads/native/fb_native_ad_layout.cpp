@@ -29,7 +29,9 @@ FbNativeAdWidgetView* BuildView(GameObject* parent, const std::string& name, Vec
   GameObject* root = parent->AddChild(name);
   root->SetLocalPosition(at.x, at.y);
   root->AddComponent<Panel>()->depth = depth;
-  auto* view = root->AddComponent<FbNativeAdWidgetView>();
+  FbNativeAdWidgetView* view =
+      cover ? static_cast<FbNativeAdWidgetView*>(root->AddComponent<FbNativeAdCoverWidget>())
+            : root->AddComponent<FbNativeAdBannerWidget>();
   GameObject* content = root->AddChild("ViewObject");
   view->ViewObject = content;
   view->BackgroundSprite = AddSprite(content, "Background", "ui", "card", size, 1, theme::kCard);

@@ -1,6 +1,9 @@
 #include "ui/components/small_components.h"
 
 #include "core/model/global_define.h"
+#include "engine/input.h"
+#include "engine/screen.h"
+#include "widgets/scroll.h"
 
 namespace sixfold {
 
@@ -15,10 +18,16 @@ void ButtonHelper::Start() {
 
 void ButtonHelper::OnPress(bool down) {
   if (ButtonEnabled()) Invoke(down ? onDown : onUp);
-  Pressed = down;
+  Pressed = m_holding = down;
 }
 
 void ButtonHelper::Update() {
+  // While held, the finger leaving the object ends the press and coming back starts it again.
+  if (m_holding && TouchInput::Instance()) {
+    const bool over = TouchInput::Pick(Input::PointerPosition()) == gameObject();
+    if (over && !Pressed) OnPointerEnter();
+    if (!over && Pressed) OnPointerExit();
+  }
   if (Pressed && ButtonEnabled()) Invoke(onPressed);
 }
 
@@ -29,6 +38,11 @@ void UIMessageEvent::SetFunc(int32_t value, std::function<void(int32_t)> callbac
 
 void UIMessageEvent::OnClickedCallback() {
   if (m_callbackFunc) m_callbackFunc(m_Value);
+}
+
+void SetThresholdScript::Start() {
+  if (auto* pager = gameObject()->GetComponent<CenterOnChild>())
+    pager->nextPageThreshold = float(ThresholdPixels(Screen::dpi));
 }
 
 int32_t SetThresholdScript::ThresholdPixels(float dpi) {

@@ -25,7 +25,7 @@ class ButtonHelper : public Component, public PointerTarget {
   void Start() override;
   void Update() override;
   void OnPress(bool down) override;
-  // The pointer moving onto or off the object while held.
+  // The pointer moving onto or off the object while held; the frame step finds these out itself.
   void OnPointerEnter() { Pressed = true; }
   void OnPointerExit() { Pressed = false; }
   bool Pressed = false;
@@ -34,6 +34,7 @@ class ButtonHelper : public Component, public PointerTarget {
 
  private:
   bool ButtonEnabled() const { return button && button->isEnabled && button->ActiveAndEnabled(); }
+  bool m_holding = false;  // a finger went down on the object and has not been lifted
 };
 
 class UIMessageEvent : public Component {
@@ -47,6 +48,8 @@ class UIMessageEvent : public Component {
 // The pixels a finger must swipe to turn a page: half a centimetre on the screen's density.
 class SetThresholdScript : public Component {
  public:
+  // Gives the pager on this object its page-turn threshold.
+  void Start() override;
   static int32_t ThresholdPixels(float dpi);
 };
 

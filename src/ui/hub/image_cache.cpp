@@ -15,10 +15,10 @@ std::string STM::TextureCachePath(std::string_view url) {
 }
 
 Task STM::Load_Texture(std::string url, std::function<void(Texture2DResult&)> callback) {
-  LogInfo("[Load_Texture - web address] : {}", url);
+  LogInfo("[Load_Texture - 인터넷 경로] : {}", url);
   const fs::path path = TextureCachePath(url);
   Texture2DResult result;
-  LogInfo("[Load_Texture - cache path] : {}", path.string());
+  LogInfo("[Load_Texture - 저장 경로] : {}", path.string());
   if (const auto bytes = ReadFile(path)) result.m_texture = WebPicture::Decode(*bytes);
   if (!result.m_texture) {
     auto fetch = std::make_unique<WebFetch>(url, 60);

@@ -2,14 +2,18 @@
 
 #include "base/language.h"
 #include "engine/engine.h"
+#include "engine/screen.h"
 #include "engine/time.h"
+#include "screens/screen_fixture.h"
 #include "ui/components/animated_components.h"
 #include "ui/components/localization_label_extension.h"
 #include "ui/components/small_components.h"
 #include "ui/components/sprite_changers.h"
 #include "ui/hub/stm.h"
 #include "widgets/label.h"
+#include "widgets/scroll.h"
 #include "widgets/sprite.h"
+#include "widgets/widget.h"
 
 namespace sixfold {
 namespace {
@@ -113,6 +117,71 @@ TEST_F(Components, ClicksHelpersAndThresholds) {
   helper->OnPress(false);
 
   EXPECT_EQ(SetThresholdScript::ThresholdPixels(320), 62);
+}
+
+// A pager with the threshold turns the page after a drag of half a centimetre; without it, only past halfway.
+TEST_F(Components, TheThresholdLetsAShortDragTurnThePage) {
+  Screen::windowWidth = 720, Screen::windowHeight = 1280, Screen::dpi = 320;  // one pixel a layout unit
+  for (const bool withThreshold : {false, true}) {
+    GameObject* view = Make();
+    view->AddComponent<Panel>()->clipRect = {-300, -100, 600, 200};
+    auto* scroll = view->AddComponent<ScrollView>();
+    scroll->movement = ScrollView::Movement::Horizontal;
+    scroll->contentSize = {1800, 0};
+    GameObject* content = view->AddChild("Content");
+    auto* pager = content->AddComponent<CenterOnChild>();
+    if (withThreshold) content->AddComponent<SetThresholdScript>();
+    std::vector<GameObject*> pages;
+    for (int i = 0; i < 3; ++i) {
+      pages.push_back(content->AddChild("Page" + std::to_string(i)));
+      pages.back()->SetLocalPosition(600.f * float(i), 0);
+    }
+    Step(2);
+    pager->CenterOn(pages[0]);
+    EXPECT_EQ(pager->nextPageThreshold, withThreshold ? 62.f : 0.f);  // 320 dpi
+    for (const float drag : {40.f, 100.f}) {
+      scroll->Begin();
+      scroll->Move({-drag, 0});
+      scroll->End();
+      const bool turns = withThreshold && drag > 62;
+      EXPECT_EQ(pager->Centered(), turns ? pages[1] : pages[0]) << withThreshold << " " << drag;
+      scroll->CentreOn({0, 0}, false);
+      pager->CenterOn(pages[0]);
+    }
+    view->Destroy();
+    Step();
+  }
+}
+
+// Held down, the helper follows the finger: sliding off the button ends the held events, coming back resumes.
+TEST_F(ScreenFixture, AHeldButtonStopsRepeatingWhileTheFingerIsOffIt) {
+  GameObject* o = uiRoot->AddChild("Plus");
+  AddTouchArea(o, {120, 120});
+  o->AddComponent<Button>();
+  auto* helper = o->AddComponent<ButtonHelper>();
+  int held = 0, ups = 0;
+  helper->onPressed.push_back(Delegate::Free("held", [&held] { ++held; }));
+  helper->onUp.push_back(Delegate::Free("up", [&ups] { ++ups; }));
+  Frames(1);
+  const Vec2 on = Screen::WorldToScreen(o->WorldPosition()), off = on + Vec2{0, 400};
+  Input::PointerDown(0, on);
+  Frames(3);
+  EXPECT_TRUE(helper->Pressed);
+  const int whileOn = held;
+  EXPECT_GE(whileOn, 2);
+  Input::PointerMove(0, off);
+  Frames(3);
+  EXPECT_FALSE(helper->Pressed);
+  EXPECT_LE(held, whileOn + 1);
+  const int whileOff = held;
+  Input::PointerMove(0, on);
+  Frames(3);
+  EXPECT_TRUE(helper->Pressed);
+  EXPECT_GT(held, whileOff);
+  Input::PointerUp(0, on);
+  Frames(1);
+  EXPECT_FALSE(helper->Pressed);
+  EXPECT_EQ(ups, 1);
 }
 
 TEST_F(Components, ToolboxCountsUpAndFollowsWithEasing) {
