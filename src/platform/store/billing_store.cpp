@@ -152,11 +152,8 @@ void BillingStoreManager::InvokePaymentResultAction(const std::optional<BillingT
       answer = Answer(false, key, StateFailed(*transaction));
     else
       answer = Answer(isVerificationSuccess, key, isVerificationSuccess ? "Success" : "Verification Failed");
-    const auto edition = G::BuildSettings()->PublisherType;
-    if (answer.IsSuccess && (edition == PublisherType::Brevant || edition == PublisherType::Brevantmolpay) &&
-        G::AppsFlyer())
-      G::AppsFlyer()->LogPurchase("mol", it->second->PlatformSku(), transaction->transactionId,
-                                  fmt::format("{}", it->second->PriceUsd / 100.0));
+    if (answer.IsSuccess)
+      LogPurchaseEvents(it->second->PlatformSku(), transaction->transactionId, it->second->PriceUsd / 100.0);
   }
   auto action = std::exchange(_paymentResultAction, nullptr);
   action(answer);

@@ -5,6 +5,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include "device/facebook_sdk.h"
 #include "device/payment_sheet.h"
 #include "net/client/client_fixture.h"
 #include "net/client/net_st.h"
@@ -22,6 +23,7 @@ class StoreFixture : public ClientFixture {
  protected:
   void SetUp() override {
     G::hooks().edition = Edition;
+    FacebookStandIn::purchases.clear();
     InstallStores();
     StoreManager::Hooks::openCover = [this](GameObject*) {
       ++m_covers;
@@ -87,6 +89,7 @@ TEST_F(BillingStore, BoughtCountsOnceCancelledAndUnknownFailAndTheCoverAlwaysGoe
   EXPECT_EQ(answers[0].InAppProductKey, "star1100");
   EXPECT_EQ(Payments(), std::vector<std::string>{"sixfold_star_1100:1100:google"}) << "two logs, one payment";
   EXPECT_EQ(m_covers, 0);
+  EXPECT_TRUE(FacebookStandIn::purchases.empty()) << "purchase events belong to the Brevant editions";
 
   PaymentSheet::answer = StandInPayment::Cancel;
   answers = Buy("star5500");
@@ -136,6 +139,17 @@ TEST_F(MolPayStore, ProductAndPinPaymentAreLoggedAndOnlyThePinCreditsStars) {
   EXPECT_TRUE(pins[0].IsSuccess);
   EXPECT_EQ(pins[0].VirtualCurrencyAmount, 250);
   EXPECT_EQ(Payments(), (std::vector<std::string>{"star1100:1100:mol", "MolPinPayItem:2500:mol"}));
+  // Each accepted payment is reported to the social network in dollars, with the player's login id.
+  ASSERT_EQ(FacebookStandIn::purchases.size(), 2u);
+  EXPECT_DOUBLE_EQ(FacebookStandIn::purchases[0].amount, 0.99);
+  EXPECT_EQ(FacebookStandIn::purchases[0].currency, "usd");
+  const auto& first = FacebookStandIn::purchases[0].parameters;
+  EXPECT_EQ(first.at("login_id"), Net().m_LoginId);
+  EXPECT_EQ(first.at("store"), "mol");
+  EXPECT_EQ(first.at("sku"), "sixfold_star_1100");
+  EXPECT_FALSE(first.at("transaction_id").empty());
+  EXPECT_DOUBLE_EQ(FacebookStandIn::purchases[1].amount, 2.5);
+  EXPECT_EQ(FacebookStandIn::purchases[1].parameters.at("sku"), "MolPinPayItem");
   Net().Call_InvenMoney(nullptr);
   ASSERT_TRUE(Until([] { return Net().INVEN_GEM == 250; }));
 
@@ -149,6 +163,7 @@ TEST_F(MolPayStore, ProductAndPinPaymentAreLoggedAndOnlyThePinCreditsStars) {
   EXPECT_FALSE(pins[0].IsSuccess);
   EXPECT_EQ(pins[0].Message, "MolPinPay Failed");
   EXPECT_EQ(Payments().size(), 2u);
+  EXPECT_EQ(FacebookStandIn::purchases.size(), 2u) << "a failed payment reports no purchase";
 }
 
 TEST_F(MolPayStore, ASilentServerFailsThePaymentWithoutCredit) {
