@@ -19,7 +19,7 @@ TEST(StartUp, ShippedRecordsLoadAndTheManagersExistOnce) {
   EXPECT_EQ(G::BuildSettings()->ServerChunk, 4271);
   EXPECT_TRUE(G::BuildSettings()->KeyStorePass.empty());
   EXPECT_TRUE(G::GameSettings()->OAuthKey.empty());
-  EXPECT_EQ(G::GameSettings()->InAppProductTable.size(), 3u);
+  EXPECT_EQ(G::GameSettings()->InAppProductTable.size(), 5u) << "the three star packs and two test products";
   EXPECT_EQ(G::GameSettings()->Product("star5500").PriceKrw, 5500);
   const size_t roots = Engine::Get().Roots().size();
   G::Init();
