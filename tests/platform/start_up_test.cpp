@@ -39,10 +39,14 @@ TEST(StartUp, AMissingRecordFailsBeforeAnyManagerExists) {
                   folder / "ClientSettings" / (std::string(record) + ".data"),
                   fs::copy_options::overwrite_existing);
   ::setenv("SIXFOLD_GENERATED", folder.c_str(), 1);
-  std::string dialog;
-  G::hooks().nativeDialog = [&](const std::string& title, const std::string&) { dialog = title; };
+  std::string dialog, message;
+  G::hooks().nativeDialog = [&](const std::string& title, const std::string& text) {
+    dialog = title, message = text;
+  };
   EXPECT_THROW(G::Init(), std::runtime_error);
   EXPECT_EQ(dialog, "G.Init Error!");
+  EXPECT_EQ(message.rfind("std::runtime_error: ", 0), 0u)
+      << "the error's type, then its message: " << message;
   EXPECT_FALSE(Engine::Get().Find("_ApplicationObject"));
   EXPECT_NO_THROW(G::Init()) << "a failed start-up is not run again";
   fs::remove_all(folder);
