@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
+#include <thread>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "engine/engine.h"
 #include "engine/time.h"
 #include "platform/application_object.h"
@@ -94,6 +97,32 @@ TEST(StartUp, ReachabilityChangesAreAnnouncedOnceWithinHalfASecond) {
   DeviceFacts::reachable = false;
   for (int i = 0; i < 6; ++i) frame();
   EXPECT_EQ(announced, 2);
+}
+
+// Actions queued from any thread run in the application object's next frame, in order; one that fails ends
+// that frame's run and leaves the rest for the next frame.
+TEST(StartUp, MainThreadActionsRunInOrderAndAFailureDefersTheRest) {
+  G::Init();
+  std::vector<std::string> ran;
+  std::thread([&] {
+    ApplicationObject::ExecuteOnMainThread([&] {
+      ran.push_back("first");
+      ApplicationObject::ExecuteOnMainThread([&] { ran.push_back("queued by the first"); });
+    });
+  }).join();
+  Engine::Get().Frame();
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "queued by the first"})) << "both in the same frame";
+
+  ApplicationObject::ExecuteOnMainThread([] { throw std::runtime_error("an action fails"); });
+  ApplicationObject::ExecuteOnMainThread([&] { ran.push_back("after the failure"); });
+  {
+    ExpectExceptions expected;
+    Engine::Get().Frame();
+  }
+  EXPECT_EQ(ran.size(), 2u) << "the failure ends the frame's run";
+  Engine::Get().Frame();
+  EXPECT_EQ(ran.back(), "after the failure");
+  EXPECT_EQ(ran.size(), 3u);
 }
 
 }  // namespace
