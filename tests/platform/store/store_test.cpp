@@ -175,6 +175,49 @@ TEST_F(MolPayStore, ASilentServerFailsThePaymentWithoutCredit) {
   EXPECT_EQ(answers[0].Message, "Server Failed");
 }
 
+// A non-consumable counts as owned once MolPay confirms one of its recorded payments; a restore reports it
+// once.
+TEST_F(MolPayStore, ANonConsumableIsOwnedOnceAPaymentIsConfirmedAndRestoredOnce) {
+  const std::string key = "InAppProductNonConsumableTest";
+  PaymentSheet::answer = StandInPayment::Buy;
+  auto answers = Buy(key);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].IsSuccess && !answers[0].IsAlreadyPurchased);
+  {
+    // An earlier payment that MolPay does not know heads the server's list: the next one is tried.
+    SQLite::Database db((m_folder / "server.db").string(), SQLite::OPEN_READWRITE);
+    db.exec(
+        "INSERT INTO payments(number, account, name, money, signature, item_json, order_id, store, time) "
+        "SELECT -1, account, name, money, '', '', 'unknown-ref', 'mol', 0 FROM payments WHERE name = '" +
+        key + "'");
+  }
+  PaymentSheet::answer = StandInPayment::Silent;  // a new payment would never be answered
+  answers = Buy(key);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].IsSuccess && answers[0].IsAlreadyPurchased);
+  EXPECT_EQ(answers[0].Message, "Already Purchased");
+
+  std::vector<RestoreProductParam> restored;
+  std::optional<StoreRestoreResult> end;
+  const auto restore = [&](int frames) {
+    restored.clear(), end.reset();
+    G::Store()->Restore([&](StoreRestoreResult r) { end = r; },
+                        [&](RestoreProductParam p) { restored.push_back(p); });
+    Until([&] { return end.has_value(); }, frames);
+  };
+  restore(900);
+  ASSERT_TRUE(end && end->IsSuccess);
+  ASSERT_EQ(restored.size(), 1u) << "one report for the product, not one for each payment";
+  EXPECT_EQ(restored[0].InAppProductKey, key);
+  EXPECT_TRUE(restored[0].IsSuccess);
+
+  StopServer();
+  restore(1500);
+  ASSERT_TRUE(end);
+  EXPECT_FALSE(end->IsSuccess) << "a look-up without a reply restores nothing";
+  EXPECT_TRUE(restored.empty());
+}
+
 TEST_F(OneStore, ARefusedPaymentIsKeptAndReportedAgainWithoutANewPayment) {
   EXPECT_TRUE(G::Store()->IsPurchaseEnabled());
   EXPECT_EQ(G::Store()->GetLocalizedPrice("star1100"), "\uFFE6 1100");
