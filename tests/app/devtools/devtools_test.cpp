@@ -2,6 +2,9 @@
 // waiting and wiping, and the map preview's handlers.
 #include <gtest/gtest.h>
 
+#include "ads/ad_events.h"
+#include "ads/ads_manager.h"
+#include "ads/banner_ad.h"
 #include "app/devtools/dev_samples.h"
 #include "app/devtools/main_test_scene.h"
 #include "app/devtools/pvp_button.h"
@@ -241,6 +244,27 @@ TEST_F(DevToolsTest, TestSceneReadsItsAchievementNumberAndKeepsItsNotification) 
   EXPECT_EQ(scene->LocalNotifications(), std::vector<std::string>{phone.Scheduled()[0].platformId});
   EXPECT_EQ(phone.Scheduled()[0].title, stm.Trans("푸시 Title"));
   LocalNotificationsPlugin::SetCurrent(nullptr);
+  G::hooks().nativeDialog = nullptr;
+}
+
+// The scene keeps the menu's banner off while it is open and leaves the bus when it closes.
+TEST_F(DevToolsTest, TestSceneSwitchesTheBannerOffWhileOpen) {
+  InstallAds();
+  G::Init();
+  CustomBannerAd* banner = G::Ads() ? G::Ads()->BannerAd() : nullptr;
+  ASSERT_TRUE(banner && banner->IsInitialized());
+  banner->SetEnable(true);
+  int dialogs = 0;
+  G::hooks().nativeDialog = [&](const std::string&, const std::string&) { ++dialogs; };
+  GameObject* object = uiRoot->AddChild("MainTestScene");
+  object->AddComponent<MainTestScene>();
+  EXPECT_FALSE(banner->IsEnabled);
+  G::EventSystem()->Trigger(OnClickAd{AdsType::Banner, "test"});
+  EXPECT_EQ(dialogs, 1) << "an ad click is shown";
+  object->SetActive(false);
+  EXPECT_TRUE(banner->IsEnabled);
+  G::EventSystem()->Trigger(OnClickAd{AdsType::Banner, "test"});
+  EXPECT_EQ(dialogs, 1) << "no longer listening";
   G::hooks().nativeDialog = nullptr;
 }
 
