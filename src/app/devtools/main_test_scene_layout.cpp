@@ -39,7 +39,7 @@ struct Slot {
 };
 Slot ButtonSlot(int group, int index) {
   if (group == int(TestGroup::AdViews)) {
-    constexpr float kRow = 90;
+    constexpr float kRow = 86;  // the last row stays above the banner
     return {{-kCell.x / 2 - 10, -kRow / 2 - kRow * float(index)}, {kCell.x - 16, kRow - 12}};
   }
   return {{index % 2 ? kCell.x / 2 : -kCell.x / 2, -kCell.y / 2 - kCell.y * float(index / 2)},
