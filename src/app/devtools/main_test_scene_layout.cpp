@@ -22,8 +22,8 @@ namespace {
 using theme::ButtonStyle;
 
 // In the order of TestGroup.
-constexpr const char* kGroupCaptions[] = {"기기", "로그인",  "업적",   "결제", "알림",
-                                          "광고", "광고 뷰", "광고망", "샘플", "계정"};
+constexpr const char* kGroupCaptions[] = {"기기", "로그인", "업적",   "결제", "알림",
+                                          "광고", "배너",   "광고망", "샘플", "계정"};
 constexpr const char* kGroupIcons[] = {
     "phone-vibrate-fill", "person-badge-fill", "trophy-fill", "cart-fill",  "bell-fill", "film",
     "megaphone-fill",     "slash-circle",      "controller",  "person-fill"};
