@@ -48,7 +48,8 @@ void BillingStoreManager::Init() {
     // The plug-in's own billing settings list the products of the catalogue.
     std::vector<BillingProduct> products;
     for (const auto& t : Settings().InAppProducts)
-      products.push_back({t.GoogleSku, fmt::format("$ {:.2f}", t.PriceUsd / 100.0)});
+      products.push_back(
+          {t.GoogleSku, fmt::format("$ {:.2f}", t.PriceUsd / 100.0), t.Type == ProductBuyType::Consumable});
     BillingService::Configure(std::move(products));
     _isInitialized = true;
   }

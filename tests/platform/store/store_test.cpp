@@ -124,6 +124,48 @@ TEST_F(BillingStore, RefusedByTheServerOrSilentPaysNothingAndAStandInSilenceKeep
   EXPECT_EQ(m_covers, 1) << "a store that never answers leaves its cover";
 }
 
+// A non-consumable is owned once bought; a restore asks the server about each restored purchase and reports
+// every one of them, also when the server does not answer.
+TEST_F(BillingStore, AnOwnedProductIsNotSoldAgainAndEveryRestoredOneIsReported) {
+  const std::string key = "InAppProductNonConsumableTest";
+  PaymentSheet::answer = StandInPayment::Buy;
+  for (const std::string& bought : {key, std::string("star1100")}) {
+    const auto first = Buy(bought);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_TRUE(first[0].IsSuccess) << bought;
+  }
+  auto answers = Buy(key);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].IsSuccess && answers[0].IsAlreadyPurchased);
+  EXPECT_EQ(answers[0].Message, "Already Purchased");
+  EXPECT_EQ(Payments().size(), 2u) << "no second payment";
+  std::optional<bool> owned;
+  ASSERT_TRUE(Run(G::Store()->ProcessCheckPurchased(key, [&](bool o) { owned = o; })));
+  EXPECT_EQ(owned, true);
+
+  std::vector<RestoreProductParam> restored;
+  std::optional<StoreRestoreResult> end;
+  const auto restore = [&](int frames) {
+    restored.clear(), end.reset();
+    G::Store()->Restore([&](StoreRestoreResult r) { end = r; },
+                        [&](RestoreProductParam p) { restored.push_back(p); });
+    Until([&] { return end.has_value(); }, frames);
+  };
+  restore(900);
+  ASSERT_TRUE(end && end->IsSuccess);
+  ASSERT_EQ(restored.size(), 1u) << "the consumables bought are not restored";
+  EXPECT_EQ(restored[0].InAppProductKey, key);
+  EXPECT_TRUE(restored[0].IsSuccess);
+  EXPECT_EQ(restored[0].Message, "Success");
+
+  StopServer();
+  restore(1500);
+  ASSERT_TRUE(end && end->IsSuccess) << "the run still completes";
+  ASSERT_EQ(restored.size(), 1u);
+  EXPECT_FALSE(restored[0].IsSuccess);
+  EXPECT_EQ(restored[0].Message, "Verification Failed");
+}
+
 TEST_F(MolPayStore, ProductAndPinPaymentAreLoggedAndOnlyThePinCreditsStars) {
   MolPayStoreManager* molpay = G::Store()->GetMolPayStore();
   ASSERT_NE(molpay, nullptr);
