@@ -12,6 +12,7 @@
 #include "platform/g.h"
 #include "platform/store/install_stores.h"
 #include "platform/store/molpay_store.h"
+#include "platform/store/one_store.h"
 
 namespace sixfold::testing {
 namespace {
@@ -288,6 +289,49 @@ TEST_F(OneStore, ARefusedPaymentIsKeptAndReportedAgainWithoutANewPayment) {
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0].Message, "Store Not Available");
   EXPECT_EQ(m_covers, 0);
+}
+
+// The purchase history decides what is owned: a paid entry of a kind other than consumable. A restore reports
+// every entry and then its end; a failed history ends it as failed.
+TEST_F(OneStore, HistoryEntriesAreRestoredEachAndOnlyPaidDurablesCountAsOwned) {
+  OneStoreIapManager* store = OneStoreIapManager::Instance();
+  std::vector<RestoreProductParam> restored;
+  std::vector<StoreRestoreResult> ends;
+  const auto restore = [&] {
+    restored.clear(), ends.clear();
+    G::Store()->Restore([&](StoreRestoreResult r) { ends.push_back(r); },
+                        [&](RestoreProductParam p) { restored.push_back(p); });
+  };
+  const std::string history =
+      R"({"method":"request_purchase_history","result":{"code":"0000","message":"","product":[)"
+      R"({"id":"a","kind":"consumable","status":{"code":"PH00"}},)"
+      R"({"id":"b","kind":"non-consumable","status":{"code":"PH00"}},)"
+      R"({"id":"c","kind":"non-consumable","status":{"code":"PH01"}},)"
+      R"({"id":"d","kind":"","status":{"code":"PH00"}}]}})";
+  restore();
+  store->CommandResponse(history);  // before the stand-in's own, empty answer
+  ASSERT_EQ(restored.size(), 4u);
+  std::vector<std::pair<std::string, bool>> got;
+  for (const auto& p : restored) got.emplace_back(p.InAppProductKey, p.IsSuccess);
+  EXPECT_EQ(got, (std::vector<std::pair<std::string, bool>>{
+                     {"a", false}, {"b", true}, {"c", false}, {"d", false}}));
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_TRUE(ends[0].IsSuccess);
+  Frames(10);
+  EXPECT_EQ(ends.size(), 1u) << "the stand-in's later answer finds the restore over";
+
+  restore();
+  store->CommandError("history unavailable");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_FALSE(ends[0].IsSuccess);
+  EXPECT_TRUE(restored.empty());
+
+  std::vector<bool> owned;
+  m_owner->StartTask(G::Store()->ProcessCheckPurchased("star1100", [&](bool o) { owned.push_back(o); }));
+  store->CommandResponse(R"({"method":"request_purchase_history","result":{"code":"0000","product":[)"
+                         R"({"id":"sixfold_star_1100","kind":"non-consumable","status":{"code":"PH00"}},)"
+                         R"({"id":"sixfold_star_1100","kind":"non-consumable","status":{"code":"PH00"}}]}})");
+  EXPECT_EQ(owned, std::vector<bool>{true}) << "answered once";
 }
 
 TEST(MolPayBridge, AnswerFieldsReadSafely) {
