@@ -291,6 +291,28 @@ TEST_F(OneStore, ARefusedPaymentIsKeptAndReportedAgainWithoutANewPayment) {
   EXPECT_EQ(m_covers, 0);
 }
 
+// A non-consumable bought from the ONE store stays in its history: it is not paid for again and is restored.
+TEST_F(OneStore, ABoughtDurableIsNotSoldAgainAndIsRestored) {
+  const std::string key = "InAppProductNonConsumableTest";
+  PaymentSheet::answer = StandInPayment::Buy;
+  auto answers = Buy(key);
+  ASSERT_EQ(answers.size(), 1u);
+  ASSERT_TRUE(answers[0].IsSuccess);
+  PaymentSheet::answer = StandInPayment::Silent;  // a new payment would never be answered
+  answers = Buy(key);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].IsSuccess && answers[0].IsAlreadyPurchased);
+  std::vector<RestoreProductParam> restored;
+  std::optional<StoreRestoreResult> end;
+  G::Store()->Restore([&](StoreRestoreResult r) { end = r; },
+                      [&](RestoreProductParam p) { restored.push_back(p); });
+  ASSERT_TRUE(Until([&] { return end.has_value(); }));
+  EXPECT_TRUE(end->IsSuccess);
+  ASSERT_EQ(restored.size(), 1u);
+  EXPECT_EQ(restored[0].InAppProductKey, "sixfold_test_nonconsumable") << "the ONE store names its own id";
+  EXPECT_TRUE(restored[0].IsSuccess);
+}
+
 // The purchase history decides what is owned: a paid entry of a kind other than consumable. A restore reports
 // every entry and then its end; a failed history ends it as failed.
 TEST_F(OneStore, HistoryEntriesAreRestoredEachAndOnlyPaidDurablesCountAsOwned) {
