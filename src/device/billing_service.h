@@ -1,6 +1,8 @@
 // The phone's in-app billing, as a stand-in: products, purchases with the server's verification, restores.
 // Its events come on the main thread, later than the call. Every purchase asks for verification; a
-// consumable is never reported owned and never restored. No money moves.
+// consumable is never reported owned and never restored, while a verified non-consumable is owned from then
+// on (kept in the stored settings, as the phone's store would keep it) and comes back in every restore. No
+// money moves.
 #pragma once
 
 #include <functional>
@@ -13,6 +15,7 @@ namespace sixfold {
 struct BillingProduct {
   std::string productId;
   std::string localizedPrice;
+  bool consumable = true;
 };
 
 struct BillingTransaction {
@@ -38,7 +41,7 @@ class BillingService {
   static void Configure(std::vector<BillingProduct> products);
   static bool IsAvailable() { return true; }
   static void RequestProducts();
-  static bool IsPurchased(const std::string& productId) { return false; }
+  static bool IsPurchased(const std::string& productId);
   static void Buy(const std::string& productId);
   static void Restore();
   // The game's verdict on the transaction that asked for verification.

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "base/log.h"
 #include "base/settings_store.h"
 #include "net/wire/platform_token.h"
 
@@ -133,6 +134,19 @@ void FacebookStandIn::AppRequest(const std::string& message, const std::vector<s
        {{"InviteCancel", "취소", "", theme::ButtonStyle::Secondary, [finish] { finish(false); }},
         {"InviteSend", "초대 보내기", "share-fill", theme::ButtonStyle::Primary, [finish] { finish(true); }}},
        [finish] { finish(false); }});
+}
+
+}  // namespace sixfold
+
+namespace sixfold {
+
+void FacebookStandIn::LogPurchase(const PurchaseEvent& purchase) {
+  std::string parameters;
+  for (const auto& [name, value] : purchase.parameters)
+    parameters += (parameters.empty() ? "" : ", ") + name + "=" + value;
+  LogInfo("social network purchase event (simulated, not sent): {} {} [{}]", purchase.amount,
+          purchase.currency, parameters);
+  purchases.push_back(purchase);
 }
 
 }  // namespace sixfold

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,12 @@ class FacebookSdk {
     std::string requestId, raw;
     std::optional<std::vector<std::string>> to;
   };
+  // A purchase reported to the network's analytics.
+  struct PurchaseEvent {
+    double amount = 0;
+    std::string currency;
+    std::map<std::string, std::string> parameters;
+  };
 
   virtual ~FacebookSdk() = default;
   virtual bool IsInitialized() = 0;
@@ -50,6 +57,8 @@ class FacebookSdk {
   virtual void AppRequest(const std::string& message, const std::vector<std::string>& filters,
                           const std::vector<std::string>& excludeIds, const std::string& title,
                           std::function<void(AppRequestResult)> done) = 0;
+  // Fire and forget: nothing answers.
+  virtual void LogPurchase(const PurchaseEvent& purchase) = 0;
 
   static FacebookSdk& Current();
   static void SetCurrent(FacebookSdk* sdk);
@@ -80,6 +89,9 @@ class FacebookStandIn : public FacebookSdk {
   void AppRequest(const std::string& message, const std::vector<std::string>& filters,
                   const std::vector<std::string>& excludeIds, const std::string& title,
                   std::function<void(AppRequestResult)> done) override;
+  // Kept, and logged, instead of sent anywhere.
+  void LogPurchase(const PurchaseEvent& purchase) override;
+  static inline std::vector<PurchaseEvent> purchases;
 
  private:
   bool m_initialized = false;

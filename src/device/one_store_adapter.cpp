@@ -2,12 +2,39 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "base/log.h"
+#include "base/settings_store.h"
+#include "base/text.h"
 #include "device/payment_sheet.h"
 
 namespace sixfold {
+
+namespace {
+
+// The paid non-consumables, by product id, joined by ",".
+constexpr const char* kOwnedKey = "Phone.OneStore.Owned";
+
+std::vector<std::string> Owned() {
+  std::vector<std::string> owned;
+  for (const std::string& id : Split(SettingsStore::Current().GetString(kOwnedKey, ""), ','))
+    if (!id.empty()) owned.push_back(id);
+  return owned;
+}
+
+void Own(const std::string& id) {
+  for (const auto& p : OneStoreAdapter::products)
+    if (p.id == id && p.consumable) return;
+  std::vector<std::string> owned = Owned();
+  if (std::find(owned.begin(), owned.end(), id) != owned.end()) return;
+  owned.push_back(id);
+  SettingsStore::Current().Set(kOwnedKey, Join(owned, ","));
+}
+
+}  // namespace
 
 OneStoreAdapter::OneStoreAdapter(std::string objectName, Messages messages, bool debug)
     : m_objectName(std::move(objectName)), m_messages(std::move(messages)) {
@@ -25,17 +52,22 @@ void OneStoreAdapter::Call(const std::string& method, const std::vector<std::str
   if (method == "requestProductInfo") {
     nlohmann::json list = nlohmann::json::array();
     for (const Product& p : products)
-      list.push_back({{"id", p.id}, {"price", p.price}, {"kind", "consumable"}});
+      list.push_back(
+          {{"id", p.id}, {"price", p.price}, {"kind", p.consumable ? "consumable" : "non-consumable"}});
     nlohmann::json answer = {
         {"method", "request_product_info"},
         {"result", {{"code", "0000"}, {"message", "ok"}, {"count", list.size()}, {"product", list}}}};
     Answer("CommandResponse", answer.dump());
   } else if (method == "requestPurchaseHistory") {
-    // Only consumables are sold, and a consumed product leaves no history.
+    // The asked-for products that are owned: a consumed product leaves no history.
+    nlohmann::json list = nlohmann::json::array();
+    const std::vector<std::string> owned = Owned();
+    for (size_t i = 2; i < args.size(); ++i)
+      if (std::find(owned.begin(), owned.end(), args[i]) != owned.end())
+        list.push_back({{"id", args[i]}, {"kind", "non-consumable"}, {"status", {{"code", "PH00"}}}});
     nlohmann::json answer = {
         {"method", "request_purchase_history"},
-        {"result",
-         {{"code", "0000"}, {"message", "ok"}, {"count", 0}, {"product", nlohmann::json::array()}}}};
+        {"result", {{"code", "0000"}, {"message", "ok"}, {"count", list.size()}, {"product", list}}}};
     Answer("CommandResponse", answer.dump());
   } else if (method == "requestPayment") {
     const std::string sku = args.size() > 1 ? args[1] : "";
@@ -52,6 +84,7 @@ void OneStoreAdapter::Call(const std::string& method, const std::vector<std::str
             messages("PaymentError", answer == SheetAnswer::Cancelled ? "cancelled" : "declined");
             return;
           }
+          Own(sku);
           std::string digits;
           for (char c : price)
             if (c >= '0' && c <= '9') digits += c;

@@ -1,5 +1,7 @@
 // The ONE store's adapter, as a stand-in: methods called by name with positional parameters, answered by
-// messages that carry one JSON text, on the main thread and later than the call. No money moves.
+// messages that carry one JSON text, on the main thread and later than the call. A paid non-consumable stays
+// in the purchase history (kept in the stored settings, as the store would keep it); a consumable leaves
+// none. No money moves.
 #pragma once
 
 #include <functional>
@@ -13,6 +15,7 @@ class OneStoreAdapter {
   struct Product {
     std::string id;
     std::string price;  // the price text the store shows, in won
+    bool consumable = true;
   };
   // The message handler: the method of the receiving object and the one text argument.
   using Messages = std::function<void(const std::string& method, const std::string& text)>;

@@ -69,7 +69,7 @@ bool Device::CheckAppInstalled(const std::string& id) {
 }
 
 void Device::LogStartupTime(std::string_view name) {
-  if (DeviceFacts::IsTestBuild()) LogInfo("LogStartupTime: {} {:.3f}", name, Time::realtime);
+  if (DeviceFacts::IsTestBuild()) LogInfo("LogStartupTime: {}: {:.3f}", name, Time::realtime);
 }
 
 }  // namespace sixfold

@@ -20,7 +20,7 @@ void FacebookService::Init() {
       [this] {
         if (Sdk().IsInitialized()) return Sdk().ActivateApp();
         m_initFailed = true;
-        LogWarning("Failed to Initialize the Facebook SDK");
+        LogError("Failed to Initialize the Facebook SDK");
       },
       OnHideGame);
 }
@@ -31,7 +31,7 @@ std::string FacebookService::GetId() { return _accessToken ? _accessToken->userI
 void FacebookService::LogoutAuth() { Sdk().LogOut(); }
 
 void FacebookService::FbLogin(std::function<void(const FacebookSdk::LoginResult&)> callback) {
-  if (Sdk().IsLoggedIn()) LogWarning("FB :: Already Login!");
+  if (Sdk().IsLoggedIn()) LogError("FB :: Already Login!");
   _fbLoginCallbackList.push_back(std::move(callback));
   if (_fbLoginCallbackList.size() >= 2) return;
   Sdk().LogIn({"public_profile", "email"},
@@ -94,7 +94,7 @@ Task FacebookService::ProcessAuth(std::shared_ptr<AuthResult> result) {
       if (answer.cancelled)
         LogWarning("Facebook Login is Cancelled.");
       else
-        LogInfo("Facebook Login ERROR : {}", answer.error);
+        LogError("Facebook Login ERROR : {}", answer.error);
     } else if (Sdk().IsLoggedIn()) {
       _accessToken = answer.token;
       LogInfo("Facebook Login Success!!");
@@ -131,7 +131,7 @@ Task FacebookService::ProcessGetSocialInfo(std::shared_ptr<SocialInfo> info) {
       ProcessCallFacebookApi(kMyInformationQuery, [info, done](const FacebookSdk::GraphResult& r) {
         *done = true;
         if (r.cancelled) return LogWarning("CallFacebookAPI Cancelled");
-        if (!r.error.empty()) return LogInfo("CallFacebookAPI Error : {}", r.error);
+        if (!r.error.empty()) return LogError("CallFacebookAPI Error : {}", r.error);
         ReadProfile(r.raw, *info);
       }));
   while (!*done) co_await WaitFrame{};

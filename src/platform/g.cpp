@@ -1,5 +1,9 @@
 #include "platform/g.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <typeinfo>
 
 #include "base/log.h"
@@ -12,6 +16,18 @@ namespace sixfold {
 
 GState G::s;
 GHooks G::s_hooks;
+
+namespace {
+
+// The error's type as the program names it, for the start-up's alert.
+std::string TypeName(const std::exception& e) {
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status), &std::free);
+  return status == 0 && name ? name.get() : typeid(e).name();
+}
+
+}  // namespace
 
 void G::ShowNativeDialog(const std::string& title, const std::string& message) {
   LogError("{}: {}", title, message);
@@ -50,7 +66,7 @@ void G::Init() {
   try {
     InitGuarded();
   } catch (const std::exception& e) {
-    ShowNativeDialog("G.Init Error!", std::string(typeid(e).name()) + ": " + e.what());
+    ShowNativeDialog("G.Init Error!", TypeName(e) + ": " + e.what());
     throw;
   }
 }

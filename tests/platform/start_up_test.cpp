@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
+#include <thread>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "engine/engine.h"
 #include "engine/time.h"
 #include "platform/application_object.h"
@@ -19,7 +22,7 @@ TEST(StartUp, ShippedRecordsLoadAndTheManagersExistOnce) {
   EXPECT_EQ(G::BuildSettings()->ServerChunk, 4271);
   EXPECT_TRUE(G::BuildSettings()->KeyStorePass.empty());
   EXPECT_TRUE(G::GameSettings()->OAuthKey.empty());
-  EXPECT_EQ(G::GameSettings()->InAppProductTable.size(), 3u);
+  EXPECT_EQ(G::GameSettings()->InAppProductTable.size(), 5u) << "the three star packs and two test products";
   EXPECT_EQ(G::GameSettings()->Product("star5500").PriceKrw, 5500);
   const size_t roots = Engine::Get().Roots().size();
   G::Init();
@@ -39,10 +42,14 @@ TEST(StartUp, AMissingRecordFailsBeforeAnyManagerExists) {
                   folder / "ClientSettings" / (std::string(record) + ".data"),
                   fs::copy_options::overwrite_existing);
   ::setenv("SIXFOLD_GENERATED", folder.c_str(), 1);
-  std::string dialog;
-  G::hooks().nativeDialog = [&](const std::string& title, const std::string&) { dialog = title; };
+  std::string dialog, message;
+  G::hooks().nativeDialog = [&](const std::string& title, const std::string& text) {
+    dialog = title, message = text;
+  };
   EXPECT_THROW(G::Init(), std::runtime_error);
   EXPECT_EQ(dialog, "G.Init Error!");
+  EXPECT_EQ(message.rfind("std::runtime_error: ", 0), 0u)
+      << "the error's type, then its message: " << message;
   EXPECT_FALSE(Engine::Get().Find("_ApplicationObject"));
   EXPECT_NO_THROW(G::Init()) << "a failed start-up is not run again";
   fs::remove_all(folder);
@@ -90,6 +97,32 @@ TEST(StartUp, ReachabilityChangesAreAnnouncedOnceWithinHalfASecond) {
   DeviceFacts::reachable = false;
   for (int i = 0; i < 6; ++i) frame();
   EXPECT_EQ(announced, 2);
+}
+
+// Actions queued from any thread run in the application object's next frame, in order; one that fails ends
+// that frame's run and leaves the rest for the next frame.
+TEST(StartUp, MainThreadActionsRunInOrderAndAFailureDefersTheRest) {
+  G::Init();
+  std::vector<std::string> ran;
+  std::thread([&] {
+    ApplicationObject::ExecuteOnMainThread([&] {
+      ran.push_back("first");
+      ApplicationObject::ExecuteOnMainThread([&] { ran.push_back("queued by the first"); });
+    });
+  }).join();
+  Engine::Get().Frame();
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "queued by the first"})) << "both in the same frame";
+
+  ApplicationObject::ExecuteOnMainThread([] { throw std::runtime_error("an action fails"); });
+  ApplicationObject::ExecuteOnMainThread([&] { ran.push_back("after the failure"); });
+  {
+    ExpectExceptions expected;
+    Engine::Get().Frame();
+  }
+  EXPECT_EQ(ran.size(), 2u) << "the failure ends the frame's run";
+  Engine::Get().Frame();
+  EXPECT_EQ(ran.back(), "after the failure");
+  EXPECT_EQ(ran.size(), 3u);
 }
 
 }  // namespace

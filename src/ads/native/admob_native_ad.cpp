@@ -311,8 +311,7 @@ void AdmobNativeAdObject::OnDestroy() {
 
 // --- the view
 
-GameObject* BuildAdmobNativeView(GameObject* parent, Vec2 at, int depth, const std::string& place,
-                                 bool autoShow) {
+AdmobNativeAdTargetWidget* BuildAdmobNativeTarget(GameObject* parent, Vec2 at, int depth) {
   GameObject* root = parent->AddChild("AdmobNativeAd");
   root->SetLocalPosition(at.x, at.y);
   root->AddComponent<Panel>()->depth = depth;
@@ -352,8 +351,14 @@ GameObject* BuildAdmobNativeView(GameObject* parent, Vec2 at, int depth, const s
       label("CallToAction", 30, theme::ButtonText(theme::ButtonStyle::Positive), {220, 60}, {120, -140});
   Label* tag = label("Tag", 20, theme::kInkSoft, {60, 26}, {-268, 186});
   tag->SetText("Ad");
+  return view;
+}
+
+GameObject* BuildAdmobNativeView(GameObject* parent, Vec2 at, int depth, const std::string& place,
+                                 bool autoShow) {
+  AdmobNativeAdTargetWidget* view = BuildAdmobNativeTarget(parent, at, depth);
   AdmobNativeAdObject::Attach(view, place, autoShow);
-  return root;
+  return view->gameObject();
 }
 
 }  // namespace sixfold

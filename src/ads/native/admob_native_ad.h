@@ -110,5 +110,7 @@ class AdmobNativeAdObject : public Component {
 // A view of 600 x 420: the main picture, the icon, the headline, the body, the action and the rating.
 GameObject* BuildAdmobNativeView(GameObject* parent, Vec2 at, int depth, const std::string& place,
                                  bool autoShow);
+// The same view with no ad attached.
+AdmobNativeAdTargetWidget* BuildAdmobNativeTarget(GameObject* parent, Vec2 at, int depth);
 
 }  // namespace sixfold

@@ -201,6 +201,9 @@ class FbNativeAdCover : public Component {
 
 // Builders of the views: a banner strip of 720 x 120 and a cover card of 560 x 520, each with its part.
 GameObject* BuildFbNativeBanner(GameObject* parent, Vec2 at, int depth);
+// A bare view, with no ad attached: the developer scene attaches and hides ads on it by hand.
+FbNativeAdWidgetView* BuildFbNativeView(GameObject* parent, const std::string& name, Vec2 at, Vec2 size,
+                                        int depth, bool cover);
 GameObject* BuildFbNativeCover(GameObject* parent, Vec2 at, int depth);
 
 }  // namespace sixfold

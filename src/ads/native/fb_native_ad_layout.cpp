@@ -63,6 +63,11 @@ FbNativeAdWidgetView* BuildView(GameObject* parent, const std::string& name, Vec
 
 }  // namespace
 
+FbNativeAdWidgetView* BuildFbNativeView(GameObject* parent, const std::string& name, Vec2 at, Vec2 size,
+                                        int depth, bool cover) {
+  return BuildView(parent, name, at, size, depth, cover);
+}
+
 GameObject* BuildFbNativeBanner(GameObject* parent, Vec2 at, int depth) {
   FbNativeAdWidgetView* view = BuildView(parent, "FbNativeAdBanner", at, {720, 120}, depth, false);
   view->gameObject()->AddComponent<FbNativeAdBanner>();

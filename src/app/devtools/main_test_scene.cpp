@@ -6,6 +6,7 @@
 
 #include "ads/ad_events.h"
 #include "ads/ads_manager.h"
+#include "ads/banner_ad.h"
 #include "ads/full_screen_ads.h"
 #include "app/devtools/dev_samples.h"
 #include "base/log.h"
@@ -20,6 +21,7 @@
 #include "screens/main_scene/main_scene.h"
 #include "ui/hub/stm.h"
 #include "ui/sound/sound_manager.h"
+#include "widgets/button.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
 #include "widgets/theme.h"
@@ -71,8 +73,10 @@ std::string RewardTitle(const std::string& unit) { return "(" + unit + ") " + Tr
 
 // --- life
 
+// The scene shows the ads itself: the menu's banner stays off while it is open.
 void MainTestScene::OnEnable() {
   LogInfo("MainTestScene: active");
+  if (AdsManager* ads = AdsManager::Live(); ads && ads->BannerAd()) ads->BannerAd()->SetEnable(false);
   G::Init();
   // Opened straight from the options the scene comes before any login: it uses the saved one.
   Net_ST::I().OFF_Set_Quick_Login();
@@ -82,9 +86,15 @@ void MainTestScene::OnEnable() {
 
 void MainTestScene::OnDisable() {
   if (ScriptEventSystem* bus = G::EventSystem()) bus->UnregisterListenerAll(this);
+  if (AdsManager* ads = AdsManager::Live(); ads && ads->BannerAd()) ads->BannerAd()->SetEnable(true);
 }
 
 void MainTestScene::Start() {
+  // No service signs in to the game centre here.
+  if (GameCenterLoginButton) {
+    GameCenterLoginButton->isEnabled = false;
+    GameCenterLoginButton->SetEnabledLook(false);
+  }
   RefreshAdSwitchLabels();
   ShowPage(0);
 }

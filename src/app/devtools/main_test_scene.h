@@ -8,17 +8,47 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/task.h"
 #include "net/client/net_event.h"
+#include "platform/platform_manager.h"
 
 namespace sixfold {
 
+class AdmobNativeAdObject;
+class AdmobNativeAdTargetWidget;
+class Button;
+class FbNativeAdWidgetView;
 class Label;
 class MainTestScene;
+class Sprite;
+class TextInput;
+class TextureWidget;
 struct OnClickAd;
 
 inline constexpr const char* kMainTestSceneName = "MainTestScene";
 
-enum class TestGroup { Device, Ads, AdNetworks, Samples, Account };
+enum class TestGroup {
+  Device,
+  SignIn,
+  Achievements,
+  Purchases,
+  Notices,
+  Ads,
+  AdViews,
+  AdNetworks,
+  Samples,
+  Account
+};
+
+// The profile of a signed-in service: its id, its name and its picture.
+class SocialInfoPanel : public Component {
+ public:
+  SIXFOLD_CONTROLLER(SocialInfoPanel)
+  Sprite* BackgroundSprite = nullptr;
+  Label* IdLabel = nullptr;
+  Label* NameLabel = nullptr;
+  TextureWidget* ProfileTexture = nullptr;
+};
 
 struct TestSceneEntry {
   TestGroup group;
@@ -50,6 +80,16 @@ class MainTestScene : public Component, public Net_Event {
   Label* InterstitialAdEnableLabel = nullptr;
   Label* AdmobNativeAdEnableLabel = nullptr;
   Label* FacebookNativeAdEnableLabel = nullptr;
+  sixfold::FbNativeAdWidgetView* FbNativeAdBanner = nullptr;
+  sixfold::FbNativeAdWidgetView* FbNativeAdCover = nullptr;
+  sixfold::SocialInfoPanel* SocialInfoPanel = nullptr;
+  sixfold::AdmobNativeAdTargetWidget* AdmobNativeAdTargetWidget = nullptr;
+  Label* FbLoginButtonLabel = nullptr;
+  Label* GoogleLoginButtonLabel = nullptr;
+  Label* GameCenterLoginButtonLabel = nullptr;
+  Button* GoogleLoginButton = nullptr;
+  Button* GameCenterLoginButton = nullptr;
+  TextInput* AchievementInput = nullptr;
   std::string m_otherAppName = "Kvt G";
   // Where the file test downloads its table from: the stand-in host, which may not serve it.
   std::string m_testDownloadUrl = "https://sixfold.invalid/Data/VersionTable.csv";
@@ -99,13 +139,69 @@ class MainTestScene : public Component, public Net_Event {
   void OnLogConsoleButtonClicked();
   void OnLeaveAccountButtonClicked();
 
+  // --- sign-in, profile and invites
+  void OnFacebookLoginButtonClicked();
+  void OnGoogleLoginButtonClicked();
+  void OnGameCenterLoginButtonClicked();
+  void OnShowFacebookInfoButtonClicked();
+  void OnShowGoogleInfoButtonClicked();
+  void OnShowGameCenterInfoButtonClicked();
+  void OnHideSocialInfoButtonClicked();
+  void OnFacebookInviteButtonClicked();
+  // --- the game service
+  void OnShowAchievementButtonClicked();
+  void OnShowLeaderBoardButtonClicked();
+  void OnAchievementSetButtonClicked();
+  void OnAchievementCompleteButtonClicked();
+  void OnAchievementAddButtonClicked();
+  void OnAchievementUnlockButtonClicked();
+  void OnAchievementRevealButtonClicked();
+  void OnTestLeaderBoardScoreButtonClicked();
+  // --- more of the device
+  void OnShareImageButtonClicked();
+  void OnHtmlMailButtonClicked();
+  // --- purchases
+  void OnConsumablePurchaseButtonClicked();
+  void OnNotConsumablePurchaseButtonClicked();
+  void OnCheckPurchaseButtonClicked();
+  void OnPurchaseRestoreButtonClicked();
+  void OnPurchaseInitButtonClicked();
+  // --- notifications
+  void OnRequestPushPermissionsButtonClicked();
+  void OnLocalNotificationButtonClicked();
+  void OnCancelRecentLocalNotificationButtonClicked();
+  void OnCancelAllLocalNotificationButtonClicked();
+  // --- the banner and the native ad views
+  void OnShowBannerButtonClicked();
+  void OnShowAdmobBannerButtonClicked();
+  void OnShowFacebookBannerButtonClicked();
+  void OnShowFacebookCoverButtonClicked();
+  void OnHideAdButtonClicked();
+  void OnShowAdmobNativeAdButtonClicked();
+  void OnLoadAdmobNativeAdButtonClicked();
+  void OnViewAdmobNativeAdButtonClicked();
+
+  // The test achievement of an index 0 to 3; empty for any other.
+  static std::string GetAchievementKey(int index);
+  const std::vector<std::string>& LocalNotifications() const { return _localNotifications; }
+
  private:
+  Task ProcessStartAuth(ServiceType type, std::function<void(std::shared_ptr<AuthResult>)> callback);
+  Task ProcessGetSocialInfo(ServiceType type);
+  Task ProcessPurchase(std::string productKey);
+  Task ProcessFacebookInvite();
+  // Runs the action with the test key that the input names; a dialog when it names none.
+  void CheckAchivementInput(const std::function<void(const std::string&)>& action);
+  void PurchasedAction(const std::string& productKey);
+  void AttachAdmobNativeAd(bool autoShow);
   void ShowRewardAd(int unit);
   Task Shake();
   Task Pan();
   Task SaveLocal();
   TaskRef m_moveTask;
   int m_page = 0;
+  std::vector<std::string> _localNotifications;
+  Weak<AdmobNativeAdObject> _admobNativeAdObject;
 };
 
 // Builds the scene; registered with the engine by RegisterDevScenes.

@@ -1,12 +1,16 @@
 // The developer test scene's screen: a title bar, the tabs of the groups, the result card and a page of
 // buttons for each group; the sheet covers the page with a sample.
+#include "ads/native/admob_native_ad.h"
+#include "ads/native/fb_native_ad.h"
 #include "app/devtools/main_test_scene.h"
 #include "core/stage/background.h"
 #include "ui/hub/stm.h"
 #include "widgets/button.h"
+#include "widgets/controls.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
 #include "widgets/sprite.h"
+#include "widgets/texture_widget.h"
 #include "widgets/tween.h"
 #include "widgets/ui_root.h"
 #include "widgets/widget.h"
@@ -17,12 +21,30 @@ namespace {
 
 using theme::ButtonStyle;
 
-constexpr const char* kGroupCaptions[] = {"기기", "광고", "광고망", "샘플", "계정"};
-constexpr const char* kGroupIcons[] = {"phone-vibrate-fill", "film", "slash-circle", "controller",
-                                       "person-fill"};
-constexpr int kGroups = 5;
+// In the order of TestGroup.
+constexpr const char* kGroupCaptions[] = {"기기", "로그인", "업적",   "결제", "알림",
+                                          "광고", "배너",   "광고망", "샘플", "계정"};
+constexpr const char* kGroupIcons[] = {
+    "phone-vibrate-fill", "person-badge-fill", "trophy-fill", "cart-fill",  "bell-fill", "film",
+    "megaphone-fill",     "slash-circle",      "controller",  "person-fill"};
+constexpr int kGroups = 10;
+constexpr int kTabsPerRow = 5;
 constexpr Vec2 kCell{330, 104};
 constexpr float kPageTop = 150;
+
+// Where a page's buttons stand: two to a row, but one column of lower buttons on the left of the page of the
+// ad views, whose views stand on the right.
+struct Slot {
+  Vec2 at, size;
+};
+Slot ButtonSlot(int group, int index) {
+  if (group == int(TestGroup::AdViews)) {
+    constexpr float kRow = 86;  // the last row stays above the banner
+    return {{-kCell.x / 2 - 10, -kRow / 2 - kRow * float(index)}, {kCell.x - 16, kRow - 12}};
+  }
+  return {{index % 2 ? kCell.x / 2 : -kCell.x / 2, -kCell.y / 2 - kCell.y * float(index / 2)},
+          {kCell.x - 16, kCell.y - 16}};
+}
 
 std::string Tr(std::string_view text) { return STM::I().Trans(text); }
 
@@ -42,6 +64,14 @@ Label** SwitchLabel(MainTestScene& scene, const std::string& handler) {
   return nullptr;
 }
 
+// The label of a sign-in button, which names what the next press does.
+Label** LoginLabel(MainTestScene& scene, const std::string& handler) {
+  if (handler == "OnFacebookLoginButtonClicked") return &scene.FbLoginButtonLabel;
+  if (handler == "OnGoogleLoginButtonClicked") return &scene.GoogleLoginButtonLabel;
+  if (handler == "OnGameCenterLoginButtonClicked") return &scene.GameCenterLoginButtonLabel;
+  return nullptr;
+}
+
 void BuildPages(MainTestScene& scene, GameObject* content) {
   std::vector<int> counts(kGroups, 0);
   for (int g = 0; g < kGroups; ++g) {
@@ -52,16 +82,80 @@ void BuildPages(MainTestScene& scene, GameObject* content) {
   for (const TestSceneEntry& entry : TestSceneEntries()) {
     const int g = int(entry.group);
     const int index = counts[g]++;
-    const float x = index % 2 ? kCell.x / 2 : -kCell.x / 2, y = -kCell.y / 2 - kCell.y * float(index / 2);
+    const Slot slot = ButtonSlot(g, index);
     Delegate click = Delegate::Bound(entry.handler, &scene, [&scene, run = entry.run] { run(scene); });
     // A switch's caption is its state, written once the scene starts; a wide placeholder sizes its label.
     const std::string caption = entry.caption.empty() ? std::string("애드몹NatAd Off") : Tr(entry.caption);
     Button* b = AddButton(scene.m_Pages[g], entry.handler, ButtonStyle::Secondary, caption, std::move(click),
-                          {kCell.x - 16, kCell.y - 16}, 4, entry.icon);
-    b->gameObject()->SetLocalPosition(x, y);
-    if (Label** slot = SwitchLabel(scene, entry.handler))
-      if (GameObject* label = b->gameObject()->Find("Label")) *slot = label->GetComponent<Label>();
+                          slot.size, 4, entry.icon);
+    b->gameObject()->SetLocalPosition(slot.at.x, slot.at.y);
+    Label** shown = SwitchLabel(scene, entry.handler);
+    if (!shown) shown = LoginLabel(scene, entry.handler);
+    if (shown)
+      if (GameObject* label = b->gameObject()->Find("Label")) *shown = label->GetComponent<Label>();
+    if (entry.handler == "OnGoogleLoginButtonClicked") scene.GoogleLoginButton = b;
+    if (entry.handler == "OnGameCenterLoginButtonClicked") scene.GameCenterLoginButton = b;
   }
+}
+
+// Content of a page at a place of the screen, below the page's buttons.
+GameObject* OnPage(MainTestScene& scene, TestGroup group, const std::string& name, float x, float y) {
+  GameObject* o = scene.m_Pages[size_t(group)]->AddChild(name);
+  o->SetLocalPosition(x, y - kPageTop);
+  return o;
+}
+
+// The profile of the last service asked: picture, id and name; hidden until a profile arrives.
+void BuildSocialInfoPanel(MainTestScene& scene) {
+  GameObject* o = OnPage(scene, TestGroup::SignIn, "SocialInfoPanel", 0, -400);
+  auto* panel = o->AddComponent<SocialInfoPanel>();
+  panel->BackgroundSprite = CardBack(o, "Background", {680, 230}, 4);
+  GameObject* picture = o->AddChild("ProfileTexture");
+  picture->SetLocalPosition(-220, 0);
+  AddSlicedSprite(picture, "Frame", "chip", {188, 188}, 5);
+  panel->ProfileTexture = picture->AddComponent<TextureWidget>();
+  panel->ProfileTexture->size = {180, 180}, panel->ProfileTexture->depth = 6;
+  panel->IdLabel = AddLabel(o, "IdLabel", "", 30, theme::kInk, {400, 50}, 6);
+  panel->IdLabel->gameObject()->SetLocalPosition(90, 36);
+  panel->NameLabel = AddLabel(o, "NameLabel", "", 36, theme::kInk, {400, 56}, 6);
+  panel->NameLabel->gameObject()->SetLocalPosition(90, -30);
+  scene.SocialInfoPanel = panel;
+  o->SetActive(false);
+}
+
+// The number of the test achievement that the buttons above it submit.
+void BuildAchievementInput(MainTestScene& scene) {
+  GameObject* row = OnPage(scene, TestGroup::Achievements, "AchievementRow", 0, -330);
+  CardBack(row, "Background", {680, 110}, 4);
+  Label* caption = AddLabel(row, "Caption", Tr("업적 번호 (0~3)"), 32, theme::kInk, {380, 60}, 6);
+  caption->gameObject()->SetLocalPosition(-130, 0);
+  GameObject* input = row->AddChild("AchievementInput");
+  input->SetLocalPosition(200, 0);
+  AddSlicedSprite(input, "Back", "chip", {220, 84}, 5);
+  AddTouchArea(input, {220, 84});
+  auto* field = input->AddComponent<TextInput>();
+  field->label = AddLabel(input, "Text", "", 34, theme::kInk, {190, 60}, 6);
+  field->placeholder = "0~3";
+  field->maxCharacters = 3;
+  field->SetValue("0");
+  scene.AchievementInput = field;
+}
+
+// The social network's banner and cover views and the AdMob native view, scaled into the right half.
+void BuildAdViews(MainTestScene& scene) {
+  GameObject* page = scene.m_Pages[size_t(TestGroup::AdViews)];
+  constexpr float kX = 175;
+  scene.FbNativeAdBanner =
+      BuildFbNativeView(page, "FbNativeAdBanner", {kX, 105 - kPageTop}, {720, 120}, 6, false);
+  scene.FbNativeAdBanner->gameObject()->SetLocalScale(0.46f);
+  scene.FbNativeAdCover =
+      BuildFbNativeView(page, "FbNativeAdCover", {kX, -110 - kPageTop}, {560, 520}, 6, true);
+  scene.FbNativeAdCover->gameObject()->SetLocalScale(0.58f);
+  scene.AdmobNativeAdTargetWidget = BuildAdmobNativeTarget(page, {kX, -400 - kPageTop}, 6);
+  scene.AdmobNativeAdTargetWidget->gameObject()->SetLocalScale(0.54f);
+  for (GameObject* view : {scene.FbNativeAdBanner->gameObject(), scene.FbNativeAdCover->gameObject(),
+                           scene.AdmobNativeAdTargetWidget->gameObject()})
+    view->SetActive(false);
 }
 
 void BuildSheet(MainTestScene& scene, GameObject* content) {
@@ -107,13 +201,14 @@ void BuildMainTestScene() {
         Delegate::Bound(std::string("Tab_") + kGroupIcons[g], scene, [scene, g] { scene->ShowPage(g); });
     Button* tab =
         AddButton(content, "Tab" + std::to_string(g), g == 0 ? ButtonStyle::Primary : ButtonStyle::Plain,
-                  Tr(kGroupCaptions[g]), std::move(click), {kTab - 8, 80}, 4);
-    tab->gameObject()->SetLocalPosition((float(g) - 2) * kTab, 460);
+                  Tr(kGroupCaptions[g]), std::move(click), {kTab - 8, 76}, 4);
+    tab->gameObject()->SetLocalPosition((float(g % kTabsPerRow) - 2) * kTab,
+                                        480 - 84 * float(g / kTabsPerRow));
     scene->m_Tabs.push_back(tab->gameObject());
   }
 
   GameObject* result = content->AddChild("Result");
-  result->SetLocalPosition(0, 300);
+  result->SetLocalPosition(0, 268);
   CardBack(result, "Background", {680, 170}, 2);
   scene->m_ResultTitle = AddLabel(result, "ResultTitle", Tr("결과"), 34, theme::kInk, {620, 48}, 4);
   scene->m_ResultTitle->gameObject()->SetLocalPosition(0, 40);
@@ -122,6 +217,9 @@ void BuildMainTestScene() {
   scene->m_ResultText->gameObject()->SetLocalPosition(0, -24);
 
   BuildPages(*scene, content);
+  BuildSocialInfoPanel(*scene);
+  BuildAchievementInput(*scene);
+  BuildAdViews(*scene);
   BuildSheet(*scene, content);
 
   GameObject* popups = root->AddChild("PopupParent");

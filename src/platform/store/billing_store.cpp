@@ -48,7 +48,8 @@ void BillingStoreManager::Init() {
     // The plug-in's own billing settings list the products of the catalogue.
     std::vector<BillingProduct> products;
     for (const auto& t : Settings().InAppProducts)
-      products.push_back({t.GoogleSku, fmt::format("$ {:.2f}", t.PriceUsd / 100.0)});
+      products.push_back(
+          {t.GoogleSku, fmt::format("$ {:.2f}", t.PriceUsd / 100.0), t.Type == ProductBuyType::Consumable});
     BillingService::Configure(std::move(products));
     _isInitialized = true;
   }
@@ -152,11 +153,8 @@ void BillingStoreManager::InvokePaymentResultAction(const std::optional<BillingT
       answer = Answer(false, key, StateFailed(*transaction));
     else
       answer = Answer(isVerificationSuccess, key, isVerificationSuccess ? "Success" : "Verification Failed");
-    const auto edition = G::BuildSettings()->PublisherType;
-    if (answer.IsSuccess && (edition == PublisherType::Brevant || edition == PublisherType::Brevantmolpay) &&
-        G::AppsFlyer())
-      G::AppsFlyer()->LogPurchase("mol", it->second->PlatformSku(), transaction->transactionId,
-                                  fmt::format("{}", it->second->PriceUsd / 100.0));
+    if (answer.IsSuccess)
+      LogPurchaseEvents(it->second->PlatformSku(), transaction->transactionId, it->second->PriceUsd / 100.0);
   }
   auto action = std::exchange(_paymentResultAction, nullptr);
   action(answer);

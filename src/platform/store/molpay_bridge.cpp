@@ -124,7 +124,16 @@ void MolPayAndroid::OnEvent(const std::string& data) {
 
 void MolPayAndroid::Complete(Completion& slot, const MolPay::PayResultData& r, const char* what) {
   if (auto action = std::exchange(slot, nullptr)) action(r);
-  if (BuildSettings::Build() == BuildType::Test) LogInfo("{}: {}", what, r.IsSuccess ? "True" : "False");
+  if (BuildSettings::Build() != BuildType::Test) return;
+  std::string line = fmt::format("{}: {}", what, r.IsSuccess ? "True" : "False");
+  // A payment's answer is written out in full.
+  if (std::string_view(what) == "OnPayCompleted")
+    line += fmt::format(
+        "\nResult: {}\nResultInfo: {}\nReferenceId: {}\nAmount: {}\nCurrencyCode: {}\nCustomerId: {}"
+        "\nVirtualCurrencyAmount: {}\nPamentStatusDate: {}\nPaymentId: {}",
+        r.Result, r.ResultInfo, r.ReferenceId, r.Amount, r.CurrencyCode, r.CustomerId,
+        r.VirtualCurrencyAmount, r.PamentStatusDate, r.PaymentId);
+  LogInfo("{}", line);
 }
 
 MolPay::PayResultData MolPayAndroid::BuildPayResultData(const std::vector<std::string>& args) {

@@ -75,9 +75,7 @@ Task MolPayStoreManager::ProcessBuyItem(std::string productKey, PaymentCallback 
   co_await RunPayLog({product->Key, product->PriceKrw, "", (*answer)->ToJson(), reference, "mol"}, result);
   if (!*result || !(*result)->IsDone()) co_return fail("Server Not Received");
   if (!Accepted(result)) co_return fail("Server Failed");
-  if (G::BuildSettings()->IsAppsFlyerEnabled() && G::AppsFlyer())
-    G::AppsFlyer()->LogPurchase("mol", product->PlatformSku(), (*answer)->PaymentId,
-                                fmt::format("{}", product->PriceUsd / 100.0));
+  LogPurchaseEvents(product->PlatformSku(), (*answer)->PaymentId, product->PriceUsd / 100.0);
   if (resultAction) resultAction({true, false, product->Key, (*answer)->ResultInfo});
 }
 
@@ -101,9 +99,8 @@ Task MolPayStoreManager::ProcessBuyMolPinPay(float currencyRate, std::string cur
   co_await RunPayLog({"MolPinPayItem", money, "", (*answer)->ToJson(), reference, "mol"}, result);
   if (!*result || !(*result)->IsDone()) co_return fail("Server Not Received");
   if (!Accepted(result)) co_return fail("Server Failed");
-  if (G::BuildSettings()->IsAppsFlyerEnabled() && G::AppsFlyer() && currencyRate > 0)
-    G::AppsFlyer()->LogPurchase("mol", "MolPinPayItem", (*answer)->PaymentId,
-                                fmt::format("{}", (*answer)->VirtualCurrencyAmount / currencyRate));
+  if (currencyRate > 0)
+    LogPurchaseEvents("MolPinPayItem", (*answer)->PaymentId, (*answer)->VirtualCurrencyAmount / currencyRate);
   if (resultAction) resultAction({true, (*answer)->VirtualCurrencyAmount, (*answer)->ResultInfo});
 }
 

@@ -64,7 +64,8 @@ void OneStoreIapManager::Awake() {
   // The prices the store shows: the catalogue's won prices, registered with the stand-in's app entry.
   OneStoreAdapter::products.clear();
   for (const auto& t : G::GameSettings()->InAppProducts)
-    OneStoreAdapter::products.push_back({t.PlatformSku(), std::to_string(t.PriceKrw)});
+    OneStoreAdapter::products.push_back(
+        {t.PlatformSku(), std::to_string(t.PriceKrw), t.Type == ProductBuyType::Consumable});
   iapRequestAdapter = std::make_unique<OneStoreAdapter>(
       "OneStoreIapManager",
       [self](const std::string& method, const std::string& text) {

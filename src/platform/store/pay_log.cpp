@@ -1,5 +1,8 @@
 #include "platform/store/pay_log.h"
 
+#include <fmt/format.h>
+
+#include "device/facebook_sdk.h"
 #include "net/client/network_object.h"
 #include "platform/g.h"
 
@@ -36,6 +39,19 @@ Task RunPayLogFind(std::string names, std::shared_ptr<std::shared_ptr<Net_ST::Qu
                                      r->m_netType == int32_t(MSG_TYPE::PAY_LOG_FIND))
                                    *reply = std::move(r);
                                });
+}
+
+void LogPurchaseEvents(const std::string& sku, const std::string& transactionId, double amountUsd) {
+  const BuildSettings* build = G::BuildSettings();
+  if (!build || !build->IsBrevantFamily()) return;
+  if (build->IsAppsFlyerEnabled() && G::AppsFlyer())
+    G::AppsFlyer()->LogPurchase("mol", sku, transactionId, fmt::format("{}", amountUsd));
+  FacebookSdk::Current().LogPurchase({amountUsd,
+                                      "usd",
+                                      {{"login_id", Net_ST::I().m_LoginId},
+                                       {"store", "mol"},
+                                       {"sku", sku},
+                                       {"transaction_id", transactionId}}});
 }
 
 }  // namespace sixfold

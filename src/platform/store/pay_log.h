@@ -26,4 +26,8 @@ Task RunPayLog(PayLogRequest request, std::shared_ptr<std::shared_ptr<Net_ST::Qu
 // a time-out.
 Task RunPayLogFind(std::string names, std::shared_ptr<std::shared_ptr<Net_ST::QueueObj>> reply);
 
+// After a payment the server accepted, in the Brevant editions: the attribution's purchase (when the edition
+// starts attribution) and the social network's purchase event, in US dollars.
+void LogPurchaseEvents(const std::string& sku, const std::string& transactionId, double amountUsd);
+
 }  // namespace sixfold

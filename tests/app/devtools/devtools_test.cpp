@@ -2,13 +2,19 @@
 // waiting and wiping, and the map preview's handlers.
 #include <gtest/gtest.h>
 
+#include "ads/ad_events.h"
+#include "ads/ads_manager.h"
+#include "ads/banner_ad.h"
 #include "app/devtools/dev_samples.h"
+#include "app/devtools/main_test_scene.h"
 #include "app/devtools/pvp_button.h"
 #include "app/devtools/test_map_create.h"
 #include "base/language.h"
 #include "base/text.h"
 #include "community/leave_account/popup_leave_account.h"
 #include "core/stage/block_views.h"
+#include "device/notifications.h"
+#include "platform/g.h"
 #include "screens/screen_fixture.h"
 #include "ui/hub/stm.h"
 #include "ui/options/stored_options.h"
@@ -212,6 +218,67 @@ TEST_F(MapPreviewTest, DescribesADecoyAndCountsIt) {
       return;
     }
   FAIL() << "no stage has a decoy";
+}
+
+// The test scene's own checks: the achievement number it reads, the store it finds closed, and the test
+// notification it schedules and keeps.
+TEST_F(DevToolsTest, TestSceneReadsItsAchievementNumberAndKeepsItsNotification) {
+  std::vector<std::pair<std::string, std::string>> dialogs;
+  G::hooks().nativeDialog = [&](const std::string& title, const std::string& message) {
+    dialogs.emplace_back(title, message);
+  };
+  LocalNotificationsStandIn phone;
+  LocalNotificationsPlugin::SetCurrent(&phone);
+  auto* scene = uiRoot->AddChild("MainTestScene")->AddComponent<MainTestScene>();
+  scene->AchievementInput = uiRoot->AddChild("AchievementInput")->AddComponent<TextInput>();
+  STM& stm = STM::I();
+  const std::string title = stm.Trans("업적테스트"), unreadable = stm.Trans("값을 읽을 수 없음");
+
+  scene->AchievementInput->SetValue("7");
+  scene->OnAchievementSetButtonClicked();
+  scene->AchievementInput->SetValue("seven");
+  scene->OnAchievementCompleteButtonClicked();
+  EXPECT_EQ(dialogs, (std::vector<std::pair<std::string, std::string>>{{title, " " + unreadable + " 2"},
+                                                                       {title, "seven " + unreadable}}));
+  EXPECT_EQ(store->LoadText("AchievementSaveListKey", ""), "") << "neither was submitted";
+  scene->AchievementInput->SetValue("1");
+  scene->OnAchievementSetButtonClicked();
+  EXPECT_EQ(store->LoadText("AchievementSaveListKey", ""), "achievementtest_show_step10000,Set,9000")
+      << "signed out, the change waits for the next sign-in";
+
+  dialogs.clear();
+  scene->OnConsumablePurchaseButtonClicked();
+  scene->OnLocalNotificationButtonClicked();
+  ASSERT_EQ(dialogs.size(), 2u);
+  EXPECT_EQ(dialogs[0].second, stm.Trans("인앱결제 기능이 비활성화 되어있습니다."))
+      << "no store in this build";
+  EXPECT_EQ(dialogs[1].second, ReplaceAll(stm.Trans("{0}초뒤 푸시 예약됨"), "{0}", "7"));
+  ASSERT_EQ(phone.Scheduled().size(), 1u);
+  EXPECT_EQ(scene->LocalNotifications(), std::vector<std::string>{phone.Scheduled()[0].platformId});
+  EXPECT_EQ(phone.Scheduled()[0].title, stm.Trans("푸시 Title"));
+  LocalNotificationsPlugin::SetCurrent(nullptr);
+  G::hooks().nativeDialog = nullptr;
+}
+
+// The scene keeps the menu's banner off while it is open and leaves the bus when it closes.
+TEST_F(DevToolsTest, TestSceneSwitchesTheBannerOffWhileOpen) {
+  InstallAds();
+  G::Init();
+  CustomBannerAd* banner = G::Ads() ? G::Ads()->BannerAd() : nullptr;
+  ASSERT_TRUE(banner && banner->IsInitialized());
+  banner->SetEnable(true);
+  int dialogs = 0;
+  G::hooks().nativeDialog = [&](const std::string&, const std::string&) { ++dialogs; };
+  GameObject* object = uiRoot->AddChild("MainTestScene");
+  object->AddComponent<MainTestScene>();
+  EXPECT_FALSE(banner->IsEnabled);
+  G::EventSystem()->Trigger(OnClickAd{AdsType::Banner, "test"});
+  EXPECT_EQ(dialogs, 1) << "an ad click is shown";
+  object->SetActive(false);
+  EXPECT_TRUE(banner->IsEnabled);
+  G::EventSystem()->Trigger(OnClickAd{AdsType::Banner, "test"});
+  EXPECT_EQ(dialogs, 1) << "no longer listening";
+  G::hooks().nativeDialog = nullptr;
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include "device/facebook_sdk.h"
 #include "device/payment_sheet.h"
 #include "net/client/client_fixture.h"
 #include "net/client/net_st.h"
 #include "platform/g.h"
 #include "platform/store/install_stores.h"
 #include "platform/store/molpay_store.h"
+#include "platform/store/one_store.h"
 
 namespace sixfold::testing {
 namespace {
@@ -22,6 +24,7 @@ class StoreFixture : public ClientFixture {
  protected:
   void SetUp() override {
     G::hooks().edition = Edition;
+    FacebookStandIn::purchases.clear();
     InstallStores();
     StoreManager::Hooks::openCover = [this](GameObject*) {
       ++m_covers;
@@ -87,6 +90,7 @@ TEST_F(BillingStore, BoughtCountsOnceCancelledAndUnknownFailAndTheCoverAlwaysGoe
   EXPECT_EQ(answers[0].InAppProductKey, "star1100");
   EXPECT_EQ(Payments(), std::vector<std::string>{"sixfold_star_1100:1100:google"}) << "two logs, one payment";
   EXPECT_EQ(m_covers, 0);
+  EXPECT_TRUE(FacebookStandIn::purchases.empty()) << "purchase events belong to the Brevant editions";
 
   PaymentSheet::answer = StandInPayment::Cancel;
   answers = Buy("star5500");
@@ -121,6 +125,48 @@ TEST_F(BillingStore, RefusedByTheServerOrSilentPaysNothingAndAStandInSilenceKeep
   EXPECT_EQ(m_covers, 1) << "a store that never answers leaves its cover";
 }
 
+// A non-consumable is owned once bought; a restore asks the server about each restored purchase and reports
+// every one of them, also when the server does not answer.
+TEST_F(BillingStore, AnOwnedProductIsNotSoldAgainAndEveryRestoredOneIsReported) {
+  const std::string key = "InAppProductNonConsumableTest";
+  PaymentSheet::answer = StandInPayment::Buy;
+  for (const std::string& bought : {key, std::string("star1100")}) {
+    const auto first = Buy(bought);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_TRUE(first[0].IsSuccess) << bought;
+  }
+  auto answers = Buy(key);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].IsSuccess && answers[0].IsAlreadyPurchased);
+  EXPECT_EQ(answers[0].Message, "Already Purchased");
+  EXPECT_EQ(Payments().size(), 2u) << "no second payment";
+  std::optional<bool> owned;
+  ASSERT_TRUE(Run(G::Store()->ProcessCheckPurchased(key, [&](bool o) { owned = o; })));
+  EXPECT_EQ(owned, true);
+
+  std::vector<RestoreProductParam> restored;
+  std::optional<StoreRestoreResult> end;
+  const auto restore = [&](int frames) {
+    restored.clear(), end.reset();
+    G::Store()->Restore([&](StoreRestoreResult r) { end = r; },
+                        [&](RestoreProductParam p) { restored.push_back(p); });
+    Until([&] { return end.has_value(); }, frames);
+  };
+  restore(900);
+  ASSERT_TRUE(end && end->IsSuccess);
+  ASSERT_EQ(restored.size(), 1u) << "the consumables bought are not restored";
+  EXPECT_EQ(restored[0].InAppProductKey, key);
+  EXPECT_TRUE(restored[0].IsSuccess);
+  EXPECT_EQ(restored[0].Message, "Success");
+
+  StopServer();
+  restore(1500);
+  ASSERT_TRUE(end && end->IsSuccess) << "the run still completes";
+  ASSERT_EQ(restored.size(), 1u);
+  EXPECT_FALSE(restored[0].IsSuccess);
+  EXPECT_EQ(restored[0].Message, "Verification Failed");
+}
+
 TEST_F(MolPayStore, ProductAndPinPaymentAreLoggedAndOnlyThePinCreditsStars) {
   MolPayStoreManager* molpay = G::Store()->GetMolPayStore();
   ASSERT_NE(molpay, nullptr);
@@ -136,6 +182,17 @@ TEST_F(MolPayStore, ProductAndPinPaymentAreLoggedAndOnlyThePinCreditsStars) {
   EXPECT_TRUE(pins[0].IsSuccess);
   EXPECT_EQ(pins[0].VirtualCurrencyAmount, 250);
   EXPECT_EQ(Payments(), (std::vector<std::string>{"star1100:1100:mol", "MolPinPayItem:2500:mol"}));
+  // Each accepted payment is reported to the social network in dollars, with the player's login id.
+  ASSERT_EQ(FacebookStandIn::purchases.size(), 2u);
+  EXPECT_DOUBLE_EQ(FacebookStandIn::purchases[0].amount, 0.99);
+  EXPECT_EQ(FacebookStandIn::purchases[0].currency, "usd");
+  const auto& first = FacebookStandIn::purchases[0].parameters;
+  EXPECT_EQ(first.at("login_id"), Net().m_LoginId);
+  EXPECT_EQ(first.at("store"), "mol");
+  EXPECT_EQ(first.at("sku"), "sixfold_star_1100");
+  EXPECT_FALSE(first.at("transaction_id").empty());
+  EXPECT_DOUBLE_EQ(FacebookStandIn::purchases[1].amount, 2.5);
+  EXPECT_EQ(FacebookStandIn::purchases[1].parameters.at("sku"), "MolPinPayItem");
   Net().Call_InvenMoney(nullptr);
   ASSERT_TRUE(Until([] { return Net().INVEN_GEM == 250; }));
 
@@ -149,6 +206,7 @@ TEST_F(MolPayStore, ProductAndPinPaymentAreLoggedAndOnlyThePinCreditsStars) {
   EXPECT_FALSE(pins[0].IsSuccess);
   EXPECT_EQ(pins[0].Message, "MolPinPay Failed");
   EXPECT_EQ(Payments().size(), 2u);
+  EXPECT_EQ(FacebookStandIn::purchases.size(), 2u) << "a failed payment reports no purchase";
 }
 
 TEST_F(MolPayStore, ASilentServerFailsThePaymentWithoutCredit) {
@@ -158,6 +216,49 @@ TEST_F(MolPayStore, ASilentServerFailsThePaymentWithoutCredit) {
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_FALSE(answers[0].IsSuccess);
   EXPECT_EQ(answers[0].Message, "Server Failed");
+}
+
+// A non-consumable counts as owned once MolPay confirms one of its recorded payments; a restore reports it
+// once.
+TEST_F(MolPayStore, ANonConsumableIsOwnedOnceAPaymentIsConfirmedAndRestoredOnce) {
+  const std::string key = "InAppProductNonConsumableTest";
+  PaymentSheet::answer = StandInPayment::Buy;
+  auto answers = Buy(key);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].IsSuccess && !answers[0].IsAlreadyPurchased);
+  {
+    // An earlier payment that MolPay does not know heads the server's list: the next one is tried.
+    SQLite::Database db((m_folder / "server.db").string(), SQLite::OPEN_READWRITE);
+    db.exec(
+        "INSERT INTO payments(number, account, name, money, signature, item_json, order_id, store, time) "
+        "SELECT -1, account, name, money, '', '', 'unknown-ref', 'mol', 0 FROM payments WHERE name = '" +
+        key + "'");
+  }
+  PaymentSheet::answer = StandInPayment::Silent;  // a new payment would never be answered
+  answers = Buy(key);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].IsSuccess && answers[0].IsAlreadyPurchased);
+  EXPECT_EQ(answers[0].Message, "Already Purchased");
+
+  std::vector<RestoreProductParam> restored;
+  std::optional<StoreRestoreResult> end;
+  const auto restore = [&](int frames) {
+    restored.clear(), end.reset();
+    G::Store()->Restore([&](StoreRestoreResult r) { end = r; },
+                        [&](RestoreProductParam p) { restored.push_back(p); });
+    Until([&] { return end.has_value(); }, frames);
+  };
+  restore(900);
+  ASSERT_TRUE(end && end->IsSuccess);
+  ASSERT_EQ(restored.size(), 1u) << "one report for the product, not one for each payment";
+  EXPECT_EQ(restored[0].InAppProductKey, key);
+  EXPECT_TRUE(restored[0].IsSuccess);
+
+  StopServer();
+  restore(1500);
+  ASSERT_TRUE(end);
+  EXPECT_FALSE(end->IsSuccess) << "a look-up without a reply restores nothing";
+  EXPECT_TRUE(restored.empty());
 }
 
 TEST_F(OneStore, ARefusedPaymentIsKeptAndReportedAgainWithoutANewPayment) {
@@ -188,6 +289,71 @@ TEST_F(OneStore, ARefusedPaymentIsKeptAndReportedAgainWithoutANewPayment) {
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0].Message, "Store Not Available");
   EXPECT_EQ(m_covers, 0);
+}
+
+// A non-consumable bought from the ONE store stays in its history: it is not paid for again and is restored.
+TEST_F(OneStore, ABoughtDurableIsNotSoldAgainAndIsRestored) {
+  const std::string key = "InAppProductNonConsumableTest";
+  PaymentSheet::answer = StandInPayment::Buy;
+  auto answers = Buy(key);
+  ASSERT_EQ(answers.size(), 1u);
+  ASSERT_TRUE(answers[0].IsSuccess);
+  PaymentSheet::answer = StandInPayment::Silent;  // a new payment would never be answered
+  answers = Buy(key);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].IsSuccess && answers[0].IsAlreadyPurchased);
+  std::vector<RestoreProductParam> restored;
+  std::optional<StoreRestoreResult> end;
+  G::Store()->Restore([&](StoreRestoreResult r) { end = r; },
+                      [&](RestoreProductParam p) { restored.push_back(p); });
+  ASSERT_TRUE(Until([&] { return end.has_value(); }));
+  EXPECT_TRUE(end->IsSuccess);
+  ASSERT_EQ(restored.size(), 1u);
+  EXPECT_EQ(restored[0].InAppProductKey, "sixfold_test_nonconsumable") << "the ONE store names its own id";
+  EXPECT_TRUE(restored[0].IsSuccess);
+}
+
+// The purchase history decides what is owned: a paid entry of a kind other than consumable. A restore reports
+// every entry and then its end; a failed history ends it as failed.
+TEST_F(OneStore, HistoryEntriesAreRestoredEachAndOnlyPaidDurablesCountAsOwned) {
+  OneStoreIapManager* store = OneStoreIapManager::Instance();
+  std::vector<RestoreProductParam> restored;
+  std::vector<StoreRestoreResult> ends;
+  const auto restore = [&] {
+    restored.clear(), ends.clear();
+    G::Store()->Restore([&](StoreRestoreResult r) { ends.push_back(r); },
+                        [&](RestoreProductParam p) { restored.push_back(p); });
+  };
+  const std::string history =
+      R"({"method":"request_purchase_history","result":{"code":"0000","message":"","product":[)"
+      R"({"id":"a","kind":"consumable","status":{"code":"PH00"}},)"
+      R"({"id":"b","kind":"non-consumable","status":{"code":"PH00"}},)"
+      R"({"id":"c","kind":"non-consumable","status":{"code":"PH01"}},)"
+      R"({"id":"d","kind":"","status":{"code":"PH00"}}]}})";
+  restore();
+  store->CommandResponse(history);  // before the stand-in's own, empty answer
+  ASSERT_EQ(restored.size(), 4u);
+  std::vector<std::pair<std::string, bool>> got;
+  for (const auto& p : restored) got.emplace_back(p.InAppProductKey, p.IsSuccess);
+  EXPECT_EQ(got, (std::vector<std::pair<std::string, bool>>{
+                     {"a", false}, {"b", true}, {"c", false}, {"d", false}}));
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_TRUE(ends[0].IsSuccess);
+  Frames(10);
+  EXPECT_EQ(ends.size(), 1u) << "the stand-in's later answer finds the restore over";
+
+  restore();
+  store->CommandError("history unavailable");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_FALSE(ends[0].IsSuccess);
+  EXPECT_TRUE(restored.empty());
+
+  std::vector<bool> owned;
+  m_owner->StartTask(G::Store()->ProcessCheckPurchased("star1100", [&](bool o) { owned.push_back(o); }));
+  store->CommandResponse(R"({"method":"request_purchase_history","result":{"code":"0000","product":[)"
+                         R"({"id":"sixfold_star_1100","kind":"non-consumable","status":{"code":"PH00"}},)"
+                         R"({"id":"sixfold_star_1100","kind":"non-consumable","status":{"code":"PH00"}}]}})");
+  EXPECT_EQ(owned, std::vector<bool>{true}) << "answered once";
 }
 
 TEST(MolPayBridge, AnswerFieldsReadSafely) {
