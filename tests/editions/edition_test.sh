@@ -12,7 +12,7 @@ script=$here/journeys/first_clear.txt
 if [[ " $* " == *" --test-build "* ]]; then
   first=$(mktemp --suffix=.txt)
   trap 'rm -f "$first"' EXIT
-  { printf 'until NativeAlert\ntap AlertButton1\n'; cat "$script"; } >"$first"
+  { printf 'until NativeAlert\nwait 1\ntap AlertButton1\n'; cat "$script"; } >"$first"
   script=$first
 fi
 out=$("$here/journeys/run_journey.sh" "$playtest" "$script" --edition "$edition" --platform "$platform" --language en "$@")

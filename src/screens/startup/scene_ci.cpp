@@ -3,6 +3,7 @@
 #include "device/analytics.h"
 #include "device/movie_player.h"
 #include "device/phone_services.h"
+#include "device/phone_sheet.h"
 #include "platform/application_object.h"
 
 #include "base/log.h"
@@ -83,7 +84,11 @@ void SceneCi::StartAnalytics() {
 
 // Test builds load ads only on registered devices; an unregistered one is told its id once, and may share it.
 bool SceneCi::AdTestDeviceChecked() {
-  if (_isCheckAdmobDeviceId) return *_isCheckAdmobDeviceId;
+  if (_isCheckAdmobDeviceId) {
+    // An alert put away without an answer counts as answered: the start must not wait for good.
+    if (!*_isCheckAdmobDeviceId && !PhoneSheet::IsShowing("NativeAlert")) _isCheckAdmobDeviceId = true;
+    return *_isCheckAdmobDeviceId;
+  }
   if (DeviceFacts::isEditor || !StartupHooks::adTestDevicePassed || StartupHooks::adTestDevicePassed()) {
     _isCheckAdmobDeviceId = true;
     return true;
