@@ -135,7 +135,7 @@ void SceneCi::UpdateCreated() {
   if (m_isWaitAni && m_ani_ci && !m_ani_ci->IsEmpty() && !m_ani_ci->m_isPause) return;
   if (!_isShowedIntro) return;
   if (!AdTestDeviceChecked()) return;
-  if (m_VerText) m_VerText->SetText("v" + std::to_string(BuildVersion()));
+  if (m_VerText) m_VerText->SetText(std::to_string(BuildVersion()));
   STM::I().RequestLocalNotificationPermissions();
   m_UI_SATATE = OPEN_ANI;
   Net_ST::I().Connect(true, this);
