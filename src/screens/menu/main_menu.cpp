@@ -79,6 +79,7 @@ GameObject* SceneMain::Make_Popup(const std::string& templatePath, bool mustShow
 void SceneMain::Update() {
   WatchConnection();
   MakeBackGroundColorLoop(m_backgroundObj);
+  WatchRank();
   RefreshWallet();
   if (PopupOpen()) return;
   Net_ST& net = Net_ST::I();
@@ -104,6 +105,16 @@ void SceneMain::WatchConnection() {
   const bool connected = Net_ST::I().IsConnect();
   if (connected && !m_lastConnectState && m_UI_SATATE == READY_TOUCH) Net_ST::I().Call_InvenMoney(nullptr);
   m_lastConnectState = connected;
+}
+
+// A rank that the ranking popups have read since is shown at once; none is known before the first.
+void SceneMain::WatchRank() {
+  const int32_t rank = STD::I().PLAYING_RANK();
+  if (rank == m_rank) return;
+  m_rank = rank;
+  if (rank <= 0 || !m_rank_now) return;
+  m_rank_now->SetText(RankText(rank));
+  if (GameObject* pill = m_rank_now->gameObject()->parent()) pill->SetActive(true);
 }
 
 void SceneMain::WatchNickname() {

@@ -73,6 +73,7 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   int m_MEDIA = NONE;
 
   int m_UI_SATATE = CREATED;
+  int32_t m_rank = -1;  // the rank last written to the rank label
 
   // --- life
   void Awake() override;
@@ -181,6 +182,7 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   Task Show_RetryToast();
   void AskForRating();
   void WatchConnection();
+  void WatchRank();
   void WatchNickname();
   void RefreshWallet();
 

@@ -147,6 +147,14 @@ TEST_F(MenuTest, TheRatingPromptComesEverySixthCallUntilItEnds) {
   }
 }
 
+TEST_F(MenuTest, ARankReadByTheRankingPopupsShowsOnTheMenuAtOnce) {
+  STD::I().SetPLAYING_RANK(22);
+  Frames(2);
+  EXPECT_EQ(menu->m_rank_now->text(), "22nd");
+  EXPECT_TRUE(menu->m_rank_now->gameObject()->parent()->activeSelf());
+  STD::I().SetPLAYING_RANK(0);
+}
+
 TEST_F(MenuTest, TheStoreRatingIsAskedForOnceADeviceHasTenClears) {
   const auto enter = [this] {
     menu->SceneInit();
