@@ -98,7 +98,9 @@ bool SceneCi::AdTestDeviceChecked() {
   if (StartupHooks::waiveAdTestDeviceCheck) StartupHooks::waiveAdTestDeviceCheck();
   PhoneServices::Alert(
       "애드몹 Test",
-      "애드몹 테스트 디바이스로 등록 되지않은 디바이스 입니다.\n구글독스에 추가 해주세요.\n(" + id + ")",
+      STM::I().Trans(
+          "애드몹 테스트 디바이스로 등록 되지않은 디바이스 입니다.\n구글독스에 추가 해주세요.\n(") +
+          id + ")",
       {"ID 공유하기", "확인"}, [self = Weak<SceneCi>(this), id](int button) {
         if (button == 0) Device::ShareCustom(id);
         if (SceneCi* ci = self.Get()) ci->_isCheckAdmobDeviceId = true;
