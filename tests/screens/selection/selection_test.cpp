@@ -206,16 +206,21 @@ TEST_F(SelectionTest, TheBackKeyIsThePanelsAndAnUnknownPanelLeavesTheButtonsIner
   EXPECT_EQ(switches, std::vector<SceneRoot>{SceneRoot::MainMenu});
 }
 
-TEST_F(SelectionTest, TheDailyPanelCarriesOnTheMenusColourLoopAndTheChapterPanelDoesNot) {
-  const std::pair<int32_t, bool> cases[] = {{SelectSceneInfo::DailyQuest, true},
-                                            {SelectSceneInfo::SelectChapterStage, false}};
-  for (const auto& [type, moves] : cases) {
-    SelectSceneInfo::CurrentSelectType = type;
-    root->SceneInit();
-    SceneMain::SetBackgroundIndex(1);
-    Frames(int(5.2f * 60));
-    EXPECT_EQ(SceneMain::BackgroundIndex(), moves ? 2 : 1) << type;
-  }
+TEST_F(SelectionTest, TheDailyPanelCarriesOnTheMenusColourLoopAndAChapterPageSetsItsOwnColour) {
+  SelectSceneInfo::CurrentSelectType = SelectSceneInfo::DailyQuest;
+  root->SceneInit();
+  Frames(10);
+  SceneMain::SetBackgroundIndex(1);
+  Frames(int(5.2f * 60));
+  EXPECT_EQ(SceneMain::BackgroundIndex(), 2) << "one colour on after five seconds";
+  SelectSceneInfo::CurrentSelectType = SelectSceneInfo::SelectChapterStage;
+  root->SceneInit();
+  Frames(int(5.2f * 60));
+  EXPECT_EQ(SceneMain::BackgroundIndex(), 0) << "the first chapter page's colour, held";
+  panel->RightArrowClicked();
+  Frames(30);
+  EXPECT_EQ(SelectSceneInfo::CurrentChapterPageIndex, 1);
+  EXPECT_EQ(SceneMain::BackgroundIndex(), 1) << "the loop carries on from the page's colour";
 }
 
 TEST_F(SelectionTest, TheRankingPanelHidesTheTopBarsCounters) {
