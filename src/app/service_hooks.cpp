@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ads/admob_helper.h"
 #include "engine/device.h"
 #include "platform/application_object.h"
 #include "platform/banner_hooks.h"
@@ -12,6 +13,7 @@
 #include "platform/game_service.h"
 #include "platform/platform_manager.h"
 #include "screens/selection/ranking_board.h"
+#include "screens/startup/scene_ci.h"
 #include "ui/options/popup_option.h"
 #include "ui/popups/popup_five_star.h"
 #include "ui/popups/popup_policy.h"
@@ -35,6 +37,12 @@ Task SignInToFacebook(std::function<void(bool success, bool gameCenterFail)> ans
 }  // namespace
 
 void ConnectServiceHooks() {
+  StartupHooks::adTestDevicePassed = [] {
+    if (!AdmobHelper::TestDeviceIds) AdmobHelper::LoadTestDeviceIds();
+    return AdmobHelper::CheckAdmobTestDevice();
+  };
+  StartupHooks::adDeviceId = [] { return AdmobHelper::GetAdmobDeviceId(); };
+  StartupHooks::waiveAdTestDeviceCheck = [] { AdmobHelper::IgnoreCheckAdmobTestDevice = true; };
   GameServiceHooks::isSignedIn = [] {
     PlatformManager* platform = G::Platform();
     return platform && platform->IsAuth(platform->GameType);

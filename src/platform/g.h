@@ -41,14 +41,15 @@ struct GHooks {
 struct GState {
   bool initialized = false;
   std::unique_ptr<ScriptEventSystem> eventSystem;
-  ApplicationObject* app = nullptr;
-  sixfold::NetworkObject* net = nullptr;
-  sixfold::ResourceManager* resources = nullptr;
-  StoreManager* store = nullptr;
-  PlatformManager* platform = nullptr;
-  sixfold::AdsManager* ads = nullptr;
-  sixfold::AndroidNativeObject* android = nullptr;
-  AppsFlyerManager* appsFlyer = nullptr;
+  // The services live on persistent objects; a handle reads as null once its object is gone.
+  Weak<ApplicationObject> app;
+  sixfold::NetworkObject* net = nullptr;  // made by the floor above, which keeps it alive
+  Weak<sixfold::ResourceManager> resources;
+  Weak<StoreManager> store;
+  Weak<PlatformManager> platform;
+  sixfold::AdsManager* ads = nullptr;  // likewise
+  Weak<sixfold::AndroidNativeObject> android;
+  Weak<AppsFlyerManager> appsFlyer;
   std::unique_ptr<sixfold::BuildSettings> buildSettings;
   std::unique_ptr<sixfold::AdsSettings> adsSettings;
   std::unique_ptr<sixfold::GameSettings> gameSettings;
@@ -66,14 +67,14 @@ class G {
 
   // Each getter starts the locator on first use and answers null before its step has run.
   static ScriptEventSystem* EventSystem() { return Use().eventSystem.get(); }
-  static ApplicationObject* App() { return Use().app; }
+  static ApplicationObject* App() { return Use().app.Get(); }
   static NetworkObject* Net() { return Use().net; }
-  static ResourceManager* ResourceManager() { return Use().resources; }
-  static StoreManager* Store() { return Use().store; }
-  static PlatformManager* Platform() { return Use().platform; }
+  static ResourceManager* ResourceManager() { return Use().resources.Get(); }
+  static StoreManager* Store() { return Use().store.Get(); }
+  static PlatformManager* Platform() { return Use().platform.Get(); }
   static AdsManager* Ads() { return Use().ads; }
-  static AndroidNativeObject* AndroidNativeObject() { return Use().android; }
-  static AppsFlyerManager* AppsFlyer() { return Use().appsFlyer; }
+  static AndroidNativeObject* AndroidNativeObject() { return Use().android.Get(); }
+  static AppsFlyerManager* AppsFlyer() { return Use().appsFlyer.Get(); }
   static const sixfold::BuildSettings* BuildSettings() { return Use().buildSettings.get(); }
   static const sixfold::AdsSettings* AdsSettings() { return Use().adsSettings.get(); }
   static const sixfold::GameSettings* GameSettings() { return Use().gameSettings.get(); }

@@ -8,6 +8,13 @@ playtest=$1 edition=$2 platform=$3
 shift 3
 script=$here/journeys/first_clear.txt
 [ "$platform" = android ] || script=$here/editions/first_clear_with_consent.txt
+# A test build on a device that is not a registered ad test device says so once at the start.
+if [[ " $* " == *" --test-build "* ]]; then
+  first=$(mktemp --suffix=.txt)
+  trap 'rm -f "$first"' EXIT
+  { printf 'until NativeAlert\nwait 1\ntap AlertButton1\n'; cat "$script"; } >"$first"
+  script=$first
+fi
 out=$("$here/journeys/run_journey.sh" "$playtest" "$script" --edition "$edition" --platform "$platform" --language en "$@")
 grep -q '"GameClearPopup"' <<<"$out" || { echo "no clear results on screen"; exit 1; }
 grep -q '"clears":1' <<<"$out" || { echo "the clear was not counted"; exit 1; }

@@ -31,6 +31,7 @@ TEST(StartUp, ShippedRecordsLoadAndTheManagersExistOnce) {
                            "_PlatformManager", "_AdManager", "_AndroidNativeObject", "_AppsFlyerObject"})
     EXPECT_TRUE(Engine::Get().Find(name)) << name;
   EXPECT_FALSE(Engine::Get().Find("_DebugLogConsole")) << "only in test builds";
+  ASSERT_TRUE(G::AppsFlyer());
   EXPECT_FALSE(G::AppsFlyer()->IsInitialized) << "attribution starts in the Brevant editions only";
 }
 

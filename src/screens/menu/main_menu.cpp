@@ -2,6 +2,8 @@
 
 #include "base/dates.h"
 #include "base/log.h"
+#include "core/model/global_define.h"
+#include "core/records/player_info.h"
 #include "core/stage/background.h"
 #include "engine/device.h"
 #include "engine/engine.h"
@@ -9,6 +11,7 @@
 #include "net/client/net_st.h"
 #include "platform/banner_hooks.h"
 #include "platform/g.h"
+#include "platform/managers.h"
 #include "screens/main_scene/scene_controller.h"
 #include "screens/menu/menu_hooks.h"
 #include "screens/menu/menu_switches.h"
@@ -76,6 +79,7 @@ GameObject* SceneMain::Make_Popup(const std::string& templatePath, bool mustShow
 void SceneMain::Update() {
   WatchConnection();
   MakeBackGroundColorLoop(m_backgroundObj);
+  WatchRank();
   RefreshWallet();
   if (PopupOpen()) return;
   Net_ST& net = Net_ST::I();
@@ -101,6 +105,16 @@ void SceneMain::WatchConnection() {
   const bool connected = Net_ST::I().IsConnect();
   if (connected && !m_lastConnectState && m_UI_SATATE == READY_TOUCH) Net_ST::I().Call_InvenMoney(nullptr);
   m_lastConnectState = connected;
+}
+
+// A rank that the ranking popups have read since is shown at once; none is known before the first.
+void SceneMain::WatchRank() {
+  const int32_t rank = STD::I().PLAYING_RANK();
+  if (rank == m_rank) return;
+  m_rank = rank;
+  if (rank <= 0 || !m_rank_now) return;
+  m_rank_now->SetText(RankText(rank));
+  if (GameObject* pill = m_rank_now->gameObject()->parent()) pill->SetActive(true);
 }
 
 void SceneMain::WatchNickname() {
@@ -190,9 +204,48 @@ void SceneMain::AttendanceStep() {
 
 void SceneMain::DataStep() {
   BannerHooks::Start();
+  RestorePurchases();
   m_userDataTask.Stop();
   m_userDataTask = StartTask(Get_UserData());
   StartTask(Get_AdShow_Value());
+  AskForRating();
+}
+
+int32_t SceneMain::RestoredStars(std::string_view productKey) {
+  if (productKey == GlobalDefine::InApp_Item_Sku_0) return 100;
+  if (productKey == GlobalDefine::InApp_Item_Sku_1) return 550;
+  if (productKey == GlobalDefine::InApp_Item_Sku_2) return 1200;
+  return 0;
+}
+
+// Star packs that the store hands back are credited to the wallet and saved, each with its notice.
+void SceneMain::RestorePurchases() {
+  StoreManager* store = G::Store();
+  if (!store) return;
+  store->Restore([](StoreRestoreResult) {},
+                 [self = Weak<SceneMain>(this)](RestoreProductParam product) {
+                   SceneMain* menu = self.Get();
+                   if (!menu || !product.IsSuccess) return;
+                   Net_ST& net = Net_ST::I();
+                   net.INVEN_GEM += RestoredStars(product.InAppProductKey);
+                   auto values = std::make_shared<ValueMap>(ValueMap{{"gem", std::to_string(net.INVEN_GEM)}});
+                   menu->StartTask(net.OFF_Save(
+                       values,
+                       [self] {
+                         if (SceneMain* shown = self.Get())
+                           STM::I().PopupOk(shown, shown->gameObject(), STM::I().Trans("상품 구매"),
+                                            "아이템 구매 완료", "", "");
+                       },
+                       false));
+                 });
+}
+
+// Once a player has cleared ten stages, the device asks once for a rating in the store.
+void SceneMain::AskForRating() {
+  if (PlayerInfo::AllClearCount() < 10 || Net_ST::LOADTEXT("GIVE_ME_FIVE_STAR", "false") != "false") return;
+  STM::I().PopupYesNo(this, m_PopupParent, "별점 평가", "고객님의 따듯한 평가는\n저희에게 큰 응원이됩니다.",
+                      "CallBack", "ok_별점평가", "", "");
+  Net_ST::SAVETEXT("GIVE_ME_FIVE_STAR", "true");
 }
 
 }  // namespace sixfold

@@ -16,6 +16,7 @@
 #include "screens/menu/scene_main.h"
 #include "ui/hub/stm.h"
 #include "ui/options/stored_options.h"
+#include "widgets/tween.h"
 
 namespace sixfold {
 namespace {
@@ -152,10 +153,19 @@ Task SceneMain::Get_UserData() {
   });
   co_await WaitSeconds{5};
   if (*done) co_return;
+  if (DeviceFacts::platform == Platform::IPhone) StartTask(Show_RetryToast());
   if (DeviceFacts::platform == Platform::Android) STM::I().ShowToast("Data load fail, Retry");
   m_userDataTask = {};
   BeginChain();
   SetState(CHECK_LOGIN_SOCIAL);
+}
+
+Task SceneMain::Show_RetryToast() {
+  if (!m_net_toast) co_return;
+  m_net_toast->SetActive(true);
+  if (auto* pop = m_net_toast->GetComponent<TweenScale>()) pop->ResetToBeginning(), pop->PlayForward();
+  co_await WaitSeconds{3};
+  if (m_net_toast) m_net_toast->SetActive(false);
 }
 
 Task SceneMain::Get_AdShow_Value() {

@@ -179,6 +179,22 @@ GameObject* BuildTicker(GameObject* root) {
   return ticker;
 }
 
+// The notice that the player's data did not arrive in time, shown by iPhone builds in place of a toast.
+GameObject* BuildNetToast(GameObject* root) {
+  GameObject* toast = root->AddChild("NetToast");
+  toast->SetLocalPosition(0, -420);
+  Label* label =
+      AddLabel(toast, "Label", "Data load fail, Retry", theme::kSmallSize, theme::kTextOnGround, {}, 31);
+  AddSprite(toast, "Strip", "ui", "pill", {label->size.x + 64, 64}, 30, Color::Hex(0x1B1247, 0.9f));
+  auto* pop = toast->AddComponent<TweenScale>();
+  pop->from = {0.8f, 0.8f, 1};
+  pop->to = {1, 1, 1};
+  pop->duration = 0.18f;
+  pop->ease = Ease::BackOut;
+  toast->SetActive(false);
+  return toast;
+}
+
 }  // namespace
 
 SceneMain* BuildMainMenu(GameObject* uiRoot) {
@@ -207,6 +223,7 @@ SceneMain* BuildMainMenu(GameObject* uiRoot) {
                      Delegate::Bound("Show_Gacha_Per", menu, [menu] { menu->Show_Gacha_Per(); })});
   menu->m_gem = wallet->m_Label_Gem, menu->m_gold = wallet->m_Label_Gold, menu->m_hint = wallet->m_Label_Hint;
   menu->m_top_message = BuildTicker(root);
+  menu->m_net_toast = BuildNetToast(root);
 
   GameObject* title = root->AddChild("Title");
   title->SetLocalPosition(0, 196);

@@ -61,6 +61,7 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   GameObject* m_top_message = nullptr;  // the ticker of server alerts; its child "Label" carries the text
   GameObject* m_Media_FB = nullptr;
   GameObject* m_Media_YT = nullptr;
+  GameObject* m_net_toast = nullptr;   // the retry notice of iPhone builds
   GameObject* m_Media_None = nullptr;  // the media button's look before its first choice
   Sprite* m_RewardBox_Time = nullptr;
   AF_SPRITE_ANI* m_RewardBox_Per = nullptr;
@@ -72,6 +73,7 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   int m_MEDIA = NONE;
 
   int m_UI_SATATE = CREATED;
+  int32_t m_rank = -1;  // the rank last written to the rank label
 
   // --- life
   void Awake() override;
@@ -158,6 +160,8 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   static void PlayBGM();
   // A rank with its English ordinal ending: 1st, 2nd, 3rd, 11th, 12th, 13th, 21st, 111th.
   static std::string RankText(int32_t rank);
+  // The stars that a restored star pack gives; none for another product.
+  static int32_t RestoredStars(std::string_view productKey);
   static void SetBackgroundIndex(int index) { m_BackgroundIndex = index, m_BackgroundCountTime = 0; }
   static int BackgroundIndex() { return m_BackgroundIndex; }
 
@@ -174,7 +178,11 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   void OtherGameStep();
   void AttendanceStep();
   void DataStep();
+  void RestorePurchases();
+  Task Show_RetryToast();
+  void AskForRating();
   void WatchConnection();
+  void WatchRank();
   void WatchNickname();
   void RefreshWallet();
 

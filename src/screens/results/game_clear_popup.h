@@ -37,6 +37,8 @@ class GameClearPopup : public StageClearPopupBase, public Net_Event {
   void DailyRewardOkButtonClicked();
   void Updategold();
   void ResetAni() {}
+  // The system share sheet with the game's name, two lines about it and its download page.
+  void Show_Message();
 
   // --- the roulette gauge, the block-skin gacha and the skin selector
   void OpenGachaPopup();

@@ -131,8 +131,9 @@ std::unique_ptr<GameObject> BuildGameClearPopup() {
            Btn(ButtonStyle::Secondary, "", HANDLER_OF(popup, OpenGachaPopup), {88, 88}, "dice-5-fill"),
            Btn(ButtonStyle::Secondary, "",
                Delegate::Bound("OpenBlockUI", popup, [popup] { popup->OpenBlockUI(0); }), {88, 88},
-               "palette-fill")},
-          16);
+               "palette-fill"),
+           Btn(ButtonStyle::Secondary, "", HANDLER_OF(popup, Show_Message), {88, 88}, "share-fill")},
+          12);
   Node layout = Dialog(hub.Trans("클리어!"),
                        Column({Stack({StarsRow(p) >> p.m_starsRow,
                                       Picture("icons", "trophy-fill", {150, 150}, kGold) >> p.m_rankTrophy}),

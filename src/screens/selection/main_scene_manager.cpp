@@ -7,6 +7,7 @@
 #include "core/stage/background.h"
 #include "engine/engine.h"
 #include "net/client/net_st.h"
+#include "screens/menu/scene_main.h"
 #include "screens/selection/select_scene_info.h"
 #include "ui/hub/eyecatch.h"
 #include "ui/hub/input_events.h"
@@ -113,7 +114,11 @@ void MainSceneManager::OnAppPause() {
   m_pauseAdShowTask = StartTask(PauseAd(this));
 }
 
-// The bar's counters follow the wallet through the wallet display on the bar.
-void MainSceneManager::Update() {}
+// The bar's counters follow the wallet through the wallet display on the bar. The daily and ranking panels
+// carry on the menu's colour loop; the chapter panel drives the background itself.
+void MainSceneManager::Update() {
+  if (SelectSceneInfo::CurrentSelectType != SelectSceneInfo::SelectChapterStage)
+    SceneMain::MakeBackGroundColorLoop(m_BackGroundObject);
+}
 
 }  // namespace sixfold

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/time.h"
 #include "net/client/net_st.h"
+#include "screens/menu/scene_main.h"
 #include "screens/selection/chapter_button.h"
 #include "screens/selection/chapter_buy_popup.h"
 #include "screens/selection/chapter_tab.h"
@@ -286,7 +287,10 @@ void SelectSceneManager::ChangeBackground(int32_t pageIndex) {
   BackgroundObj* background = m_mainSceneManager ? m_mainSceneManager->m_BackGroundObject : nullptr;
   if (!background) return;
   m_changeBGTask.Stop();
-  const int32_t from = std::exchange(BackgroundIndex, pageIndex);
+  // The colour index is the one the menu's colour loop shares, so the colours carry on between the roots.
+  const int32_t from = SceneMain::BackgroundIndex();
+  SceneMain::SetBackgroundIndex(pageIndex);
+  BackgroundIndex = pageIndex;
   m_changeBGTask = StartTask(ChangeBackgroundTask(background, from, pageIndex));
 }
 

@@ -1,6 +1,9 @@
 #include "screens/startup/scene_ci.h"
 
+#include "device/analytics.h"
 #include "device/movie_player.h"
+#include "device/phone_services.h"
+#include "device/phone_sheet.h"
 #include "platform/application_object.h"
 
 #include "base/log.h"
@@ -34,7 +37,10 @@ void ServerNotFound() {
 Task SceneCi::PlayIntro(Weak<SceneCi> scene) {
   co_await FullScreenMovie::Play("Movie/Ci.mp4");
   co_await WaitEndOfFrame{};
-  if (SceneCi* ci = scene.Get()) ci->_isShowedIntro = true;
+  if (SceneCi* ci = scene.Get()) {
+    ci->_isShowedIntro = true;
+    if (ci->VideoBackground) ci->VideoBackground->SetActive(false);
+  }
 }
 
 int32_t SceneCi::BuildVersion() {
@@ -51,8 +57,10 @@ void SceneCi::Awake() {
   const BuildSettings* settings = G::BuildSettings();
   const bool intro = settings && (settings->PublisherType == PublisherType::Brevant ||
                                   settings->PublisherType == PublisherType::Brevantmolpay);
-  _isShowedIntro = !intro;
-  if (intro && G::App()) G::App()->StartTask(PlayIntro(Weak<SceneCi>(this)));
+  StartAnalytics();
+  _isShowedIntro = !intro || !G::App();
+  if (VideoBackground) VideoBackground->SetActive(!_isShowedIntro);
+  if (!_isShowedIntro) G::App()->StartTask(PlayIntro(Weak<SceneCi>(this)));
   GiveNewPlayerHints();
 }
 
@@ -64,6 +72,40 @@ void SceneCi::GiveNewPlayerHints() {
   if (!Net_ST::LOADTEXT("LOGIN_UID", "").empty() || !Net_ST::LOADTEXT("SOCIAL_TYPE", "").empty()) return;
   auto values = std::make_shared<ValueMap>(ValueMap{{"hint", std::to_string(kNewPlayerHints)}});
   StartTask(Net_ST::I().OFF_Save(values, nullptr, true));
+}
+
+void SceneCi::StartAnalytics() {
+  const BuildSettings* settings = G::BuildSettings();
+  const std::string key = settings ? settings->FlurryKey() : std::string();
+  if (DeviceFacts::IsTestBuild()) LogInfo("FlurryId : {}", key);
+  if (key.empty()) return;
+  Analytics::Start({key, true, true, AnalyticsLogLevel::Verbose});
+}
+
+// Test builds load ads only on registered devices; an unregistered one is told its id once, and may share it.
+bool SceneCi::AdTestDeviceChecked() {
+  if (_isCheckAdmobDeviceId) {
+    // An alert put away without an answer counts as answered: the start must not wait for good.
+    if (!*_isCheckAdmobDeviceId && !PhoneSheet::IsShowing("NativeAlert")) _isCheckAdmobDeviceId = true;
+    return *_isCheckAdmobDeviceId;
+  }
+  if (DeviceFacts::isEditor || !StartupHooks::adTestDevicePassed || StartupHooks::adTestDevicePassed()) {
+    _isCheckAdmobDeviceId = true;
+    return true;
+  }
+  _isCheckAdmobDeviceId = false;
+  const std::string id = StartupHooks::adDeviceId ? StartupHooks::adDeviceId() : std::string();
+  if (StartupHooks::waiveAdTestDeviceCheck) StartupHooks::waiveAdTestDeviceCheck();
+  PhoneServices::Alert(
+      "애드몹 Test",
+      STM::I().Trans(
+          "애드몹 테스트 디바이스로 등록 되지않은 디바이스 입니다.\n구글독스에 추가 해주세요.\n(") +
+          id + ")",
+      {"ID 공유하기", "확인"}, [self = Weak<SceneCi>(this), id](int button) {
+        if (button == 0) Device::ShareCustom(id);
+        if (SceneCi* ci = self.Get()) ci->_isCheckAdmobDeviceId = true;
+      });
+  return false;
 }
 
 void SceneCi::OnDestroy() { AF_STM::I().Resource_Clear(); }
@@ -94,7 +136,9 @@ void SceneCi::UpdateCreated() {
   Device::LogStartupTime("SceneCi.Update_CREATED");
   if (m_isWaitAni && m_ani_ci && !m_ani_ci->IsEmpty() && !m_ani_ci->m_isPause) return;
   if (!_isShowedIntro) return;
-  if (m_VerText) m_VerText->SetText("v" + std::to_string(BuildVersion()));
+  if (!AdTestDeviceChecked()) return;
+  if (m_VerText) m_VerText->SetText(std::to_string(BuildVersion()));
+  STM::I().RequestLocalNotificationPermissions();
   m_UI_SATATE = OPEN_ANI;
   Net_ST::I().Connect(true, this);
   if (m_ani_ci) {
@@ -111,6 +155,7 @@ Task SceneCi::CheckVer() {
   auto sender = std::make_shared<ScriptNet>();
   net.Call_PublicValue(sender.get(), IsIPhone() ? "ver_ios" : "ver_and");
   LogInfo("{}", IsIPhone() ? "[IOS 버젼 콜]" : "[안드로이드 버젼 콜]");
+  Device::LogStartupTime("SceneCi.CheckVer_PublicValueVerStart");
   auto result = std::make_shared<QueueObj>();
   co_await net.Receive_Task(sender.get(), result);
   Device::LogStartupTime("SceneCi.CheckVer_PublicValueVerEnd");
@@ -205,7 +250,7 @@ void SceneCi::CallBack(const std::string& key) {
   } else if (key == "ok_업데이트") {
     m_isEventSkip = false;
     if (const BuildSettings* settings = G::BuildSettings())
-      LogInfo("store page: {}", IsIPhone() ? settings->PatchUrl_APPLE() : settings->PatchUrl_GOOGLE());
+      Device::OpenURL(IsIPhone() ? settings->PatchUrl_APPLE() : settings->PatchUrl_GOOGLE());
     StartTask(CheckVer());
   } else if (key == "ok_약관보기") {
     options.m_isView_MainPolicy = VIEW_STATE::NONE;

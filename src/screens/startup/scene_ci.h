@@ -3,6 +3,8 @@
 // account is stored, asks for the terms consent where required, plans the reminders and loads the main scene.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/game_object.h"
@@ -13,6 +15,18 @@ namespace sixfold {
 class AF_SPRITE_ANI;
 class Label;
 
+// What the start needs of the ad layer, which stands above the screens; the program sets them. Unset, the
+// device counts as cleared for ads.
+struct StartupHooks {
+  // True when ads may be asked for on this device: always in public builds, else a registered test device
+  // or a check waived for the process.
+  static inline std::function<bool()> adTestDevicePassed;
+  // This device's ad id, as the registration list names it.
+  static inline std::function<std::string()> adDeviceId;
+  // Waives the check for the rest of the process.
+  static inline std::function<void()> waiveAdTestDeviceCheck;
+};
+
 class SceneCi : public Component, public Net_Event {
  public:
   SIXFOLD_CONTROLLER(SceneCi)
@@ -21,6 +35,7 @@ class SceneCi : public Component, public Net_Event {
   // Set by the scene data.
   std::string m_PopupPolicy;
   GameObject* m_PopupParent = nullptr;
+  GameObject* VideoBackground = nullptr;  // shown behind the intro movie; may be absent
   Label* m_VerText = nullptr;
   AF_SPRITE_ANI* m_ani_ci = nullptr;
   bool m_isWaitAni = false;
@@ -30,6 +45,8 @@ class SceneCi : public Component, public Net_Event {
   bool m_isEventSkip = false;
   bool m_isPushed = false;
   bool _isShowedIntro = true;
+  // Empty until the ad test-device check has run; false while its alert waits for an answer.
+  std::optional<bool> _isCheckAdmobDeviceId;
   static Task PlayIntro(Weak<SceneCi> scene);
 
   void Awake() override;
@@ -52,6 +69,8 @@ class SceneCi : public Component, public Net_Event {
 
  private:
   void UpdateCreated();
+  bool AdTestDeviceChecked();
+  void StartAnalytics();
   void GiveNewPlayerHints();
 };
 

@@ -147,6 +147,34 @@ TEST_F(MenuTest, TheRatingPromptComesEverySixthCallUntilItEnds) {
   }
 }
 
+TEST_F(MenuTest, ARankReadByTheRankingPopupsShowsOnTheMenuAtOnce) {
+  STD::I().SetPLAYING_RANK(22);
+  Frames(2);
+  EXPECT_EQ(menu->m_rank_now->text(), "22nd");
+  EXPECT_TRUE(menu->m_rank_now->gameObject()->parent()->activeSelf());
+  STD::I().SetPLAYING_RANK(0);
+}
+
+TEST_F(MenuTest, TheStoreRatingIsAskedForOnceADeviceHasTenClears) {
+  const auto enter = [this] {
+    menu->SceneInit();
+    for (int i = 0; i < 600 && menu->m_UI_SATATE != SceneMain::READY_TOUCH; ++i) Frames(1);
+    Frames(2);
+    return Open<ScriptPopupOk>();
+  };
+  PlayerInfo::SetAllClearCount(9);
+  EXPECT_FALSE(enter());
+  PlayerInfo::SetAllClearCount(10);
+  ScriptPopupOk* prompt = enter();
+  ASSERT_TRUE(prompt);
+  const std::string title = prompt->m_titleLabel->GetComponent<Label>()->text();
+  EXPECT_TRUE(title == "별점 평가" || title == STM::I().Trans("별점 평가")) << title;
+  EXPECT_EQ(Net_ST::LOADTEXT("GIVE_ME_FIVE_STAR", ""), "true");
+  prompt->gameObject()->Destroy();
+  Frames(2);
+  EXPECT_FALSE(enter()) << "once per device";
+}
+
 TEST_F(MenuTest, TheMediaButtonFirstChoosesALinkThenOpensItAndShowsTheOther) {
   menu->Click_Media();
   EXPECT_TRUE(opened.empty());

@@ -4,9 +4,12 @@
 
 #include "core/model/game_info.h"
 #include "core/model/stage_timer.h"
+#include "platform/device.h"
+#include "platform/g.h"
 #include "screens/results/stage_bonus_popup.h"
 #include "screens/screen_fixture.h"
 #include "ui/hub/stm.h"
+#include "widgets/button.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
 
@@ -137,6 +140,25 @@ TEST_F(GameClearPopupTest, OfflineLeavingsNeverTryAnAdNorCountTowardsOne) {
   ASSERT_FALSE(Net_ST::I().IsConnect());
   for (int i = 0; i < 5; ++i) EXPECT_FALSE(GameClearPopup::CheckAdShow());
   EXPECT_EQ(GameClearPopup::blockAdCount, -1);
+}
+
+TEST_F(GameClearPopupTest, TheShareButtonSharesTheGamesNameAndItsPage) {
+  std::vector<std::string> shared;
+  Device::services().share = [&](const std::string& text) { shared.push_back(text); };
+  Clear(0, float(thresholds[0] + 1));
+  GameObject* share = nullptr;
+  std::vector<Button*> buttons;
+  popup->gameObject()->GetComponentsInChildren<Button>(buttons);
+  for (Button* b : buttons)
+    for (const Delegate& d : b->onClick)
+      if (d.name == "Show_Message") share = b->gameObject();
+  ASSERT_TRUE(share);
+  Tap(share);
+  Device::services().share = nullptr;
+  ASSERT_EQ(shared.size(), 1u);
+  const BuildSettings* build = G::BuildSettings();
+  EXPECT_EQ(shared[0].rfind(build->ProductName + "\r\n", 0), 0u) << shared[0];
+  EXPECT_NE(shared[0].find("\r\n" + build->ShareLink), std::string::npos) << shared[0];
 }
 
 TEST_F(GameClearPopupTest, KoreanLooksRight) {

@@ -1,6 +1,7 @@
 // The Selection root and its chapters-and-stages panel on the real frame loop: opening chapters and stages,
 // buying a chapter, the stage pages of chapters of different lengths, and the switch back to the menu.
 #include "core/model/game_info.h"
+#include "screens/menu/scene_main.h"
 #include "screens/screen_fixture.h"
 #include "screens/selection/chapter_button.h"
 #include "screens/selection/chapter_buy_popup.h"
@@ -203,6 +204,23 @@ TEST_F(SelectionTest, TheBackKeyIsThePanelsAndAnUnknownPanelLeavesTheButtonsIner
       << "with no panel, the back key asks to go to the menu";
   root->CallBack("ok_메인화면|more");
   EXPECT_EQ(switches, std::vector<SceneRoot>{SceneRoot::MainMenu});
+}
+
+TEST_F(SelectionTest, TheDailyPanelCarriesOnTheMenusColourLoopAndAChapterPageSetsItsOwnColour) {
+  SelectSceneInfo::CurrentSelectType = SelectSceneInfo::DailyQuest;
+  root->SceneInit();
+  Frames(10);
+  SceneMain::SetBackgroundIndex(1);
+  Frames(int(5.2f * 60));
+  EXPECT_EQ(SceneMain::BackgroundIndex(), 2) << "one colour on after five seconds";
+  SelectSceneInfo::CurrentSelectType = SelectSceneInfo::SelectChapterStage;
+  root->SceneInit();
+  Frames(int(5.2f * 60));
+  EXPECT_EQ(SceneMain::BackgroundIndex(), 0) << "the first chapter page's colour, held";
+  panel->RightArrowClicked();
+  Frames(30);
+  EXPECT_EQ(SelectSceneInfo::CurrentChapterPageIndex, 1);
+  EXPECT_EQ(SceneMain::BackgroundIndex(), 1) << "the loop carries on from the page's colour";
 }
 
 TEST_F(SelectionTest, TheRankingPanelHidesTheTopBarsCounters) {
