@@ -47,7 +47,7 @@ TEST_F(ShopBannerTest, RowsSharingAnAddressDownloadItOnce) {
   shop->DIC_JSON_PAKAGE_DB->push_back({"Q", package});
   int downloads = 0;
   const int observer = AddLogObserver([&](LogLevel, std::string_view text) {
-    if (text.find("[Load_Texture - web address]") != std::string_view::npos) ++downloads;
+    if (text.find("[Load_Texture - 인터넷 경로]") != std::string_view::npos) ++downloads;
   });
   shop->ToggleChange(2);
   Frames(1);
