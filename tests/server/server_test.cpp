@@ -66,6 +66,9 @@ TEST_F(ServerTest, ExpectedOutcomesComeAsResultsAndChangeNothing) {
       {RequestText("ad", Fields().Text("gem").Int(-8)), "MSG|12"},
       {RequestText("ad", Fields().Text("gem").Text("1e3")), "MSG|12"},
       {RequestText("ge_n", Fields().Text("Nobody").Text("gem")), "MSG|13"},
+      // Another player's e-mail address and push id are theirs alone.
+      {RequestText("ge_n", Fields().Text("Bobby").Text("e_mail")), "MSG|12"},
+      {RequestText("ge_n", Fields().Text("Bobby").Text("push_id")), "MSG|12"},
       {RequestText("ge_pu", Fields().Text("no_such_value")), "MSG|13"},
       {RequestText("no_such_command", Fields().Text("hi")), "MSG|1"},
   };

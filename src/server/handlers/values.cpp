@@ -19,8 +19,14 @@ Answer Get(RequestContext& ctx) {
   return Answer::Ok();
 }
 
-// "ge_n": nickname, name: a value of another player.
+// Values that only their owner may read: how to reach the player outside the game.
+bool OwnerOnly(std::string_view name) {
+  return name == "e_mail" || name == "pre_e_mail" || name == "push_id";
+}
+
+// "ge_n": nickname, name: a value of another player (never one only its owner may read).
 Answer GetByNick(RequestContext& ctx) {
+  if (OwnerOnly(ctx.Arg(1))) return Answer::Result(ServerCode::InvalidValue);
   const auto other = ctx.db.AccountByNick(ctx.Arg(0));
   if (!other) return Answer::Result(ServerCode::NotFoundId);
   PlayerValues values(ctx, *other);
