@@ -59,16 +59,19 @@ Node Bonus(GameClearPopup& p, Label*& bonusWord) {
 // that opens the roulette online with a full gauge; a finger points at it then.
 void BuildRouletteGauge(GameClearPopup& p, GameObject* track) {
   auto* gauge = track->AddComponent<RouletteButton>();
+  // Above the track, whatever depth the layout gave it.
+  const Sprite* under = track->GetComponent<Sprite>();
+  const int d = under ? under->depth + 1 : 30;
   gauge->RouletteGaugeWidth = 288;
-  Sprite* fill = AddSprite(track, "Gauge", "ui", "chip", {44, 60}, 30, kGold);
+  Sprite* fill = AddSprite(track, "Gauge", "ui", "chip", {44, 60}, d, kGold);
   fill->type = Sprite::Type::Sliced;
   for (float& b : fill->border) b = 30;
   fill->pivot = Pivot::Left;
   fill->gameObject()->SetLocalPosition(-144, 0);
   gauge->m_RouletteGauge = fill;
-  Sprite* icon = AddSprite(track, "Icon", "icons", "bullseye", {40, 40}, 32, theme::kInk);
+  Sprite* icon = AddSprite(track, "Icon", "icons", "bullseye", {40, 40}, d + 2, theme::kInk);
   icon->gameObject()->SetLocalPosition(-112, 0);
-  gauge->m_RouletteGaugeText = AddLabel(track, "Count", "0 / 30", 28, theme::kInk, {180, 40}, 32);
+  gauge->m_RouletteGaugeText = AddLabel(track, "Count", "0 / 30", 28, theme::kInk, {180, 40}, d + 2);
   gauge->m_RouletteGaugeText->gameObject()->SetLocalPosition(20, 0);
   AddTouchArea(track, {300, 72});
   auto* button = track->AddComponent<Button>();
@@ -76,7 +79,7 @@ void BuildRouletteGauge(GameClearPopup& p, GameObject* track) {
   button->onClick.push_back(Delegate::Bound("OnButtonClicked", gauge, [gauge] { gauge->OnButtonClicked(); }));
   gauge->m_RouletteButton = button;
   p.m_RouletteButton = gauge;
-  Sprite* finger = AddSprite(track, "Finger", "icons", "hand-index-fill", {56, 56}, 34, Color::White());
+  Sprite* finger = AddSprite(track, "Finger", "icons", "hand-index-fill", {56, 56}, d + 4, Color::White());
   finger->gameObject()->SetLocalRotation(180);
   p.m_RouletteButtonClickFinger = finger->gameObject();
   finger->gameObject()->SetActive(false);
