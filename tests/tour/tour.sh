@@ -2,6 +2,7 @@
 # Plays every_screen.txt in each language on a fresh data folder, saving its pictures under OUT/LANGUAGE and
 # failing on a label that overflows, lacks a glyph or lacks its translation. Hindi is not a system language: it is
 # chosen in the options' picker first, on the same folder, so that the tour starts after that day's calendar.
+# The engine's random source is seeded, so that each run picks the same daily and ranking stages.
 # Usage: tour.sh PLAYTEST OUT [LANGUAGE...]   (default: all sixteen)
 set -euo pipefail
 playtest=$1
@@ -32,7 +33,7 @@ for language in "${languages[@]}"; do
       done = 1 } { print }')
   fi
   if printf '%s\n' "$script" | PLAYTEST_SHOTS="$out/$language" "$playtest" --data-dir "$data" \
-    --language "$system" >/dev/null 2>"$out/$language/log"; then
+    --language "$system" --seed 1 >/dev/null 2>"$out/$language/log"; then
     echo "$language: every screen, $(find "$out/$language" -name '*.png' | wc -l) pictures"
   else
     echo "$language: FAILED"

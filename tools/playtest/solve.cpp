@@ -2,10 +2,12 @@
 // the pointer, until the board is covered.
 #include <cmath>
 
+#include <fmt/core.h>
 #include <cstdio>
 #include <cstdlib>
 #include "core/model/game_info.h"
 #include "core/stage/game_manager.h"
+
 #include "driver.h"
 #include "engine/input.h"
 #include "engine/screen.h"
@@ -45,7 +47,9 @@ std::string Solve(Driver& driver) {
         return g && g->gameObject()->ActiveInHierarchy() && !g->m_isMapLoading && g->m_canTouchBlock &&
                GameInfo::CurrentMapData;
       }))
-    return "no stage to solve";
+    return fmt::format("no stage to solve (manager {}, active {}, loading {}, touch {}, map {})",
+                       g != nullptr, g && g->gameObject()->ActiveInHierarchy(), g && g->m_isMapLoading,
+                       g && g->m_canTouchBlock, GameInfo::CurrentMapData != nullptr);
   const MapData& map = *GameInfo::CurrentMapData;
   for (int id : map.GetPieceIdList()) {
     if (map.HasFakePiece() && id == map.FakePieceId()) continue;

@@ -344,7 +344,12 @@ void SelectSceneManager::OnChapterClicked(ChapterButton* card) {
     }));
     return;
   }
-  if (chapter->m_OpenType != 2 || !m_popupParent) return;
+  if (chapter->m_OpenType != 2) {
+    // A chapter that opens by playing: say so, rather than leave the tap unanswered.
+    STM::I().ShowToast(STM::I().Trans("스테이지를 더 클리어하면 열립니다"));
+    return;
+  }
+  if (!m_popupParent) return;
   const int32_t id = chapter->m_Id;
   ChapterBuyPopup::OpenChapterBuyPopup(m_popupParent, chapter->m_ChapterName, chapter->m_OpenPrice,
                                        [self = Weak<SelectSceneManager>(this), id](bool buy) {
