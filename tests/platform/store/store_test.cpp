@@ -53,6 +53,14 @@ class StoreFixture : public ClientFixture {
     Frames(5);
     return *answers;
   }
+  // Restores and waits for its end: each product reported, and how the run ended (none if it did not).
+  void Restore(std::vector<RestoreProductParam>& restored, std::optional<StoreRestoreResult>& end,
+               int frames) {
+    restored.clear(), end.reset();
+    G::Store()->Restore([&](StoreRestoreResult r) { end = r; },
+                        [&](RestoreProductParam p) { restored.push_back(p); });
+    Until([&] { return end.has_value(); }, frames);
+  }
   // The server's records: name, money and store of each payment.
   std::vector<std::string> Payments() {
     SQLite::Database db((m_folder / "server.db").string(), SQLite::OPEN_READONLY);
@@ -146,12 +154,7 @@ TEST_F(BillingStore, AnOwnedProductIsNotSoldAgainAndEveryRestoredOneIsReported) 
 
   std::vector<RestoreProductParam> restored;
   std::optional<StoreRestoreResult> end;
-  const auto restore = [&](int frames) {
-    restored.clear(), end.reset();
-    G::Store()->Restore([&](StoreRestoreResult r) { end = r; },
-                        [&](RestoreProductParam p) { restored.push_back(p); });
-    Until([&] { return end.has_value(); }, frames);
-  };
+  const auto restore = [&](int frames) { Restore(restored, end, frames); };
   restore(900);
   ASSERT_TRUE(end && end->IsSuccess);
   ASSERT_EQ(restored.size(), 1u) << "the consumables bought are not restored";
@@ -242,12 +245,7 @@ TEST_F(MolPayStore, ANonConsumableIsOwnedOnceAPaymentIsConfirmedAndRestoredOnce)
 
   std::vector<RestoreProductParam> restored;
   std::optional<StoreRestoreResult> end;
-  const auto restore = [&](int frames) {
-    restored.clear(), end.reset();
-    G::Store()->Restore([&](StoreRestoreResult r) { end = r; },
-                        [&](RestoreProductParam p) { restored.push_back(p); });
-    Until([&] { return end.has_value(); }, frames);
-  };
+  const auto restore = [&](int frames) { Restore(restored, end, frames); };
   restore(900);
   ASSERT_TRUE(end && end->IsSuccess);
   ASSERT_EQ(restored.size(), 1u) << "one report for the product, not one for each payment";
