@@ -140,6 +140,8 @@ class MainTestScene : public Component, public Net_Event {
   void OnLeaveAccountButtonClicked();
 
   // --- sign-in, profile and invites
+  // Signs in to the service, or out when signed in, and shows which on the button's caption.
+  void ToggleLogin(ServiceType type, Label* caption, const char* signIn, const char* signOut);
   void OnFacebookLoginButtonClicked();
   void OnGoogleLoginButtonClicked();
   void OnGameCenterLoginButtonClicked();

@@ -93,26 +93,24 @@ Task MainTestScene::ProcessStartAuth(ServiceType type,
   ShowDialog(ReplaceAll(Tr("{0} 로그인"), "{0}", Tr(ServiceName(type))), result->IsSuccess ? "성공" : "실패");
 }
 
+void MainTestScene::ToggleLogin(ServiceType type, Label* caption, const char* signIn, const char* signOut) {
+  if (SignedIn(type)) {
+    G::Platform()->LogoutAuth(type);
+    return SetCaption(caption, signIn);
+  }
+  StartTask(ProcessStartAuth(type, [caption, signOut](std::shared_ptr<AuthResult> result) {
+    if (result->IsSuccess) SetCaption(caption, signOut);
+  }));
+}
+
 void MainTestScene::OnFacebookLoginButtonClicked() {
   LogInfo("OnFacebookLoginButtonClicked");
-  if (SignedIn(ServiceType::Facebook)) {
-    G::Platform()->LogoutAuth(ServiceType::Facebook);
-    return SetCaption(FbLoginButtonLabel, "페북 로그인");
-  }
-  StartTask(ProcessStartAuth(ServiceType::Facebook, [this](std::shared_ptr<AuthResult> result) {
-    if (result->IsSuccess) SetCaption(FbLoginButtonLabel, "페북 로그아웃");
-  }));
+  ToggleLogin(ServiceType::Facebook, FbLoginButtonLabel, "페북 로그인", "페북 로그아웃");
 }
 
 void MainTestScene::OnGoogleLoginButtonClicked() {
   LogInfo("OnGoogleLoginButtonClicked");
-  if (SignedIn(ServiceType::Google)) {
-    G::Platform()->LogoutAuth(ServiceType::Google);
-    return SetCaption(GoogleLoginButtonLabel, "구글 로그인");
-  }
-  StartTask(ProcessStartAuth(ServiceType::Google, [this](std::shared_ptr<AuthResult> result) {
-    if (result->IsSuccess) SetCaption(GoogleLoginButtonLabel, "구글 로그아웃");
-  }));
+  ToggleLogin(ServiceType::Google, GoogleLoginButtonLabel, "구글 로그인", "구글 로그아웃");
 }
 
 void MainTestScene::OnGameCenterLoginButtonClicked() {
