@@ -140,6 +140,31 @@ void AdmobStandIn::Start(const std::string& appId) {
   LogInfo("Ad network stand-in started for {}", appId.empty() ? std::string("no app id") : appId);
 }
 
+namespace {
+
+// How a sample answers a load, on the library's thread: not at all, with no fill, or filled when it has an ad
+// unit to fill.
+template <typename Events>
+void AnswerSampleLoad(bool& loaded, const std::string& adUnitId, Events& events) {
+  switch (SampleAdScreen::fill) {
+    case SampleAdFill::Silent: return;
+    case SampleAdFill::NoFill:
+      loaded = false;
+      OnLibraryThread([&events] {
+        if (events.failedToLoad) events.failedToLoad("No fill (sample)");
+      });
+      return;
+    case SampleAdFill::Filled:
+      loaded = !adUnitId.empty();
+      OnLibraryThread(loaded ? events.loaded : std::function<void()>([&events] {
+        if (events.failedToLoad) events.failedToLoad("No ad unit");
+      }));
+      return;
+  }
+}
+
+}  // namespace
+
 AdmobStandIn::FullScreen& AdmobStandIn::SharedRewardedVideo() {
   static FullScreen video(true);
   return video;
@@ -147,21 +172,7 @@ AdmobStandIn::FullScreen& AdmobStandIn::SharedRewardedVideo() {
 
 void AdmobStandIn::FullScreen::Load(const std::string& adUnitId) {
   this->adUnitId = adUnitId;  // the unit asked for last
-  switch (SampleAdScreen::fill) {
-    case SampleAdFill::Silent: return;
-    case SampleAdFill::NoFill:
-      m_loaded = false;
-      OnLibraryThread([this] {
-        if (events.failedToLoad) events.failedToLoad("No fill (sample)");
-      });
-      return;
-    case SampleAdFill::Filled:
-      m_loaded = !adUnitId.empty();
-      OnLibraryThread(m_loaded ? events.loaded : std::function<void()>([this] {
-        if (events.failedToLoad) events.failedToLoad("No ad unit");
-      }));
-      return;
-  }
+  AnswerSampleLoad(m_loaded, adUnitId, events);
 }
 
 void AdmobStandIn::FullScreen::Show() {
@@ -208,23 +219,7 @@ float AdmobStandIn::BannerView::LayoutHeight() const {
   return height <= 90 ? std::min(h, theme::kBannerHeight) : h;
 }
 
-void AdmobStandIn::BannerView::Load() {
-  switch (SampleAdScreen::fill) {
-    case SampleAdFill::Silent: return;
-    case SampleAdFill::NoFill:
-      m_loaded = false;
-      OnLibraryThread([this] {
-        if (events.failedToLoad) events.failedToLoad("No fill (sample)");
-      });
-      return;
-    case SampleAdFill::Filled:
-      m_loaded = !m_adUnitId.empty();
-      OnLibraryThread(m_loaded ? events.loaded : std::function<void()>([this] {
-        if (events.failedToLoad) events.failedToLoad("No ad unit");
-      }));
-      return;
-  }
-}
+void AdmobStandIn::BannerView::Load() { AnswerSampleLoad(m_loaded, m_adUnitId, events); }
 
 void AdmobStandIn::BannerView::Show() {
   if (!m_loaded || m_view.Get()) return;
