@@ -16,8 +16,6 @@ namespace sixfold {
 std::unique_ptr<Host> Host::Open(const HostConfig& config, std::string* error) {
   if (config.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  // Naming the driver turns SDL's batching off; the frame's triangles reach the driver in one go instead.
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
