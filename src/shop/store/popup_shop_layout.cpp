@@ -14,14 +14,6 @@ namespace {
 
 constexpr float kWidth = 600;
 
-// Empties the card's content object and answers a fresh one.
-GameObject* FreshContent(GameObject* root) {
-  GameObject* card = root->Find("Card");
-  if (!card) return nullptr;
-  if (GameObject* old = card->Find("Items")) old->Destroy();
-  return card->AddChild("Items");
-}
-
 }  // namespace
 
 void ScriptPopupShop::Build() {

@@ -17,13 +17,6 @@ namespace {
 
 constexpr float kWidth = 600;
 
-GameObject* FreshContent(GameObject* root) {
-  GameObject* card = root->Find("Card");
-  if (!card) return nullptr;
-  if (GameObject* old = card->Find("Items")) old->Destroy();
-  return card->AddChild("Items");
-}
-
 Node Counter(const std::string& icon, Color color, Label*& slot) {
   using namespace ui;
   return Stack(

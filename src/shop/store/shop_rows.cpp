@@ -198,6 +198,13 @@ Node ScrollList(Node content, Vec2 view) {
   return node;
 }
 
+GameObject* FreshContent(GameObject* popupRoot) {
+  GameObject* card = popupRoot->Find("Card");
+  if (!card) return nullptr;
+  if (GameObject* old = card->Find("Items")) old->Destroy();
+  return card->AddChild("Items");
+}
+
 Node ListNote(const std::string& icon, const std::string& text, float width) {
   using namespace ui;
   return Stack({Panel9("card", {width, 120}, Color::Hex(0xEDE6FF)),

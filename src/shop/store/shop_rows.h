@@ -27,6 +27,8 @@ std::optional<Node> PackageRow(ShopBase& shop, const std::string& pid, const std
                                float width);
 // A clipped list that scrolls vertically when its content is taller than the view.
 Node ScrollList(Node content, Vec2 view);
+// Empties a shop's card of its content object and answers a fresh one (none without a card).
+GameObject* FreshContent(GameObject* popupRoot);
 // The text shown in a list that has nothing in it yet, or nothing at all.
 Node ListNote(const std::string& icon, const std::string& text, float width);
 
