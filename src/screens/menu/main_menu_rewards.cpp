@@ -85,19 +85,26 @@ Task SceneMain::OpenTimedBox() {
 }
 
 // The reward is shown only once the box has been spent: a failed spend gives nothing.
-Task SceneMain::Dec_Heart2_AD() {
+Task SceneMain::SpendHeart2(std::shared_ptr<ScriptNet> sender, GameObject* errorParent,
+                            std::shared_ptr<bool> spent) {
   Net_ST& net = Net_ST::I();
-  auto sender = std::make_shared<ScriptNet>();
   net.Call_PrivateValAdd(sender.get(), "heart2", -1);
   const std::string sent = net.LastQueued() ? net.LastQueued()->m_msg_send : "";
   auto result = std::make_shared<QueueObj>();
   co_await net.Receive_Task(sender.get(), result);
-  if (!Succeeded(*result)) {
-    LogError("네트워크 에러 Dec_Heart2: {} [{}]", result->m_netType, sent);
-    if (result->m_msg_receive)
-      STM::I().Default_Event(this, gameObject(), result->m_netType, *result->m_msg_receive);
-    co_return;
-  }
+  *spent = Succeeded(*result);
+  if (*spent) co_return;
+  LogWarning("네트워크 에러 Dec_Heart2: {} [{}]", result->m_netType, sent);
+  if (result->m_msg_receive)
+    STM::I().Default_Event(this, errorParent, result->m_netType, *result->m_msg_receive);
+}
+
+Task SceneMain::Dec_Heart2_AD() {
+  Net_ST& net = Net_ST::I();
+  auto sender = std::make_shared<ScriptNet>();
+  auto spent = std::make_shared<bool>(false);
+  co_await SpendHeart2(sender, gameObject(), spent);
+  if (!*spent) co_return;
   if (StageHooks::showRewardPopup)
     StageHooks::showRewardPopup(m_PopupParent, STM::I().Trans("광고 보상"), "star", kVideoBoxStars);
   net.Call_PrivateValAdd(sender.get(), "gem", kVideoBoxStars);
@@ -124,16 +131,9 @@ Task SceneMain::OpenGacha() {
 Task SceneMain::Dec_Heart2() {
   Net_ST& net = Net_ST::I();
   auto sender = std::make_shared<ScriptNet>();
-  net.Call_PrivateValAdd(sender.get(), "heart2", -1);
-  const std::string sent = net.LastQueued() ? net.LastQueued()->m_msg_send : "";
-  auto result = std::make_shared<QueueObj>();
-  co_await net.Receive_Task(sender.get(), result);
-  if (!Succeeded(*result)) {
-    LogWarning("네트워크 에러 Dec_Heart2: {} [{}]", result->m_netType, sent);
-    if (result->m_msg_receive)
-      STM::I().Default_Event(this, m_PopupParent, result->m_netType, *result->m_msg_receive);
-    co_return;
-  }
+  auto spent = std::make_shared<bool>(false);
+  co_await SpendHeart2(sender, m_PopupParent, spent);
+  if (!*spent) co_return;
   net.Call_InvenMoney(nullptr);
   net.Call_GachaUse(sender.get(), "normal");
   m_UI_SATATE = CALL_GACHA_DETAIL;

@@ -202,6 +202,8 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   Task LayoutClearCount();
   Task Dec_Heart2_AD();
   Task Dec_Heart2();
+  // Spends one video box on the server; `spent` answers whether it went through (a refusal shows its popup).
+  Task SpendHeart2(std::shared_ptr<ScriptNet> sender, GameObject* errorParent, std::shared_ptr<bool> spent);
   Task WaitGachaDetail(std::shared_ptr<class ScriptNet> sender);
   Task OpenGacha();
   Task OpenTimedBox();
