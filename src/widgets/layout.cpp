@@ -34,6 +34,17 @@ Sprite* AddSprite(GameObject* parent, const std::string& name, const std::string
   return s;
 }
 
+GameObject* At(GameObject* object, float x, float y) {
+  object->SetLocalPosition(x, y);
+  return object;
+}
+
+Label* Left(Label* label) {
+  label->align = TextStyle::Align::Left;
+  label->pivot = Pivot::Left;
+  return label;
+}
+
 Label* AddLabel(GameObject* parent, const std::string& name, const std::string& text, float fontSize,
                 Color color, Vec2 box, int depth, int maxLines) {
   GameObject* o = parent->AddChild(name);

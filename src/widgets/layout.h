@@ -85,6 +85,10 @@ Sprite* AddSlicedSprite(GameObject* parent, const std::string& name, const std::
                         int depth, Color color = Color::White());
 Label* AddLabel(GameObject* parent, const std::string& name, const std::string& text, float fontSize,
                 Color color, Vec2 box, int depth, int maxLines = 1);
+// Places an object at a point of its parent and answers it, for placing in one expression.
+GameObject* At(GameObject* object, float x, float y);
+// Sets a label to start at its left edge, and answers it.
+Label* Left(Label* label);
 Button* AddButton(GameObject* parent, const std::string& name, theme::ButtonStyle style,
                   const std::string& text, Delegate onClick, Vec2 size, int depth,
                   const std::string& icon = "");

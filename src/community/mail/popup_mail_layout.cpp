@@ -24,17 +24,6 @@ namespace {
 constexpr Vec2 kRow{560, 100};
 constexpr float kListHalf = 300;
 
-GameObject* At(GameObject* o, float x, float y) {
-  o->SetLocalPosition(x, y);
-  return o;
-}
-
-Label* Left(Label* l) {
-  l->align = TextStyle::Align::Left;
-  l->pivot = Pivot::Left;
-  return l;
-}
-
 // A clipped vertical list with its table, filled by the popup.
 GameObject* AddList(GameObject* parent, Vec2 size, float cell, ScrollView** scroll) {
   GameObject* list = parent->AddChild("List");

@@ -14,17 +14,6 @@ namespace {
 
 constexpr float kListHalf = 250, kRowStep = 72;
 
-GameObject* At(GameObject* o, float x, float y) {
-  o->SetLocalPosition(x, y);
-  return o;
-}
-
-Label* Left(Label* l) {
-  l->align = TextStyle::Align::Left;
-  l->pivot = Pivot::Left;
-  return l;
-}
-
 // Rank, then the body with the nickname and the points, then the reward.
 void RowParts(GameObject* row, int depth, Color ink, Color body, Label** rank, Label** nick, Label** points,
               GameObject** bodyOut, GameObject** reward) {

@@ -16,17 +16,6 @@ constexpr float kRowStep = 76;
 constexpr float kListHalf = 226;
 constexpr float kRankX = -258, kNickX = -200, kScoreX = 110, kRewardX = 246;
 
-GameObject* At(GameObject* o, float x, float y) {
-  o->SetLocalPosition(x, y);
-  return o;
-}
-
-Label* Left(Label* l) {
-  l->align = TextStyle::Align::Left;
-  l->pivot = Pivot::Left;
-  return l;
-}
-
 // A label with a dark copy under it, a little lower, that keeps it readable on any ground.
 Label* Shadowed(GameObject* parent, const std::string& name, float x, float size, Vec2 box, int depth,
                 bool left) {

@@ -16,11 +16,6 @@ constexpr Vec2 kCard{640, 200};
 constexpr float kCardTop = 300, kCardStep = 222;
 constexpr const char* kClassWords[] = {"초급", "중급", "고급", "도전"};
 
-GameObject* At(GameObject* o, float x, float y) {
-  o->SetLocalPosition(x, y);
-  return o;
-}
-
 Label* LeftLabel(GameObject* parent, const std::string& name, const std::string& text, float size,
                  Color color, Vec2 box, int depth) {
   Label* l = AddLabel(parent, name, text, size, color, box, depth);

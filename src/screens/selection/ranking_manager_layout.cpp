@@ -13,11 +13,6 @@
 namespace sixfold {
 namespace {
 
-GameObject* At(GameObject* o, float x, float y) {
-  o->SetLocalPosition(x, y);
-  return o;
-}
-
 void BuildRewardPanel(RankingManager& page, GameObject* panelObject) {
   STM& hub = STM::I();
   GameObject* reward = At(panelObject->AddChild("RewardPanel"), 0, 20);
