@@ -76,6 +76,8 @@ std::string Solve(Driver& driver) {
         dragged = c;
     if (!dragged || g->m_movePieceId != id)
       return "piece " + std::to_string(id) + " did not follow the pointer";
+    // The piece rises above the finger over a few frames: read where it floats once it has risen.
+    driver.Frames(0.3);
     const PositionData& first = piece->PositionList().front();
     const Vec2 from = Pixel(dragged->ActiveBlocks().front()->gameObject()->WorldPosition());
     const Vec2 to = Pixel(CellWorld(*g, first.x(), first.y()));
