@@ -201,7 +201,7 @@ int Game::Main(int argc, char** argv) {
       timings->FrameWork(Timings::ThreadCpuSeconds() - cpuStart,
                          std::chrono::duration<double>(Clock::now() - start).count(),
                          renderer && area > 0 ? renderer->pixelsCovered / area : 0);
-      timings->FramePresented();
+      timings->FramePresented(game.host().launchShownMs());
       const SceneMain* menu = Engine::Get().FindComponent<SceneMain>();
       timings->Poll(menu && menu->m_UI_SATATE == SceneMain::READY_TOUCH);
     }

@@ -30,8 +30,10 @@ int64_t Timings::ResidentKiB() {
   return 0;
 }
 
-void Timings::FramePresented() {
-  if (!m_firstPicture) m_firstPicture = WallMs();
+void Timings::FramePresented(int64_t launchShownMs) {
+  if (m_firstFrame) return;
+  m_firstFrame = WallMs();
+  m_firstPicture = launchShownMs ? launchShownMs : m_firstFrame;
 }
 
 double Timings::ThreadCpuSeconds() {
@@ -60,11 +62,12 @@ void Timings::Write() const {
     return sorted.empty() ? 0.0 : double(sorted[size_t(q * double(sorted.size() - 1))]);
   };
   const std::string json = fmt::format(
-      "{{\"first_picture_ms\":{},\"menu_ready_ms\":{},\"menu_rss_kib\":{},\"end_rss_kib\":{},\"frames\":{},"
+      "{{\"first_picture_ms\":{},\"first_frame_ms\":{},\"menu_ready_ms\":{},\"menu_rss_kib\":{},\"end_rss_"
+      "kib\":{},\"frames\":{},"
       "\"overdraw_median\":{:.2f},\"cpu_median_ms\":{:.3f},\"cpu_p99_ms\":{:.3f},\"wall_median_ms\":{:.3f},"
       "\"wall_max_ms\":{:.3f},\"frames_over_50ms\":{}}}\n",
-      m_firstPicture, m_menuReady, m_menuRss, ResidentKiB(), cpu.size(), at(overdraw, 0.5), at(cpu, 0.5),
-      at(cpu, 0.99), at(wall, 0.5), at(wall, 1.0),
+      m_firstPicture, m_firstFrame, m_menuReady, m_menuRss, ResidentKiB(), cpu.size(), at(overdraw, 0.5),
+      at(cpu, 0.5), at(cpu, 0.99), at(wall, 0.5), at(wall, 1.0),
       std::count_if(wall.begin(), wall.end(), [](float ms) { return ms > 50; }));
   if (!WriteFileAtomic(m_path, json)) LogWarning("timings: cannot write {}", m_path);
 }

@@ -1,5 +1,7 @@
 #include "engine/host.h"
 
+#include <chrono>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -58,6 +60,9 @@ std::unique_ptr<Host> Host::Open(const HostConfig& config, std::string* error) {
     SDL_StartTextInput();
     host->m_renderer->Clear(config.launchColor);
     host->m_renderer->Present();
+    host->m_launch_shown_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::system_clock::now().time_since_epoch())
+                                  .count();
   }
   host->m_last_counter = SDL_GetPerformanceCounter();
   return host;

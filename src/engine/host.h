@@ -33,6 +33,8 @@ class Host {
   // Reads the window's events into the input; answers false once the window was closed.
   bool PumpEvents();
   bool Focused() const { return m_focused; }
+  // The wall-clock millisecond at which the window first showed a picture (its launch colour); 0 headless.
+  int64_t launchShownMs() const { return m_launch_shown_ms; }
   // Advances the clock by one frame: real time in a window, 1/60 s in the headless host.
   void Tick(double virtualSeconds = 1.0 / 60.0);
   // Draws a frame with the given painter and shows it.
@@ -51,6 +53,7 @@ class Host {
   SDL_Window* m_window = nullptr;
   SDL_Renderer* m_sdl_renderer = nullptr;
   std::unique_ptr<Renderer> m_renderer;
+  int64_t m_launch_shown_ms = 0;
   bool m_focused = true;
   uint64_t m_last_counter = 0;
   double m_frame_start = 0;

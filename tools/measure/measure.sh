@@ -40,7 +40,7 @@ done
 # A player who has started once today (the day's calendar closed), so that the menu is what opens.
 printf 'until SceneMain\nuntil ScriptPopupAttendance\nwait 1\ntap ClickClose\nwait 2\n' | "$bin/playtest" --data-dir "$work/data" >/dev/null 2>&1 || true
 
-best_first=999999 best_ready=999999
+best_first=999999 best_frame=999999 best_ready=999999
 for run in 1 2 3; do
   start=$(now)
   SIXFOLD_TIMINGS="$work/game$run.json" "$bin/sixfold" --data-dir "$work/data" 2>"$work/game$run.log" &
@@ -61,6 +61,8 @@ for run in 1 2 3; do
   kill -TERM "$game"
   wait "$game" || true
   first=$(( $(field first_picture_ms "$work/game$run.json") - start ))
+  frame=$(( $(field first_frame_ms "$work/game$run.json") - start ))
+  (( frame < best_frame )) && best_frame=$frame
   ready=$(( $(field menu_ready_ms "$work/game$run.json") - start ))
   (( first < best_first )) && best_first=$first
   (( ready < best_ready )) && best_ready=$ready
@@ -68,7 +70,7 @@ done
 json=$work/game3.json
 ticks=$(getconf CLK_TCK)
 cat <<REPORT
-first picture: ${best_first} ms (bare program ${bare_first} ms, ratio $(awk "BEGIN{printf \"%.2f\", $best_first/$bare_first}"))
+first picture (the launch colour): ${best_first} ms (bare program ${bare_first} ms, ratio $(awk "BEGIN{printf \"%.2f\", $best_first/$bare_first}")); the start screen's first frame ${best_frame} ms
 menu ready for a touch: ${best_ready} ms after launch
 resident memory on the menu: $(( $(field menu_rss_kib "$json") / 1024 )) MiB (bare program $(( bare_rss / 1024 )) MiB, $(( ($(field menu_rss_kib "$json") - bare_rss) / 1024 )) MiB above)
 processor time of a frame on the menu: median $(field cpu_median_ms "$json") ms, 99th percentile $(field cpu_p99_ms "$json") ms over $(field frames "$json") frames (bare program ${bare_cpu} ms)
