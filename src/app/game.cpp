@@ -194,14 +194,16 @@ int Game::Main(int argc, char** argv) {
     const Clock::time_point start = Clock::now();
     const double cpuStart = timings ? Timings::ThreadCpuSeconds() : 0;
     if (!game.Frame()) break;
-    if (!game.Paused()) game.Draw();
+    // The frame that built a scene shows the last picture (the transition's cover) once more.
+    const bool drawn = !game.Paused() && !Engine::Get().SceneLoadedThisFrame();
+    if (drawn) game.Draw();
     if (timings && !game.Paused()) {
       const Renderer* renderer = Renderer::Current();
       const double area = double(Screen::windowWidth) * double(Screen::windowHeight);
       timings->FrameWork(Timings::ThreadCpuSeconds() - cpuStart,
                          std::chrono::duration<double>(Clock::now() - start).count(),
                          renderer && area > 0 ? renderer->pixelsCovered / area : 0);
-      timings->FramePresented(game.host().launchShownMs());
+      if (drawn) timings->FramePresented(game.host().launchShownMs());
       const SceneMain* menu = Engine::Get().FindComponent<SceneMain>();
       timings->Poll(menu && menu->m_UI_SATATE == SceneMain::READY_TOUCH);
     }

@@ -112,6 +112,7 @@ void Engine::CollectLive(GameObject* object, std::vector<Component*>& out) {
 
 void Engine::Frame() {
   ++Time::frameCount;
+  m_scene_loaded = false;
   // Objects are freed only at the end of the frame, so the components gathered here stay valid until then;
   // each is asked again whether it is still active, since an earlier one may have turned it off.
   static std::vector<Component*> live;
@@ -171,6 +172,7 @@ void Engine::LoadPendingScene() {
     if (GameObject* o = weak.Get()) DestroyNow(o);
   m_scene = name;
   Guard("scene load", it->second);
+  m_scene_loaded = true;
 }
 
 void Engine::Pause() {

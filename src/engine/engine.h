@@ -39,6 +39,9 @@ class Engine {
   // Asking again in the same frame changes nothing; the newest request wins.
   void LoadScene(const std::string& name);
   const std::string& SceneName() const { return m_scene; }
+  // A scene was built at the end of this frame: its first picture can wait for the next frame, so that
+  // building it and drawing it for the first time do not fall in one frame.
+  bool SceneLoadedThisFrame() const { return m_scene_loaded; }
   // A new object from a template, inactive and outside the scene until the caller places it.
   std::unique_ptr<GameObject> Instantiate(const std::string& path);
   // A template's object placed under a parent (active unless the template says otherwise).
@@ -79,6 +82,7 @@ class Engine {
   std::vector<Weak<GameObject>> m_pending_destroy;
   std::vector<std::function<void()>> m_end_of_frame;
   std::string m_scene;
+  bool m_scene_loaded = false;
   std::string m_pending_scene;
   bool m_paused = false;
   bool m_quit_requested = false;
