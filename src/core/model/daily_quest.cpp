@@ -72,32 +72,24 @@ void DailyQuestInfoList::DailyQuestInfo::SetLastPlayTime(LocalTime time) const {
 
 std::optional<DailyQuestInfoList::Table> DailyQuestInfoList::ParseTable(std::string_view text,
                                                                         TableProblem& problem) {
-  const auto rows = TableRows::ParseArray(text, problem);
-  if (!rows) return std::nullopt;
-  Table table;
-  for (size_t i = 0; i < rows->size(); ++i) {
-    const TableRow row = (*rows)[i];
-    DailyQuestInfo q;
-    q.m_Id = row.Int("Id", problem);
-    q.m_QuestName = row.Text("QuestName", problem);
-    q.m_QuestClass = row.Text("QuestClass", problem);
-    q.m_OpenPrice = row.Int("OpenPrice", problem);
-    q.m_MinBlock = row.Int("MinBlock", problem);
-    q.m_MaxBlock = row.Int("MaxBlock", problem);
-    q.m_CountTime = row.Int("CountTime", problem);
-    if (problem.reason.empty()) {
-      const auto type = ChapterList::StringToChapterClass(q.m_QuestClass);
-      for (const DailyQuestInfo& other : table)
-        if (other.m_Id == q.m_Id)
-          problem = {row.RowNumber(), "the Id " + std::to_string(q.m_Id) + " is there twice"};
-      if (problem.reason.empty() &&
-          (type == ChapterClassType::None || ChapterList::GetChapterByClassType(type).empty()))
-        problem = {row.RowNumber(), "the class \"" + q.m_QuestClass + "\" has no chapters"};
-    }
-    if (!problem.reason.empty()) return std::nullopt;
-    table.push_back(std::move(q));
-  }
-  return table;
+  return ReadEachRow<DailyQuestInfo>(
+      text, problem, [&](const TableRow& row, DailyQuestInfo& q, const Table& earlier) {
+        q.m_Id = row.Int("Id", problem);
+        q.m_QuestName = row.Text("QuestName", problem);
+        q.m_QuestClass = row.Text("QuestClass", problem);
+        q.m_OpenPrice = row.Int("OpenPrice", problem);
+        q.m_MinBlock = row.Int("MinBlock", problem);
+        q.m_MaxBlock = row.Int("MaxBlock", problem);
+        q.m_CountTime = row.Int("CountTime", problem);
+        if (!problem.reason.empty()) return;
+        const auto type = ChapterList::StringToChapterClass(q.m_QuestClass);
+        for (const DailyQuestInfo& other : earlier)
+          if (other.m_Id == q.m_Id)
+            problem = {row.RowNumber(), "the Id " + std::to_string(q.m_Id) + " is there twice"};
+        if (problem.reason.empty() &&
+            (type == ChapterClassType::None || ChapterList::GetChapterByClassType(type).empty()))
+          problem = {row.RowNumber(), "the class \"" + q.m_QuestClass + "\" has no chapters"};
+      });
 }
 
 const DailyQuestInfoList::Table& DailyQuestInfoList::Get() {

@@ -30,21 +30,17 @@ int32_t StageTimerDataList::StageTimerData::StarsFor(float remainingSeconds) con
 
 std::optional<StageTimerDataList::Table> StageTimerDataList::Parse(std::string_view text,
                                                                    TableProblem& problem) {
-  const auto rows = TableRows::ParseArray(text, problem);
-  if (!rows) return std::nullopt;
-  Table table;
-  for (size_t i = 0; i < rows->size(); ++i) {
-    const TableRow row = (*rows)[i];
-    StageTimerData data;
-    data.m_QuestClass = row.Text("QuestClass", problem);
-    data.m_MaxTime = row.Int("MaxTime", problem);
-    data.m_TimeCount = row.IntList("TimeCount", problem);
-    if (problem.reason.empty() && data.m_MaxTime <= 0) problem = {row.RowNumber(), "MaxTime is not above 0"};
-    if (!problem.reason.empty()) return std::nullopt;
-    table.push_back(std::move(data));
-  }
+  auto table = ReadEachRow<StageTimerData>(text, problem,
+                                           [&](const TableRow& row, StageTimerData& data, const Table&) {
+                                             data.m_QuestClass = row.Text("QuestClass", problem);
+                                             data.m_MaxTime = row.Int("MaxTime", problem);
+                                             data.m_TimeCount = row.IntList("TimeCount", problem);
+                                             if (problem.reason.empty() && data.m_MaxTime <= 0)
+                                               problem = {row.RowNumber(), "MaxTime is not above 0"};
+                                           });
+  if (!table) return std::nullopt;
   std::set<std::string> classes;
-  for (const StageTimerData& data : table) classes.insert(data.m_QuestClass);
+  for (const StageTimerData& data : *table) classes.insert(data.m_QuestClass);
   for (const auto& chapter : ChapterList::Get()) {
     const std::string classText(ChapterList::ChapterClassToString(chapter->m_ChapterClass));
     if (!classes.count(classText)) {
@@ -71,32 +67,26 @@ const StageTimerDataList::StageTimerData* StageTimerDataList::GetTimerData(std::
 
 std::optional<RankGameStageSelectInfoList::Table> RankGameStageSelectInfoList::Parse(std::string_view text,
                                                                                      TableProblem& problem) {
-  const auto rows = TableRows::ParseArray(text, problem);
-  if (!rows) return std::nullopt;
-  Table table;
-  for (size_t i = 0; i < rows->size(); ++i) {
-    const TableRow row = (*rows)[i];
-    RankGameStageSelectInfo info;
-    info.m_ScorePoint = row.Int("ScorePoint", problem);
-    info.m_QuestClass = row.Text("QuestClass", problem);
-    info.m_MaxTime = row.Int("MaxTime", problem);
-    info.m_TimeCount = row.IntList("TimeCount", problem);
-    info.m_TimeReward = row.IntList("TimeReward", problem);
-    if (problem.reason.empty()) {
-      const int r = row.RowNumber();
-      if (info.m_ScorePoint <= 0)
-        problem = {r, "ScorePoint is not above 0"};
-      else if (info.m_MaxTime <= 0)
-        problem = {r, "MaxTime is not above 0"};
-      else if (info.m_TimeReward.size() < info.m_TimeCount.size())
-        problem = {r, "TimeReward is shorter than TimeCount"};
-      else if (!ClassHasChapters(info.m_QuestClass))
-        problem = {r, "the class \"" + info.m_QuestClass + "\" has no chapters"};
-    }
-    if (!problem.reason.empty()) return std::nullopt;
-    table.push_back(std::move(info));
-  }
-  if (table.empty()) {
+  auto table = ReadEachRow<RankGameStageSelectInfo>(
+      text, problem, [&](const TableRow& row, RankGameStageSelectInfo& info, const Table&) {
+        info.m_ScorePoint = row.Int("ScorePoint", problem);
+        info.m_QuestClass = row.Text("QuestClass", problem);
+        info.m_MaxTime = row.Int("MaxTime", problem);
+        info.m_TimeCount = row.IntList("TimeCount", problem);
+        info.m_TimeReward = row.IntList("TimeReward", problem);
+        if (!problem.reason.empty()) return;
+        const int r = row.RowNumber();
+        if (info.m_ScorePoint <= 0)
+          problem = {r, "ScorePoint is not above 0"};
+        else if (info.m_MaxTime <= 0)
+          problem = {r, "MaxTime is not above 0"};
+        else if (info.m_TimeReward.size() < info.m_TimeCount.size())
+          problem = {r, "TimeReward is shorter than TimeCount"};
+        else if (!ClassHasChapters(info.m_QuestClass))
+          problem = {r, "the class \"" + info.m_QuestClass + "\" has no chapters"};
+      });
+  if (!table) return std::nullopt;
+  if (table->empty()) {
     problem = {0, "the ladder is empty"};
     return std::nullopt;
   }

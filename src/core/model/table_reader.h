@@ -1,6 +1,9 @@
 // Reading the rows of a JSON table without exposing the JSON library: typed members, numbers also as strings.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -45,5 +48,21 @@ class TableRows {
   struct Impl;
   std::shared_ptr<const Impl> m_impl;
 };
+
+// Reads each row of a JSON array of objects into an entry with `read(row, entry, earlier)`, where `earlier`
+// holds the entries read so far; answers none at the first problem that the reads note.
+template <typename Entry, typename Read>
+std::optional<std::vector<Entry>> ReadEachRow(std::string_view text, TableProblem& problem, Read read) {
+  const auto rows = TableRows::ParseArray(text, problem);
+  if (!rows) return std::nullopt;
+  std::vector<Entry> table;
+  for (size_t i = 0; i < rows->size(); ++i) {
+    Entry entry;
+    read((*rows)[i], entry, std::as_const(table));
+    if (!problem.reason.empty()) return std::nullopt;
+    table.push_back(std::move(entry));
+  }
+  return table;
+}
 
 }  // namespace sixfold
