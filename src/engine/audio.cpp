@@ -24,13 +24,26 @@ bool g_open = false;
 constexpr int kRate = 22050;
 }  // namespace
 
+// Clips longer than this (the music) are read from their file as they play, not decoded whole into memory.
+constexpr float kStreamedSeconds = 20;
+
 // A clip knows its length from the wave's header at once; its samples are decoded by the loader thread, or by
-// the first play that finds them not decoded yet.
+// the first play that finds them not decoded yet. A long clip is streamed instead: one plays at a time.
 class AudioClip {
  public:
-  AudioClip(std::string path, float seconds) : m_path(std::move(path)), seconds(seconds) {}
+  AudioClip(std::string path, float seconds)
+      : m_path(std::move(path)), seconds(seconds), streamed(seconds > kStreamedSeconds) {}
   ~AudioClip() {
     if (m_chunk) Mix_FreeChunk(m_chunk);
+    if (m_stream) Mix_FreeMusic(m_stream);
+  }
+  Mix_Music* Stream() {
+    if (!m_stream && !m_decoded && g_open) {
+      m_stream = Mix_LoadMUS(m_path.c_str());
+      if (!m_stream) LogError("cannot open the sound {}: {}", m_path, Mix_GetError());
+    }
+    m_decoded = true;
+    return m_stream;
   }
   Mix_Chunk* Chunk() {
     std::lock_guard lock(m_mutex);
@@ -47,9 +60,11 @@ class AudioClip {
   std::mutex m_mutex;
   bool m_decoded = false;
   Mix_Chunk* m_chunk = nullptr;
+  Mix_Music* m_stream = nullptr;
 
  public:
   const float seconds;
+  const bool streamed;
 };
 
 namespace {
@@ -168,7 +183,7 @@ AudioClipPtr Audio::Load(const std::filesystem::path& path) {
     return g_clips[key] = nullptr;
   }
   auto clip = std::make_shared<AudioClip>(key, *seconds);
-  if (g_open) g_loader.Add(clip);
+  if (g_open && !clip->streamed) g_loader.Add(clip);
   return g_clips[key] = clip;
 }
 
@@ -209,10 +224,22 @@ void Audio::StopMusic() {
 
 const AudioClipPtr& Audio::Music() { return g_music; }
 
+namespace {
+const AudioSource* g_streaming = nullptr;  // the source whose clip the stream plays
+}  // namespace
+
 void AudioSource::Play() {
   Stop();
   m_ends = loop ? 1e300 : Time::realtime + Audio::Length(clip);
-  if (Mix_Chunk* chunk = clip && g_open ? clip->Chunk() : nullptr) {
+  if (!clip || !g_open) return;
+  if (clip->streamed) {
+    if (Mix_Music* stream = clip->Stream(); stream && Mix_PlayMusic(stream, loop ? -1 : 0) == 0) {
+      Mix_VolumeMusic(Volume(volume));
+      g_streaming = this;
+    }
+    return;
+  }
+  if (Mix_Chunk* chunk = clip->Chunk()) {
     m_channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (m_channel >= 0) Mix_Volume(m_channel, Volume(volume));
   }
@@ -220,12 +247,17 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
   if (m_channel >= 0 && g_open) Mix_HaltChannel(m_channel);
+  if (g_streaming == this) {
+    if (g_open) Mix_HaltMusic();
+    g_streaming = nullptr;
+  }
   m_channel = -1;
   m_ends = 0;
 }
 
 bool AudioSource::IsPlaying() const {
   if (m_channel >= 0 && g_open) return Mix_Playing(m_channel) != 0;
+  if (g_streaming == this && g_open) return Mix_PlayingMusic() != 0;
   return Time::realtime < m_ends;
 }
 

@@ -35,6 +35,7 @@ class AudioSource : public Component {
   void Stop();
   bool IsPlaying() const;
   void OnDisable() override { Stop(); }
+  void OnDestroy() override { Stop(); }
   AudioClipPtr clip;
   float volume = 1;
   bool loop = false;

@@ -145,3 +145,33 @@ TEST(BuiltSounds, AreListedMonoBelowFullScaleAndQuietAtBothEnds) {
 
 }  // namespace
 }  // namespace sixfold
+
+namespace sixfold {
+namespace {
+
+// With a sound device (the dummy one), the music (read from its file as it plays) and an effect (played from
+// its decoded samples) play at once, and each stops when told.
+TEST(AudioDevice, MusicAndAnEffectPlayTogetherAndStopWhenTold) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Audio::Init();
+  ASSERT_FALSE(Audio::Silent()) << "the dummy sound device opens";
+  GameObject* speaker = Engine::Get().CreateRoot("Speaker");
+  auto* music = speaker->AddComponent<AudioSource>();
+  auto* effect = speaker->AddComponent<AudioSource>();
+  music->clip = SoundManager::GetSoundClip(SoundList::Sound_BGM_MainScene_01);
+  effect->clip = SoundManager::GetSoundClip(SoundList::Sound_Effect_Button);
+  ASSERT_TRUE(music->clip && effect->clip);
+  music->loop = true;
+  music->Play();
+  effect->Play();
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_TRUE(effect->IsPlaying());
+  music->Stop();
+  EXPECT_FALSE(music->IsPlaying());
+  speaker->Destroy();
+  Step(1);
+  Audio::Shutdown();
+}
+
+}  // namespace
+}  // namespace sixfold
