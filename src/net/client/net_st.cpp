@@ -396,6 +396,15 @@ void Net_ST::Clear_Task(Net_Event* sender) {
   std::erase_if(m_replyQueue, [&](const Record& r) { return r->m_sender.Same(ref); });
 }
 
+namespace {
+// A wait that ran out: an error of the socket's time-out, with an empty reply to read.
+void MarkTimedOut(Net_ST::QueueObj& result) {
+  result.IsError = Net_ST::QueueObj::ERR_TYPE::ERR;
+  result.m_netType = int32_t(MSG_TYPE::SOCKET_TIMEOUT);
+  result.m_msg_receive = std::make_shared<MSG_paser>("");
+}
+}  // namespace
+
 Task Net_ST::Receive_Task(Net_Event* sender, std::shared_ptr<QueueObj> result) {
   const SenderRef ref(sender);
   result->Init(sender, int32_t(MSG_TYPE::NONE), "");
@@ -414,9 +423,7 @@ Task Net_ST::Receive_Task(Net_Event* sender, std::shared_ptr<QueueObj> result) {
     budget -= 0.1;
     co_await WaitRealSeconds{0.1};
     if (budget <= 0) {
-      result->IsError = QueueObj::ERR_TYPE::ERR;
-      result->m_netType = int32_t(MSG_TYPE::SOCKET_TIMEOUT);
-      result->m_msg_receive = std::make_shared<MSG_paser>("");
+      MarkTimedOut(*result);
       co_return;
     }
   }
@@ -436,9 +443,7 @@ Task Net_ST::Receive_Record(Record record, std::shared_ptr<QueueObj> result, dou
     budget -= 0.1;
     co_await WaitRealSeconds{0.1};
     if (budget <= 0) {
-      result->IsError = QueueObj::ERR_TYPE::ERR;
-      result->m_netType = int32_t(MSG_TYPE::SOCKET_TIMEOUT);
-      result->m_msg_receive = std::make_shared<MSG_paser>("");
+      MarkTimedOut(*result);
       co_return;
     }
   }
