@@ -202,7 +202,8 @@ int Game::Main(int argc, char** argv) {
       const double area = double(Screen::windowWidth) * double(Screen::windowHeight);
       timings->FrameWork(Timings::ThreadCpuSeconds() - cpuStart,
                          std::chrono::duration<double>(Clock::now() - start).count(),
-                         renderer && area > 0 ? renderer->pixelsCovered / area : 0);
+                         renderer && area > 0 ? renderer->pixelsCovered / area : 0,
+                         renderer ? renderer->driverCalls : 0, renderer ? renderer->pageCount() : 0);
       if (drawn) timings->FramePresented(game.host().launchShownMs());
       const SceneMain* menu = Engine::Get().FindComponent<SceneMain>();
       timings->Poll(menu && menu->m_UI_SATATE == SceneMain::READY_TOUCH);

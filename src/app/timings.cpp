@@ -42,10 +42,13 @@ double Timings::ThreadCpuSeconds() {
   return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-void Timings::FrameWork(double cpuSeconds, double wallSeconds, double overdraw) {
+void Timings::FrameWork(double cpuSeconds, double wallSeconds, double overdraw, int driverCalls,
+                        int texturePages) {
   m_cpu.push_back(float(cpuSeconds * 1000.0));
   m_wall.push_back(float(wallSeconds * 1000.0));
   m_overdraw.push_back(float(overdraw));
+  m_driverCalls.push_back(float(driverCalls));
+  m_texturePages = texturePages;
 }
 
 void Timings::Poll(bool menuReady) {
@@ -54,20 +57,19 @@ void Timings::Poll(bool menuReady) {
 }
 
 void Timings::Write() const {
-  std::vector<float> cpu = m_cpu, wall = m_wall, overdraw = m_overdraw;
-  std::sort(cpu.begin(), cpu.end());
-  std::sort(wall.begin(), wall.end());
-  std::sort(overdraw.begin(), overdraw.end());
+  std::vector<float> cpu = m_cpu, wall = m_wall, overdraw = m_overdraw, calls = m_driverCalls;
+  for (auto* figures : {&cpu, &wall, &overdraw, &calls}) std::sort(figures->begin(), figures->end());
   auto at = [](const std::vector<float>& sorted, double q) {
     return sorted.empty() ? 0.0 : double(sorted[size_t(q * double(sorted.size() - 1))]);
   };
   const std::string json = fmt::format(
       "{{\"first_picture_ms\":{},\"first_frame_ms\":{},\"menu_ready_ms\":{},\"menu_rss_kib\":{},\"end_rss_"
       "kib\":{},\"frames\":{},"
-      "\"overdraw_median\":{:.2f},\"cpu_median_ms\":{:.3f},\"cpu_p99_ms\":{:.3f},\"wall_median_ms\":{:.3f},"
+      "\"overdraw_median\":{:.2f},\"driver_calls_median\":{},\"texture_pages\":{},\"cpu_median_ms\":{:.3f},"
+      "\"cpu_p99_ms\":{:.3f},\"wall_median_ms\":{:.3f},"
       "\"wall_max_ms\":{:.3f},\"frames_over_50ms\":{}}}\n",
       m_firstPicture, m_firstFrame, m_menuReady, m_menuRss, ResidentKiB(), cpu.size(), at(overdraw, 0.5),
-      at(cpu, 0.5), at(cpu, 0.99), at(wall, 0.5), at(wall, 1.0),
+      at(calls, 0.5), m_texturePages, at(cpu, 0.5), at(cpu, 0.99), at(wall, 0.5), at(wall, 1.0),
       std::count_if(wall.begin(), wall.end(), [](float ms) { return ms > 50; }));
   if (!WriteFileAtomic(m_path, json)) LogWarning("timings: cannot write {}", m_path);
 }

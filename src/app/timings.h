@@ -21,8 +21,9 @@ class Timings {
 
   // The first drawn frame; `launchShownMs` is when the window showed its launch colour, the first picture.
   void FramePresented(int64_t launchShownMs);
-  // One frame's processor and wall seconds, and its overdraw (the pixels covered over the window's pixels).
-  void FrameWork(double cpuSeconds, double wallSeconds, double overdraw);
+  // One frame's processor and wall seconds, its overdraw (the pixels covered over the window's pixels), the
+  // calls that carried its triangles to the driver and the texture pages in use.
+  void FrameWork(double cpuSeconds, double wallSeconds, double overdraw, int driverCalls, int texturePages);
   // Called each frame: notes the menu's first readiness and, two seconds later, the memory on it.
   void Poll(bool menuReady);
   void Write() const;
@@ -38,7 +39,8 @@ class Timings {
   std::string m_path;
   int64_t m_firstPicture = 0, m_firstFrame = 0, m_menuReady = 0, m_menuRss = 0, m_peakRss = 0;
   std::vector<float> m_cpu, m_wall;  // milliseconds
-  std::vector<float> m_overdraw;
+  std::vector<float> m_overdraw, m_driverCalls;
+  int m_texturePages = 0;
 };
 
 }  // namespace sixfold

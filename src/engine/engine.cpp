@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "engine/svg.h"
 #include "engine/time.h"
 
 namespace sixfold {
@@ -170,6 +171,8 @@ void Engine::LoadPendingScene() {
     if (!root->m_persistent) doomed.emplace_back(root.get());
   for (auto& weak : doomed)
     if (GameObject* o = weak.Get()) DestroyNow(o);
+  // The art only the last scene drew goes with it; what the next one shares is drawn again.
+  ReleaseUnusedRasters();
   m_scene = name;
   Guard("scene load", it->second);
   m_scene_loaded = true;

@@ -6,16 +6,75 @@
 
 namespace sixfold {
 namespace {
+// A page holds 1 MiB; textures larger than these bounds get one of their own.
+constexpr int kPageSize = 512;
+constexpr int kBorder = 1;
+bool FitsOnPage(int w, int h) {
+  return (w <= kPageSize / 2 && h <= kPageSize / 2) || (w <= kPageSize - 2 * kBorder && h <= kPageSize / 4);
+}
+
 SDL_BlendMode Premultiplied() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
+bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+  return a.has_value() == b.has_value() &&
+         (!a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h));
+}
 uint8_t Byte(float v) { return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+SDL_Texture* NewTexture(SDL_Renderer* renderer, int width, int height) {
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!t) {
+    LogError("could not make a texture of {}x{}: {}", width, height, SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, Premultiplied());
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
+// The pixels with a border of `kBorder` that repeats their edge.
+std::vector<uint32_t> Bordered(const uint32_t* pixels, int w, int h) {
+  const int bw = w + 2 * kBorder, bh = h + 2 * kBorder;
+  std::vector<uint32_t> out(size_t(bw) * size_t(bh));
+  for (int y = 0; y < bh; ++y) {
+    const uint32_t* row = pixels + size_t(std::clamp(y - kBorder, 0, h - 1)) * size_t(w);
+    uint32_t* to = out.data() + size_t(y) * size_t(bw);
+    std::fill(to, to + kBorder, row[0]);
+    std::copy(row, row + w, to + kBorder);
+    std::fill(to + kBorder + w, to + bw, row[w - 1]);
+  }
+  return out;
+}
 }  // namespace
 
+struct TexturePage {
+  SDL_Texture* handle;
+  ShelfPacker packer{kPageSize};
+  // Places of textures let go this frame: their pixels may still be drawn by the batches not yet handed over,
+  // so they are free for others only once the frame is presented.
+  std::vector<ShelfPacker::Place> released;
+  explicit TexturePage(SDL_Texture* h) : handle(h) {}
+  ~TexturePage() { SDL_DestroyTexture(handle); }
+};
+
+Texture::Texture(std::shared_ptr<TexturePage> page, ShelfPacker::Place place, int width, int height)
+    : m_handle(page->handle),
+      m_width(width),
+      m_height(height),
+      m_area{float(place.x + kBorder) / kPageSize, float(place.y + kBorder) / kPageSize,
+             float(width) / kPageSize, float(height) / kPageSize},
+      m_page(std::move(page)),
+      m_place(place) {}
+
 Texture::~Texture() {
-  if (m_handle) SDL_DestroyTexture(m_handle);
+  if (m_page)
+    m_page->released.push_back(m_place);
+  else if (m_handle)
+    SDL_DestroyTexture(m_handle);
 }
 
 Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer) {
@@ -30,55 +89,138 @@ Renderer::~Renderer() {
 }
 
 TexturePtr Renderer::MakeTexture(const uint32_t* pixels, int width, int height) {
-  SDL_Texture* t =
-      SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-  if (!t) {
-    LogError("could not make a texture of {}x{}: {}", width, height, SDL_GetError());
-    return nullptr;
-  }
+  if (width <= 0 || height <= 0) return nullptr;
+  if (FitsOnPage(width, height))
+    if (TexturePtr t = OnPage(pixels, width, height)) return t;
+  SDL_Texture* t = NewTexture(m_renderer, width, height);
+  if (!t) return nullptr;
   SDL_UpdateTexture(t, nullptr, pixels, width * 4);
-  SDL_SetTextureBlendMode(t, Premultiplied());
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return std::make_shared<Texture>(t, width, height);
 }
 
+TexturePtr Renderer::OnPage(const uint32_t* pixels, int width, int height) {
+  const int bw = width + 2 * kBorder, bh = height + 2 * kBorder;
+  std::optional<ShelfPacker::Place> place;
+  std::shared_ptr<TexturePage> page;
+  for (const auto& p : m_pages)
+    if ((place = p->packer.Add(bw, bh))) {
+      page = p;
+      break;
+    }
+  if (!place) {
+    SDL_Texture* handle = NewTexture(m_renderer, kPageSize, kPageSize);
+    if (!handle) return nullptr;
+    page = m_pages.emplace_back(std::make_shared<TexturePage>(handle));
+    place = page->packer.Add(bw, bh);
+    if (!place) return nullptr;
+  }
+  const std::vector<uint32_t> bordered = Bordered(pixels, width, height);
+  const SDL_Rect rect{place->x, place->y, bw, bh};
+  SDL_UpdateTexture(page->handle, &rect, bordered.data(), bw * 4);
+  return std::make_shared<Texture>(page, *place, width, height);
+}
+
+// With no draw gathered, the places let go are free again, and a page nothing lies on any more gives its
+// memory back.
+void Renderer::Recycle() {
+  for (const auto& page : m_pages) {
+    for (const ShelfPacker::Place& place : page->released) page->packer.Remove(place);
+    page->released.clear();
+  }
+  std::erase_if(m_pages, [](const auto& page) { return page->packer.Empty() && page.use_count() == 1; });
+}
+
 void Renderer::Clear(Color c) {
+  Flush();
+  Recycle();
   drawCalls = 0;
+  driverCalls = 0;
   pixelsCovered = 0;
+  m_clip.reset();
   SDL_RenderSetClipRect(m_renderer, nullptr);
   SDL_SetRenderDrawColor(m_renderer, Byte(c.r), Byte(c.g), Byte(c.b), 255);
   SDL_RenderClear(m_renderer);
 }
 
-void Renderer::SetClip(const std::optional<Rect>& r) {
-  if (!r) {
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    return;
-  }
-  const SDL_Rect rect{int(std::floor(r->x)), int(std::floor(r->y)), int(std::ceil(r->w)),
-                      int(std::ceil(r->h))};
-  SDL_RenderSetClipRect(m_renderer, &rect);
-}
+void Renderer::SetClip(const std::optional<Rect>& r) { m_clip = r; }
 
 void Renderer::Triangles(const Texture* texture, const Vertex* v, int count, const int* indices,
                          int indexCount) {
-  if (count <= 0) return;
-  thread_local std::vector<SDL_Vertex> out;
-  out.resize(size_t(count));
-  for (int i = 0; i < count; ++i) {
-    const Color& c = v[i].color;
-    out[size_t(i)] = {{v[i].position.x, v[i].position.y},
-                      {Byte(c.r * c.a), Byte(c.g * c.a), Byte(c.b * c.a), Byte(c.a)},
-                      {v[i].uv.x, v[i].uv.y}};
-  }
+  if (count <= 0 || indexCount <= 0) return;
   const Texture* t = texture ? texture : m_white.get();
   ++drawCalls;
+  Vec2 low = v[0].position, high = v[0].position;
+  for (int i = 1; i < count; ++i) low = glm::min(low, v[i].position), high = glm::max(high, v[i].position);
+  Rect bounds{low.x, low.y, high.x - low.x, high.y - low.y};
+  if (m_clip) {
+    bounds = bounds.Intersect(*m_clip);
+    if (bounds.Empty()) return;  // wholly outside the clip
+  }
   for (int i = 0; i + 2 < indexCount; i += 3) {
     const Vec2 a = v[indices[i]].position, b = v[indices[i + 1]].position, c = v[indices[i + 2]].position;
     pixelsCovered += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
   }
-  if (measureOnly) return;
-  SDL_RenderGeometry(m_renderer, t->handle(), out.data(), count, indices, indexCount);
+  Batch& batch = BatchFor(t->handle(), bounds);
+  const Rect& area = t->area();
+  const int base = int(batch.vertices.size());
+  for (int i = 0; i < count; ++i) {
+    const Color& c = v[i].color;
+    batch.vertices.push_back({{v[i].position.x, v[i].position.y},
+                              {Byte(c.r * c.a), Byte(c.g * c.a), Byte(c.b * c.a), Byte(c.a)},
+                              {area.x + v[i].uv.x * area.w, area.y + v[i].uv.y * area.h}});
+  }
+  for (int i = 0; i < indexCount; ++i) batch.indices.push_back(base + indices[i]);
+}
+
+// The latest batch of this texture and clip that no later batch overlaps within `bounds`, else a new one.
+Renderer::Batch& Renderer::BatchFor(SDL_Texture* texture, const Rect& bounds) {
+  // A pixel of margin: triangles that only touch may share the pixels of their edge.
+  const Rect near{bounds.x - 1, bounds.y - 1, bounds.w + 2, bounds.h + 2};
+  const auto overlaps = [&](const Rect& r) {
+    return near.x < r.x + r.w && r.x < near.x + near.w && near.y < r.y + r.h && r.y < near.y + near.h;
+  };
+  // Looking back this far at most keeps a frame of many draws cheap.
+  constexpr size_t kLookBack = 48;
+  for (size_t i = m_batchCount; i-- > 0 && m_batchCount - i <= kLookBack;) {
+    Batch& batch = m_batches[i];
+    if (batch.texture == texture && SameClip(batch.clip, m_clip)) {
+      batch.bounds.push_back(bounds);
+      return batch;
+    }
+    if (std::any_of(batch.bounds.begin(), batch.bounds.end(), overlaps)) break;
+  }
+  if (m_batchCount == m_batches.size()) m_batches.emplace_back();
+  Batch& batch = m_batches[m_batchCount++];
+  batch.texture = texture;
+  batch.clip = m_clip;
+  batch.bounds.assign(1, bounds);
+  batch.vertices.clear();
+  batch.indices.clear();
+  return batch;
+}
+
+void Renderer::Flush() {
+  if (m_batchCount == 0) return;
+  std::optional<Rect> clip;
+  SDL_RenderSetClipRect(m_renderer, nullptr);
+  for (size_t i = 0; i < m_batchCount; ++i) {
+    const Batch& batch = m_batches[i];
+    ++driverCalls;
+    if (measureOnly) continue;
+    if (!SameClip(batch.clip, clip)) {
+      clip = batch.clip;
+      if (clip) {
+        const SDL_Rect rect{int(std::floor(clip->x)), int(std::floor(clip->y)), int(std::ceil(clip->w)),
+                            int(std::ceil(clip->h))};
+        SDL_RenderSetClipRect(m_renderer, &rect);
+      } else {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+      }
+    }
+    SDL_RenderGeometry(m_renderer, batch.texture, batch.vertices.data(), int(batch.vertices.size()),
+                       batch.indices.data(), int(batch.indices.size()));
+  }
+  m_batchCount = 0;
 }
 
 void Renderer::Quad(const Texture* texture, const Vec2 corners[4], Color color, Rect uv) {
@@ -91,9 +233,14 @@ void Renderer::Quad(const Texture* texture, const Vec2 corners[4], Color color, 
   Triangles(texture, v, 4, kIndices, 6);
 }
 
-void Renderer::Present() { SDL_RenderPresent(m_renderer); }
+void Renderer::Present() {
+  Flush();
+  Recycle();
+  SDL_RenderPresent(m_renderer);
+}
 
 bool Renderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+  Flush();
   if (SDL_GetRendererOutputSize(m_renderer, &width, &height) != 0) return false;
   rgba.resize(size_t(width) * size_t(height) * 4);
   SDL_RenderSetClipRect(m_renderer, nullptr);

@@ -1,5 +1,14 @@
 // Drawing: textures and textured triangles in window pixels through SDL's OpenGL renderer, with a clip
 // rectangle and premultiplied alpha. The only home of SDL's drawing calls.
+//
+// Without a graphics card, changing texture between two draws costs the driver more than the draws
+// themselves, so small textures share pages: each lies on a page with a one-pixel border that repeats its
+// edge (as a texture of its own is clamped at its edge). A frame's draws are gathered into batches of one
+// texture and one clip each and handed to the driver when the frame is presented: a draw joins an earlier
+// batch of its texture when nothing drawn since covers its pixels, so the picture is the same as if each had
+// been drawn in turn. New textures are written to their pages while the draws are still gathered, so the
+// driver never waits for its drawing to finish before a page changes; the place of a texture let go is
+// reused only once the frame is presented, as the gathered draws may still show it.
 #pragma once
 
 #include <cstdint>
@@ -8,25 +17,38 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/shelf_packer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace sixfold {
 
+struct TexturePage;
+
 class Texture {
  public:
+  // A texture of its own.
   Texture(SDL_Texture* handle, int width, int height) : m_handle(handle), m_width(width), m_height(height) {}
+  // A place on a shared page.
+  Texture(std::shared_ptr<TexturePage> page, ShelfPacker::Place place, int width, int height);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   SDL_Texture* handle() const { return m_handle; }
   int width() const { return m_width; }
   int height() const { return m_height; }
+  // Where this texture's 0..1 lies in its handle's 0..1.
+  const Rect& area() const { return m_area; }
+  bool shared() const { return m_page != nullptr; }
 
  private:
   SDL_Texture* m_handle;
   int m_width, m_height;
+  Rect m_area{0, 0, 1, 1};
+  std::shared_ptr<TexturePage> m_page;
+  ShelfPacker::Place m_place;
 };
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -54,17 +76,39 @@ class Renderer {
   void Present();
   // The last drawn picture, as RGBA rows from the top.
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
+  // This frame's draws, and the calls that carried them to the driver.
   int drawCalls = 0;
+  int driverCalls = 0;
   // The pixels covered by this frame's triangles, counted once per triangle: over the window's area, the
   // overdraw.
   double pixelsCovered = 0;
   // Builds every vertex but hands nothing to the driver: for measuring our own share of a frame.
   bool measureOnly = false;
+  int pageCount() const { return int(m_pages.size()); }
 
  private:
+  struct Batch {
+    SDL_Texture* texture = nullptr;
+    std::optional<Rect> clip;
+    std::vector<Rect> bounds;  // of each draw in the batch, within its clip
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+  };
+  TexturePtr OnPage(const uint32_t* pixels, int width, int height);
+  Batch& BatchFor(SDL_Texture* texture, const Rect& bounds);
+  // Hands the gathered batches to the driver.
+  void Flush();
+  void Recycle();
+
   static inline Renderer* s_current = nullptr;
   SDL_Renderer* m_renderer;
+  std::vector<std::shared_ptr<TexturePage>> m_pages;
   TexturePtr m_white;
+  // The draws not yet handed to the driver; the first `m_batchCount` are in use, the rest kept for their
+  // memory.
+  std::vector<Batch> m_batches;
+  size_t m_batchCount = 0;
+  std::optional<Rect> m_clip;
 };
 
 }  // namespace sixfold

@@ -31,16 +31,7 @@ constexpr size_t kRasterBudget = 48u << 20;
 size_t g_raster_bytes = 0;
 
 void KeepWithinBudget() {
-  if (g_raster_bytes <= kRasterBudget) return;
-  auto& rasters = Rasters();
-  for (auto it = rasters.begin(); it != rasters.end();) {
-    if (it->second.use_count() <= 1) {
-      if (it->second) g_raster_bytes -= size_t(it->second->width()) * size_t(it->second->height()) * 4;
-      it = rasters.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  if (g_raster_bytes > kRasterBudget) ReleaseUnusedRasters();
 }
 
 const Loaded* Load(const std::filesystem::path& path) {
@@ -110,5 +101,17 @@ TexturePtr RasterizeSvg(const std::filesystem::path& path, int width, int height
 }
 
 void ClearSvgCache() { Rasters().clear(); }
+
+void ReleaseUnusedRasters() {
+  auto& rasters = Rasters();
+  for (auto it = rasters.begin(); it != rasters.end();) {
+    if (it->second.use_count() <= 1) {
+      if (it->second) g_raster_bytes -= size_t(it->second->width()) * size_t(it->second->height()) * 4;
+      it = rasters.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
 
 }  // namespace sixfold

@@ -13,5 +13,7 @@ std::optional<Vec2> SvgSize(const std::filesystem::path& path);
 // The picture at width x height pixels (cached by file and size); none when the file cannot be read.
 TexturePtr RasterizeSvg(const std::filesystem::path& path, int width, int height);
 void ClearSvgCache();
+// Lets go of the cached rasters that nothing holds any more (the art of screens that have closed).
+void ReleaseUnusedRasters();
 
 }  // namespace sixfold

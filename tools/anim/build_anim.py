@@ -154,7 +154,7 @@ def module_svg(src, folder):
 
 
 def pack(modules):
-    """Shelf packing into a sheet 1024 wide; answers the sheet size."""
+    """Shelf packing into a sheet 1024 wide and no taller than its rows; answers the sheet size."""
     x = y = shelf = 0
     for m in modules:
         if x + m["w"] + 2 > 1024:
@@ -162,10 +162,7 @@ def pack(modules):
         m["x"], m["y"] = x + 1, y + 1
         x += m["w"] + 2
         shelf = max(shelf, m["h"])
-    height = 1
-    while height < y + shelf + 2:
-        height *= 2
-    return 1024, height
+    return 1024, y + shelf + 2
 
 
 def build(source, folder, out):

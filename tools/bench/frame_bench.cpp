@@ -59,6 +59,7 @@ void BM_SteadyFrame(benchmark::State& state) {
   }
   state.counters["text_layouts"] = texts;
   state.counters["draw_calls"] = renderer.drawCalls;
+  state.counters["driver_calls"] = renderer.driverCalls;
 }
 BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,0 +1,108 @@
+// The renderer's pages and batches: what reaches the driver, and that the picture is the one of drawing each
+// draw in turn.
+#include "engine/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/host.h"
+
+namespace sixfold {
+namespace {
+
+constexpr uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu;
+
+class RendererTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    HostConfig config;
+    config.headless = true;
+    config.width = 64, config.height = 64;
+    std::string error;
+    m_host = Host::Open(config, &error);
+    ASSERT_TRUE(m_host) << error;
+  }
+  Renderer& r() { return m_host->renderer(); }
+
+  TexturePtr Plain(uint32_t argb, int w = 4, int h = 4) {
+    const std::vector<uint32_t> pixels(size_t(w) * size_t(h), argb);
+    return r().MakeTexture(pixels.data(), w, h);
+  }
+  void Rect(const TexturePtr& t, float x, float y, float w, float h) {
+    const Vec2 corners[4] = {{x, y + h}, {x, y}, {x + w, y}, {x + w, y + h}};
+    r().Quad(t.get(), corners, Color::White());
+  }
+  // The colour at a pixel of the presented picture, as 0xRRGGBB.
+  uint32_t At(int x, int y) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    EXPECT_TRUE(r().ReadPixels(rgba, w, h));
+    const uint8_t* p = rgba.data() + (size_t(y) * size_t(w) + size_t(x)) * 4;
+    return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+  }
+
+  std::unique_ptr<Host> m_host;
+};
+
+TEST_F(RendererTest, DrawsJoinAnEarlierBatchOnlyWhereNothingLaterCoversThem) {
+  const TexturePtr red = Plain(kRed), green = Plain(kGreen);
+  const TexturePtr wide = Plain(kBlue, 600, 4);  // too wide for a page: a texture of its own
+  ASSERT_TRUE(red->shared() && green->shared());
+  ASSERT_FALSE(wide->shared());
+  r().Clear(Color::Black());
+  Rect(red, 0, 0, 8, 8);
+  Rect(wide, 20, 0, 30, 8);
+  Rect(green, 0, 20, 8, 8);  // clear of the wide one: joins the red's batch
+  Rect(red, 30, 2, 6, 4);    // on the wide one: must come after it
+  r().Present();
+  EXPECT_EQ(r().drawCalls, 4);
+  EXPECT_EQ(r().driverCalls, 3);
+  EXPECT_EQ(At(4, 4), 0xFF0000u);
+  EXPECT_EQ(At(4, 24), 0x00FF00u);
+  EXPECT_EQ(At(24, 4), 0x0000FFu);
+  EXPECT_EQ(At(32, 4), 0xFF0000u);
+}
+
+TEST_F(RendererTest, ClipsKeepTheirOwnBatchesAndDrawsOutsideThemAreDropped) {
+  const TexturePtr red = Plain(kRed);
+  r().Clear(Color::Black());
+  r().SetClip(sixfold::Rect{0, 0, 10, 64});
+  Rect(red, 0, 0, 20, 8);   // half clipped away
+  Rect(red, 30, 30, 8, 8);  // wholly outside: not drawn at all
+  r().SetClip(std::nullopt);
+  Rect(red, 0, 40, 20, 8);
+  r().Present();
+  EXPECT_EQ(r().driverCalls, 2);
+  EXPECT_EQ(At(5, 4), 0xFF0000u);
+  EXPECT_EQ(At(15, 4), 0x000000u);
+  EXPECT_EQ(At(34, 34), 0x000000u);
+  EXPECT_EQ(At(15, 44), 0xFF0000u);
+}
+
+// Neighbours on a page never bleed into one another, however far a texture is stretched: each is bordered
+// with its own edge, as a texture of its own is clamped at its edge.
+TEST_F(RendererTest, ATextureOnAPageShowsNothingOfItsNeighbours) {
+  const TexturePtr red = Plain(kRed, 2, 2), green = Plain(kGreen, 2, 2), blue = Plain(kBlue, 2, 2);
+  ASSERT_EQ(red->handle(), green->handle());
+  r().Clear(Color::Black());
+  Rect(green, 0, 0, 64, 64);
+  r().Present();
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {63, 0}, {0, 63}, {63, 63}, {32, 32}})
+    EXPECT_EQ(At(x, y), 0x00FF00u) << x << "," << y;
+}
+
+TEST_F(RendererTest, APageGoesWhenNothingLiesOnItAnyMore) {
+  const int before = r().pageCount();
+  std::vector<TexturePtr> many;
+  for (int i = 0; i < 12; ++i) many.push_back(Plain(kRed, 200, 200));  // more than one page holds
+  EXPECT_GT(r().pageCount(), before + 1);
+  many.clear();
+  r().Clear(Color::Black());
+  r().Present();
+  EXPECT_EQ(r().pageCount(), before);
+}
+
+}  // namespace
+}  // namespace sixfold
