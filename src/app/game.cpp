@@ -194,16 +194,23 @@ int Game::Main(int argc, char** argv) {
     const Clock::time_point start = Clock::now();
     const double cpuStart = timings ? Timings::ThreadCpuSeconds() : 0;
     if (!game.Frame()) break;
+    const double updated = timings ? Timings::ThreadCpuSeconds() : 0;
     // The frame that built a scene shows the last picture (the transition's cover) once more.
     const bool drawn = !game.Paused() && !Engine::Get().SceneLoadedThisFrame();
     if (drawn) game.Draw();
     if (timings && !game.Paused()) {
-      const Renderer* renderer = Renderer::Current();
+      const Renderer& renderer = game.host().renderer();
+      const Host::DrawCost& cost = game.host().lastDrawCost();
       const double area = double(Screen::windowWidth) * double(Screen::windowHeight);
-      timings->FrameWork(Timings::ThreadCpuSeconds() - cpuStart,
-                         std::chrono::duration<double>(Clock::now() - start).count(),
-                         renderer && area > 0 ? renderer->pixelsCovered / area : 0,
-                         renderer ? renderer->driverCalls : 0, renderer ? renderer->pageCount() : 0);
+      Timings::Frame frame;
+      frame.cpuSeconds = Timings::ThreadCpuSeconds() - cpuStart;
+      frame.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+      frame.update = updated - cpuStart;
+      if (drawn) frame.paint = cost.paint, frame.driver = cost.driver, frame.present = cost.present;
+      frame.overdraw = area > 0 ? renderer.pixelsCovered / area : 0;
+      frame.driverCalls = renderer.driverCalls;
+      frame.texturePages = renderer.pageCount();
+      timings->FrameWork(frame);
       if (drawn) timings->FramePresented(game.host().launchShownMs());
       const SceneMain* menu = Engine::Get().FindComponent<SceneMain>();
       timings->Poll(menu && menu->m_UI_SATATE == SceneMain::READY_TOUCH);

@@ -42,13 +42,9 @@ double Timings::ThreadCpuSeconds() {
   return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-void Timings::FrameWork(double cpuSeconds, double wallSeconds, double overdraw, int driverCalls,
-                        int texturePages) {
-  m_cpu.push_back(float(cpuSeconds * 1000.0));
-  m_wall.push_back(float(wallSeconds * 1000.0));
-  m_overdraw.push_back(float(overdraw));
-  m_driverCalls.push_back(float(driverCalls));
-  m_texturePages = texturePages;
+void Timings::FrameWork(const Frame& frame) {
+  m_frames.push_back(frame);
+  m_frames.back().onMenu = m_menuReady != 0;
 }
 
 void Timings::Poll(bool menuReady) {
@@ -57,20 +53,36 @@ void Timings::Poll(bool menuReady) {
 }
 
 void Timings::Write() const {
-  std::vector<float> cpu = m_cpu, wall = m_wall, overdraw = m_overdraw, calls = m_driverCalls;
-  for (auto* figures : {&cpu, &wall, &overdraw, &calls}) std::sort(figures->begin(), figures->end());
-  auto at = [](const std::vector<float>& sorted, double q) {
-    return sorted.empty() ? 0.0 : double(sorted[size_t(q * double(sorted.size() - 1))]);
+  // The figure at a quantile of all frames, in milliseconds where it is a time.
+  // The steady frames are those on the menu once it takes a touch; the longest frames are sought in all.
+  const auto at = [this](auto field, double q, double scale = 1000.0, bool all = false) {
+    std::vector<double> sorted;
+    for (const Frame& f : m_frames)
+      if (all || f.onMenu) sorted.push_back(double(field(f)) * scale);
+    std::sort(sorted.begin(), sorted.end());
+    return sorted.empty() ? 0.0 : sorted[size_t(q * double(sorted.size() - 1))];
   };
+  const auto cpu = [](const Frame& f) { return f.cpuSeconds; };
+  const auto wall = [](const Frame& f) { return f.wallSeconds; };
+  const auto menuFrames =
+      std::count_if(m_frames.begin(), m_frames.end(), [](const Frame& f) { return f.onMenu; });
+  const int slow = int(
+      std::count_if(m_frames.begin(), m_frames.end(), [](const Frame& f) { return f.wallSeconds > 0.05; }));
   const std::string json = fmt::format(
       "{{\"first_picture_ms\":{},\"first_frame_ms\":{},\"menu_ready_ms\":{},\"menu_rss_kib\":{},\"end_rss_"
-      "kib\":{},\"frames\":{},"
-      "\"overdraw_median\":{:.2f},\"driver_calls_median\":{},\"texture_pages\":{},\"cpu_median_ms\":{:.3f},"
-      "\"cpu_p99_ms\":{:.3f},\"wall_median_ms\":{:.3f},"
-      "\"wall_max_ms\":{:.3f},\"frames_over_50ms\":{}}}\n",
-      m_firstPicture, m_firstFrame, m_menuReady, m_menuRss, ResidentKiB(), cpu.size(), at(overdraw, 0.5),
-      at(calls, 0.5), m_texturePages, at(cpu, 0.5), at(cpu, 0.99), at(wall, 0.5), at(wall, 1.0),
-      std::count_if(wall.begin(), wall.end(), [](float ms) { return ms > 50; }));
+      "kib\":{},"
+      "\"frames\":{},\"overdraw_median\":{:.2f},\"driver_calls_median\":{},\"texture_pages\":{},"
+      "\"cpu_median_ms\":{:.3f},\"cpu_p99_ms\":{:.3f},\"update_median_ms\":{:.3f},\"paint_median_ms\":{:.3f},"
+      "\"driver_median_ms\":{:.3f},\"present_median_ms\":{:.3f},\"wall_median_ms\":{:.3f},\"wall_max_ms\":{:."
+      "3f},"
+      "\"frames_over_50ms\":{}}}\n",
+      m_firstPicture, m_firstFrame, m_menuReady, m_menuRss, ResidentKiB(), menuFrames,
+      at([](const Frame& f) { return f.overdraw; }, 0.5, 1),
+      at([](const Frame& f) { return f.driverCalls; }, 0.5, 1),
+      m_frames.empty() ? 0 : m_frames.back().texturePages, at(cpu, 0.5), at(cpu, 0.99),
+      at([](const Frame& f) { return f.update; }, 0.5), at([](const Frame& f) { return f.paint; }, 0.5),
+      at([](const Frame& f) { return f.driver; }, 0.5), at([](const Frame& f) { return f.present; }, 0.5),
+      at(wall, 0.5), at(wall, 1.0, 1000.0, true), slow);
   if (!WriteFileAtomic(m_path, json)) LogWarning("timings: cannot write {}", m_path);
 }
 

@@ -1,10 +1,11 @@
 // What the measuring script reads off a real run, when the environment variable SIXFOLD_TIMINGS names a file:
 // the wall-clock moments of the first picture (the launch colour), of the first drawn frame and of the menu's
-// first readiness for a touch, the resident
-// memory on the menu, and each frame's cost: the processor time of the main thread over the whole frame (the
-// events, the engine's step, the drawing and the hand-over to the display, not the wait for the next frame)
-// and its wall time. The measuring script takes the bare program's frame from the first to find the game's
-// own work. Written as one JSON object when the game ends.
+// first readiness for a touch, the resident memory on the menu, and each frame's cost: the processor time of
+// the main thread over the whole frame (the events, the engine's step, the drawing and the hand-over to the
+// display, not the wait for the next frame) with its parts, and its wall time. The frames on the menu once it
+// takes a touch give the medians and percentiles; every frame counts for the longest. The measuring script
+// takes the bare program's frame from the first to find the game's own work. Written as one JSON object when
+// the game ends.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +22,17 @@ class Timings {
 
   // The first drawn frame; `launchShownMs` is when the window showed its launch colour, the first picture.
   void FramePresented(int64_t launchShownMs);
-  // One frame's processor and wall seconds, its overdraw (the pixels covered over the window's pixels), the
-  // calls that carried its triangles to the driver and the texture pages in use.
-  void FrameWork(double cpuSeconds, double wallSeconds, double overdraw, int driverCalls, int texturePages);
+  // One frame's figures.
+  struct Frame {
+    double cpuSeconds = 0, wallSeconds = 0;
+    // The processor seconds of its parts: the engine's step (events, updates, tasks), the widgets' drawing,
+    // handing the draws to the driver, and the hand-over to the display.
+    double update = 0, paint = 0, driver = 0, present = 0;
+    double overdraw = 0;  // the pixels covered over the window's pixels
+    int driverCalls = 0, texturePages = 0;
+    bool onMenu = false;  // the menu had taken its first touch: a steady frame
+  };
+  void FrameWork(const Frame& frame);
   // Called each frame: notes the menu's first readiness and, two seconds later, the memory on it.
   void Poll(bool menuReady);
   void Write() const;
@@ -38,9 +47,7 @@ class Timings {
   explicit Timings(std::string path) : m_path(std::move(path)) {}
   std::string m_path;
   int64_t m_firstPicture = 0, m_firstFrame = 0, m_menuReady = 0, m_menuRss = 0, m_peakRss = 0;
-  std::vector<float> m_cpu, m_wall;  // milliseconds
-  std::vector<float> m_overdraw, m_driverCalls;
-  int m_texturePages = 0;
+  std::vector<Frame> m_frames;
 };
 
 }  // namespace sixfold

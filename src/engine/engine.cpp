@@ -31,6 +31,7 @@ GameObject* Engine::AdoptRoot(std::unique_ptr<GameObject> object) {
   GameObject* raw = object.get();
   raw->m_parent = nullptr;
   raw->m_is_root = true;
+  ++GameObject::s_moves;
   // Persistent roots come first, so that they run before the screens.
   auto at = m_roots.end();
   if (raw->m_persistent)

@@ -69,6 +69,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     m_parent = nullptr;
+    ++s_moves;
     return self;
   }
   return nullptr;
@@ -98,6 +99,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     m_position = Vec3(local[3]);
     m_scale = {glm::length(Vec3(local[0])), glm::length(Vec3(local[1])), glm::length(Vec3(local[2]))};
     m_rotation = glm::degrees(std::atan2(local[0][1], local[0][0]));
+    ++s_moves;
   }
   const bool now = ActiveInHierarchy();
   if (was != now) ActivationChanged(now);
@@ -233,13 +235,27 @@ Mat4 GameObject::LocalMatrix() const {
   return glm::scale(m, m_scale);
 }
 
-Mat4 GameObject::WorldMatrix() const {
-  return m_parent ? m_parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+Mat4 GameObject::WorldMatrix() const { return CachedWorld(); }
+
+const Mat4& GameObject::CachedWorld() const {
+  if (m_checked_moves == s_moves && m_world_stamp != 0) return m_world;
+  const Mat4* parentWorld = m_parent ? &m_parent->CachedWorld() : nullptr;
+  const uint64_t parentStamp = m_parent ? m_parent->m_world_stamp : 0;
+  if (m_local_dirty || m_world_stamp == 0 || m_stamped_parent != m_parent || m_parent_stamp != parentStamp) {
+    m_world = parentWorld ? *parentWorld * LocalMatrix() : LocalMatrix();
+    m_world_stamp = s_next_stamp++;
+    m_parent_stamp = parentStamp;
+    m_stamped_parent = m_parent;
+    m_local_dirty = false;
+  }
+  m_checked_moves = s_moves;
+  return m_world;
 }
 Vec3 GameObject::WorldPosition() const { return Vec3(WorldMatrix()[3]); }
 
 void GameObject::SetWorldPosition(Vec3 world) {
   m_position = m_parent ? Vec3(glm::inverse(m_parent->WorldMatrix()) * glm::vec4(world, 1)) : world;
+  m_local_dirty = true, ++s_moves;
 }
 
 Vec3 GameObject::WorldToLocal(Vec3 world) const {

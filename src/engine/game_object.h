@@ -189,6 +189,7 @@ class GameObject : public Object {
   mutable uint64_t m_parent_stamp = 0;
   mutable const GameObject* m_stamped_parent = nullptr;
   mutable bool m_local_dirty = true;
+  const Mat4& CachedWorld() const;
 };
 
 }  // namespace sixfold

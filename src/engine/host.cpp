@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <thread>
 
 #include "base/log.h"
@@ -137,10 +138,23 @@ void Host::Tick(double virtualSeconds) {
   Time::time += Time::deltaTime;
 }
 
+namespace {
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+}  // namespace
+
 void Host::Draw(const std::function<void(Renderer&)>& paint) {
+  const double start = ThreadCpuSeconds();
   m_renderer->Clear(Color::Black());
   paint(*m_renderer);
+  const double painted = ThreadCpuSeconds();
+  m_renderer->Flush();
+  const double handed = ThreadCpuSeconds();
   m_renderer->Present();
+  m_draw_cost = {painted - start, handed - painted, ThreadCpuSeconds() - handed};
 }
 
 bool Host::SavePng(const std::string& path) {

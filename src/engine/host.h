@@ -39,6 +39,12 @@ class Host {
   void Tick(double virtualSeconds = 1.0 / 60.0);
   // Draws a frame with the given painter and shows it.
   void Draw(const std::function<void(Renderer&)>& paint);
+  // The processor seconds of the last Draw's parts: the painter (gathering the draws), handing them to the
+  // driver, and the hand-over of the picture to the display.
+  struct DrawCost {
+    double paint = 0, driver = 0, present = 0;
+  };
+  const DrawCost& lastDrawCost() const { return m_draw_cost; }
   // Saves the last drawn frame as PNG.
   bool SavePng(const std::string& path);
   // Waits until the next frame is due (60 a second), or sleeps while paused or hidden.
@@ -57,6 +63,7 @@ class Host {
   bool m_focused = true;
   uint64_t m_last_counter = 0;
   double m_frame_start = 0;
+  DrawCost m_draw_cost;
 };
 
 }  // namespace sixfold

@@ -73,6 +73,8 @@ class Renderer {
   void Triangles(const Texture* texture, const Vertex* vertices, int count, const int* indices,
                  int indexCount);
   void Quad(const Texture* texture, const Vec2 corners[4], Color color, Rect uv = {0, 0, 1, 1});
+  // Hands the gathered draws to the driver now; Present does so too.
+  void Flush();
   void Present();
   // The last drawn picture, as RGBA rows from the top.
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
@@ -96,8 +98,6 @@ class Renderer {
   };
   TexturePtr OnPage(const uint32_t* pixels, int width, int height);
   Batch& BatchFor(SDL_Texture* texture, const Rect& bounds);
-  // Hands the gathered batches to the driver.
-  void Flush();
   void Recycle();
 
   static inline Renderer* s_current = nullptr;

@@ -29,12 +29,18 @@ void Sprite::SetSprite(std::string atlas, std::string name) {
   m_atlas = std::move(atlas);
   m_name = std::move(name);
   m_path_known = false;
+  m_own_size_known = false;
   m_raster.reset();
 }
 
 const std::filesystem::path& Sprite::Path() {
   if (!m_path_known) m_path = PathOf(m_atlas, m_name), m_path_known = true;
   return m_path;
+}
+
+const std::optional<Vec2>& Sprite::OwnSize() {
+  if (!m_own_size_known) m_own_size = SvgSize(Path()), m_own_size_known = true;
+  return m_own_size;
 }
 
 const Texture* Sprite::Raster(int width, int height) {
@@ -49,7 +55,7 @@ const Texture* Sprite::Raster(int width, int height) {
 bool Sprite::Exists() const { return !m_name.empty() && SvgSize(PathOf(m_atlas, m_name)).has_value(); }
 
 Vec2 Sprite::ContentSize() {
-  const auto own = SvgSize(Path());
+  const auto& own = OwnSize();
   return own ? *own : size;
 }
 
@@ -69,7 +75,7 @@ void Sprite::Draw(Renderer& renderer) {
 
 // Nine-slice: the corners keep their size, the edges and the middle stretch.
 void Sprite::DrawSliced(Renderer& renderer, const Vec2 c[4]) {
-  const auto own = SvgSize(Path());
+  const auto& own = OwnSize();
   if (!own) return;
   const float perUnit = size.x > 0 ? glm::length(c[3] - c[0]) / size.x : 1;
   const Texture* t = Raster(Quantize(own->x * perUnit), Quantize(own->y * perUnit));

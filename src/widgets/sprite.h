@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "widgets/widget.h"
@@ -43,12 +44,16 @@ class Sprite : public Widget {
   void DrawSliced(Renderer& renderer, const Vec2 corners[4]);
   void DrawFilled(Renderer& renderer, const Vec2 corners[4]);
   const std::filesystem::path& Path();
+  // The picture's own size, read once.
+  const std::optional<Vec2>& OwnSize();
   // The picture at a pixel size, rasterised again only when the picture changes or the raster policy asks for
   // the new size.
   const Texture* Raster(int width, int height);
   std::string m_atlas, m_name;
   std::filesystem::path m_path;
   bool m_path_known = false;
+  std::optional<Vec2> m_own_size;
+  bool m_own_size_known = false;
   TexturePtr m_raster;
   int m_raster_w = 0, m_raster_h = 0;
   RasterPolicy m_policy;

@@ -136,6 +136,32 @@ class Worker : public Component {
   bool ready = false;
 };
 
+// World matrices are kept between moves: every way an object can move, or its parents, is seen.
+TEST(Engine, WorldMatricesFollowEveryMoveOfAnObjectAndItsParents) {
+  GameObject* root = Engine::Get().CreateRoot("Frame");
+  GameObject* arm = root->AddChild("Arm");
+  GameObject* hand = arm->AddChild("Hand");
+  hand->SetLocalPosition({1, 0, 0});
+  const auto at = [](GameObject* o) { return o->WorldPosition(); };
+  EXPECT_EQ(at(hand), Vec3(1, 0, 0));
+  arm->SetLocalPosition({10, 0, 0});
+  EXPECT_EQ(at(hand), Vec3(11, 0, 0));
+  root->SetLocalScale(2);
+  EXPECT_EQ(at(hand), Vec3(22, 0, 0));
+  hand->SetParent(root, true);  // keeps where it is in the world
+  EXPECT_EQ(at(hand), Vec3(22, 0, 0));
+  arm->SetLocalPosition({0, 0, 0});
+  EXPECT_EQ(at(hand), Vec3(22, 0, 0)) << "no longer under the arm";
+  hand->SetWorldPosition({4, 6, 0});
+  EXPECT_EQ(at(hand), Vec3(4, 6, 0));
+  EXPECT_EQ(hand->localPosition(), Vec3(2, 3, 0));
+  hand->SetParent(nullptr, false);  // a root of its own, at its local place
+  EXPECT_EQ(at(hand), Vec3(2, 3, 0));
+  root->Destroy();
+  hand->Destroy();
+  Step();
+}
+
 TEST(Tasks, StepThroughFramesTimeAndOtherTasks) {
   GameObject* o = Engine::Get().CreateRoot("Worker");
   auto* w = o->AddComponent<Worker>();
