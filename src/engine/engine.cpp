@@ -13,14 +13,11 @@ Engine& Engine::Get() {
   return engine;
 }
 
-void Engine::Guard(const char* what, const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    LogException("{} failed: {}", what, e.what());
-  } catch (...) {
+void Engine::Failed(const char* what, const char* reason) {
+  if (reason)
+    LogException("{} failed: {}", what, reason);
+  else
     LogException("{} failed", what);
-  }
 }
 
 GameObject* Engine::CreateRoot(std::string name) {

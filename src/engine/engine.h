@@ -2,6 +2,7 @@
 // (persistent objects, then screens, then popups with the newest last). Main thread only.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -67,7 +68,17 @@ class Engine {
   void RootBecamePersistent(GameObject* root);
   bool IsRoot(const GameObject* object) const;
   // Runs a callback, logging whatever it throws: an error in one handler must not stop the frame.
-  static void Guard(const char* what, const std::function<void()>& call);
+  template <typename Call>
+  static void Guard(const char* what, Call&& call) {
+    try {
+      call();
+    } catch (const std::exception& e) {
+      Failed(what, e.what());
+    } catch (...) {
+      Failed(what, nullptr);
+    }
+  }
+  static void Failed(const char* what, const char* reason);
 
  private:
   Engine() = default;

@@ -47,6 +47,11 @@ class Component : public Object {
   virtual void OnParentChanged() {}
   // Screens, popups and managers name their class, so that tools can tell which are on screen.
   virtual const char* ControllerName() const { return nullptr; }
+  // Marks a class above the engine gives itself, for a quick test of kind in loops over every component.
+  uint8_t marks() const { return m_marks; }
+
+ protected:
+  uint8_t m_marks = 0;
 
  private:
   friend class GameObject;

@@ -9,9 +9,21 @@
 
 namespace sixfold {
 
+Panel* PanelOf(const GameObject* object) {
+  for (const auto& c : object->components())
+    if (c->marks() & kPanelMark) return static_cast<Panel*>(c.get());
+  return nullptr;
+}
+
+Panel* PanelAbove(GameObject* object) {
+  for (; object; object = object->parent())
+    if (Panel* p = PanelOf(object)) return p;
+  return nullptr;
+}
+
 Panel* Panel::ParentPanel() const {
   GameObject* above = gameObject()->parent();
-  return above ? above->GetComponentInParent<Panel>() : nullptr;
+  return above ? PanelAbove(above) : nullptr;
 }
 
 float Panel::FinalAlpha() const {
@@ -37,7 +49,7 @@ bool Panel::Visible(Vec3 world) const {
 }
 
 Panel* Widget::panel() {
-  if (!m_panel) m_panel = gameObject()->GetComponentInParent<Panel>();
+  if (!m_panel) m_panel = PanelAbove(gameObject());
   return m_panel;
 }
 
@@ -111,10 +123,12 @@ struct DrawItem {
 
 void Collect(GameObject* object, Panel* panel, size_t seq, size_t& panels, std::vector<DrawItem>& out) {
   if (!object->activeSelf()) return;
-  if (Panel* own = object->GetComponent<Panel>(); own && own->enabled()) panel = own, seq = ++panels;
+  if (Panel* own = PanelOf(object); own && own->enabled()) panel = own, seq = ++panels;
   for (const auto& c : object->components())
-    if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->enabled())
+    if ((c->marks() & kWidgetMark) && c->enabled()) {
+      auto* w = static_cast<Widget*>(c.get());
       out.push_back({panel ? panel->depth : 0, seq, w->depth, out.size(), w, panel});
+    }
   for (const auto& child : object->children()) Collect(child.get(), panel, seq, panels, out);
 }
 
@@ -142,7 +156,7 @@ void DrawWidgets(Renderer& renderer) {
 }
 
 std::pair<int, int> DepthOf(GameObject* object) {
-  Panel* panel = object->GetComponentInParent<Panel>();
+  Panel* panel = PanelAbove(object);
   int widgetDepth = std::numeric_limits<int>::min();
   if (Widget* w = object->GetComponent<Widget>())
     widgetDepth = w->depth;

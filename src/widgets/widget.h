@@ -11,8 +11,12 @@ namespace sixfold {
 
 enum class Pivot { Center, Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight };
 
+// The component marks of panels and widgets: the drawing walks every component of the scene each frame.
+inline constexpr uint8_t kPanelMark = 1, kWidgetMark = 2;
+
 class Panel : public Component {
  public:
+  Panel() { m_marks |= kPanelMark; }
   int depth = 0;
   float alpha = 1;
   bool clipping = false;
@@ -44,6 +48,7 @@ class RasterPolicy {
 
 class Widget : public Component {
  public:
+  Widget() { m_marks |= kWidgetMark; }
   int depth = 0;
   Vec2 size{100, 100};  // layout units
   Pivot pivot = Pivot::Center;
@@ -70,6 +75,11 @@ class Widget : public Component {
  private:
   Panel* m_panel = nullptr;
 };
+
+// The object's first panel, or none.
+Panel* PanelOf(const GameObject* object);
+// The nearest panel on the object or above it.
+Panel* PanelAbove(GameObject* object);
 
 // Draws every visible widget of the scene, panel by panel and depth by depth.
 void DrawWidgets(Renderer& renderer);
