@@ -77,10 +77,14 @@ Texture::~Texture() {
     SDL_DestroyTexture(m_handle);
 }
 
-Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer) {
-  s_current = this;
-  const uint32_t white = 0xFFFFFFFFu;
-  m_white = MakeTexture(&white, 1, 1);
+Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer) { s_current = this; }
+
+const TexturePtr& Renderer::White() {
+  if (!m_white) {
+    const uint32_t white = 0xFFFFFFFFu;
+    m_white = MakeTexture(&white, 1, 1);
+  }
+  return m_white;
 }
 
 Renderer::~Renderer() {
@@ -147,7 +151,8 @@ void Renderer::SetClip(const std::optional<Rect>& r) { m_clip = r; }
 void Renderer::Triangles(const Texture* texture, const Vertex* v, int count, const int* indices,
                          int indexCount) {
   if (count <= 0 || indexCount <= 0) return;
-  const Texture* t = texture ? texture : m_white.get();
+  const Texture* t = texture ? texture : White().get();
+  if (!t) return;
   ++drawCalls;
   Vec2 low = v[0].position, high = v[0].position;
   for (int i = 1; i < count; ++i) low = glm::min(low, v[i].position), high = glm::max(high, v[i].position);

@@ -66,7 +66,8 @@ class Renderer {
 
   // Pixels are premultiplied ARGB, 32 bits each, row after row (Cairo's layout).
   TexturePtr MakeTexture(const uint32_t* pixels, int width, int height);
-  const TexturePtr& White() const { return m_white; }
+  // A white pixel, for untextured triangles; made at its first use, after the launch colour is shown.
+  const TexturePtr& White();
 
   void Clear(Color color);
   void SetClip(const std::optional<Rect>& windowRect);
