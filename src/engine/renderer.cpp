@@ -146,6 +146,18 @@ void Renderer::Clear(Color c) {
   SDL_RenderClear(m_renderer);
 }
 
+void Renderer::Rehearse(const std::function<void(Renderer&)>& paint) {
+  Flush();
+  drawCalls = 0;
+  driverCalls = 0;
+  pixelsCovered = 0;
+  m_clip.reset();
+  m_rehearsing = true;
+  paint(*this);
+  Flush();
+  m_rehearsing = false;
+}
+
 void Renderer::SetClip(const std::optional<Rect>& r) { m_clip = r; }
 
 void Renderer::Triangles(const Texture* texture, const Vertex* v, int count, const int* indices,
@@ -211,7 +223,7 @@ void Renderer::Flush() {
   for (size_t i = 0; i < m_batchCount; ++i) {
     const Batch& batch = m_batches[i];
     ++driverCalls;
-    if (measureOnly) continue;
+    if (m_rehearsing) continue;
     if (!SameClip(batch.clip, clip)) {
       clip = batch.clip;
       if (clip) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -85,8 +86,9 @@ class Renderer {
   // The pixels covered by this frame's triangles, counted once per triangle: over the window's area, the
   // overdraw.
   double pixelsCovered = 0;
-  // Builds every vertex but hands nothing to the driver: for measuring our own share of a frame.
-  bool measureOnly = false;
+  // Paints as a frame would, building every vertex and batch, but hands nothing to the driver: for measuring
+  // our own share of a frame.
+  void Rehearse(const std::function<void(Renderer&)>& paint);
   int pageCount() const { return int(m_pages.size()); }
 
  private:
@@ -102,6 +104,7 @@ class Renderer {
   void Recycle();
 
   static inline Renderer* s_current = nullptr;
+  bool m_rehearsing = false;
   SDL_Renderer* m_renderer;
   std::vector<std::shared_ptr<TexturePage>> m_pages;
   TexturePtr m_white;

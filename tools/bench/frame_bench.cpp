@@ -51,11 +51,9 @@ void BM_SteadyFrame(benchmark::State& state) {
   for (auto _ : state) {
     Time::deltaTime = Time::unscaledDeltaTime = 1.f / 60;
     Engine::Get().Frame();
-    renderer.measureOnly = true;
     const int before = TextLayoutCount();
-    DrawWidgets(renderer);
+    renderer.Rehearse([](Renderer& r) { DrawWidgets(r); });
     texts += TextLayoutCount() - before;
-    renderer.measureOnly = false;
   }
   state.counters["text_layouts"] = texts;
   state.counters["draw_calls"] = renderer.drawCalls;

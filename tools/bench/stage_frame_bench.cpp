@@ -35,9 +35,7 @@ void Frame(bool draw) {
   Engine::Get().Frame();
   Input::EndFrame();
   if (draw) {
-    g_host->renderer().measureOnly = true;
-    DrawWidgets(g_host->renderer());
-    g_host->renderer().measureOnly = false;
+    g_host->renderer().Rehearse([](Renderer& r) { DrawWidgets(r); });
   }
 }
 
@@ -107,9 +105,7 @@ void BM_DragFrameOnTheLargestBoard(benchmark::State& state) {
     const auto a = std::chrono::steady_clock::now();
     Frame(false);
     const auto b = std::chrono::steady_clock::now();
-    g_host->renderer().measureOnly = true;
-    DrawWidgets(g_host->renderer());
-    g_host->renderer().measureOnly = false;
+    g_host->renderer().Rehearse([](Renderer& r) { DrawWidgets(r); });
     const auto c = std::chrono::steady_clock::now();
     frameUs += std::chrono::duration<double, std::micro>(b - a).count();
     drawUs += std::chrono::duration<double, std::micro>(c - b).count();
