@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/device.h"
 
@@ -34,6 +35,13 @@ std::optional<std::vector<std::string>> AdmobHelper::ParseTestDeviceIds(const st
 void AdmobHelper::LoadTestDeviceIds() {
   const auto text = ReadFile(FindAsset("ClientSettings/AdmobTestDeviceIds.txt"));
   TestDeviceIds = text ? ParseTestDeviceIds(*text) : std::nullopt;
+}
+
+bool AdmobHelper::MayLoad(const std::string& unitId, std::string_view refusal) {
+  if (unitId.empty()) return false;
+  if (CheckAdmobTestDevice()) return true;
+  LogInfo("{}{}", refusal, GetAdmobDeviceId());
+  return false;
 }
 
 bool AdmobHelper::CheckAdmobTestDevice() {

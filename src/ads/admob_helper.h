@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sixfold {
@@ -22,6 +23,10 @@ class AdmobHelper {
   // id.
   static std::optional<std::vector<std::string>> ParseTestDeviceIds(const std::string& text);
   static bool CheckAdmobTestDevice();
+  // Whether an ad of this unit may be asked for: the unit is set and this device may ask. A refused device is
+  // logged, the refusal's text before its id.
+  static bool MayLoad(const std::string& unitId,
+                      std::string_view refusal = "AdmobTestDeviceId not registered: ");
   static AdRequestBuilder& CheckRequest(AdRequestBuilder& builder);
   static std::string GetAdmobDeviceId();
   static std::string Md5Sum(const std::string& text);  // 32 lower-case hexadecimal digits

@@ -171,12 +171,7 @@ void CustomBannerAd::LoadWithSize(BannerAdPositionType position, AdSize size) {
   }
   State = AdState::Loading;
   const std::string id = G::Ads() ? G::Ads()->Settings().AndroidAdmobBannerAdId : std::string();
-  if (id.empty()) {
-    State = AdState::FailedToLoad;
-    return;
-  }
-  if (!AdmobHelper::CheckAdmobTestDevice()) {
-    LogInfo("AdmobTestDeviceId not registered: {}", AdmobHelper::GetAdmobDeviceId());
+  if (!AdmobHelper::MayLoad(id)) {
     State = AdState::FailedToLoad;
     return;
   }

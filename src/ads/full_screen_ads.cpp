@@ -122,12 +122,7 @@ void AdmobRewardAd::Load() {
   if (State == AdState::Loading || State == AdState::Loaded) return;
   State = AdState::Loading;
   const std::string id = AdUnitId();
-  if (id.empty()) {
-    State = AdState::FailedToLoad;
-    return;
-  }
-  if (!AdmobHelper::CheckAdmobTestDevice()) {
-    LogInfo("{}{}", DeviceRefusedText(), AdmobHelper::GetAdmobDeviceId());
+  if (!AdmobHelper::MayLoad(id, DeviceRefusedText())) {
     State = AdState::FailedToLoad;
     return;
   }
@@ -193,12 +188,7 @@ void AdmobInterstitialAd::LoadStep() {
   State = AdState::Loading;
   if (!m_sdk) {
     const std::string id = G::Ads() ? G::Ads()->Settings().AndroidAdmobInterstitialsAdId : std::string();
-    if (id.empty()) {
-      State = AdState::FailedToLoad;
-      return;
-    }
-    if (!AdmobHelper::CheckAdmobTestDevice()) {
-      LogInfo("AdmobTestDeviceId not registered: {}", AdmobHelper::GetAdmobDeviceId());
+    if (!AdmobHelper::MayLoad(id)) {
       State = AdState::FailedToLoad;
       return;
     }

@@ -273,6 +273,8 @@ TEST(AdmobHelperTest, TestBuildsLoadOnlyOnListedOrWaivedDevicesAndEveryRequestNa
     AdmobHelper::IgnoreCheckAdmobTestDevice = c.waived;
     AdRequestBuilder request;
     EXPECT_EQ(AdmobHelper::CheckAdmobTestDevice(), c.allowed);
+    EXPECT_EQ(AdmobHelper::MayLoad("unit"), c.allowed);
+    EXPECT_FALSE(AdmobHelper::MayLoad("")) << "no unit, no ad";
     EXPECT_EQ(AdmobHelper::CheckRequest(request).testDevices, c.named);
   }
   DeviceFacts::buildType = BuildType::Public;
