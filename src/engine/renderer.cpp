@@ -134,24 +134,24 @@ void Renderer::Recycle() {
   std::erase_if(m_pages, [](const auto& page) { return page->packer.Empty() && page.use_count() == 1; });
 }
 
-void Renderer::Clear(Color c) {
+void Renderer::StartFrame() {
   Flush();
   Recycle();
   drawCalls = 0;
   driverCalls = 0;
   pixelsCovered = 0;
   m_clip.reset();
+}
+
+void Renderer::Clear(Color c) {
+  StartFrame();
   SDL_RenderSetClipRect(m_renderer, nullptr);
   SDL_SetRenderDrawColor(m_renderer, Byte(c.r), Byte(c.g), Byte(c.b), 255);
   SDL_RenderClear(m_renderer);
 }
 
 void Renderer::Rehearse(const std::function<void(Renderer&)>& paint) {
-  Flush();
-  drawCalls = 0;
-  driverCalls = 0;
-  pixelsCovered = 0;
-  m_clip.reset();
+  StartFrame();
   m_rehearsing = true;
   paint(*this);
   Flush();

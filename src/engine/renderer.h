@@ -42,7 +42,6 @@ class Texture {
   int height() const { return m_height; }
   // Where this texture's 0..1 lies in its handle's 0..1.
   const Rect& area() const { return m_area; }
-  bool shared() const { return m_page != nullptr; }
 
  private:
   SDL_Texture* m_handle;
@@ -102,6 +101,8 @@ class Renderer {
   TexturePtr OnPage(const uint32_t* pixels, int width, int height);
   Batch& BatchFor(SDL_Texture* texture, const Rect& bounds);
   void Recycle();
+  // Hands over what is left of the last frame and starts counting a new one.
+  void StartFrame();
 
   static inline Renderer* s_current = nullptr;
   bool m_rehearsing = false;

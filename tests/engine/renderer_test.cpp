@@ -49,8 +49,8 @@ class RendererTest : public testing::Test {
 TEST_F(RendererTest, DrawsJoinAnEarlierBatchOnlyWhereNothingLaterCoversThem) {
   const TexturePtr red = Plain(kRed), green = Plain(kGreen);
   const TexturePtr wide = Plain(kBlue, 600, 4);  // too wide for a page: a texture of its own
-  ASSERT_TRUE(red->shared() && green->shared());
-  ASSERT_FALSE(wide->shared());
+  ASSERT_EQ(red->handle(), green->handle());     // one page
+  ASSERT_NE(wide->handle(), red->handle());
   r().Clear(Color::Black());
   Rect(red, 0, 0, 8, 8);
   Rect(wide, 20, 0, 30, 8);
