@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/timings.h"
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/log.h"
@@ -307,6 +308,12 @@ std::string Driver::Command(const std::string& raw) {
     if (!Until([&] { return (target = FindOnScreen(rest, true)) != nullptr; }))
       return "nothing a finger could tap is named " + rest;
     Tap(CentreOf(target));
+  } else if (cmd == "tap-if") {
+    // What may or may not come (an interstitial, a notice): tapped if it shows within a second.
+    GameObject* target = nullptr;
+    if (Until([&] { return (target = FindOnScreen(rest, true)) != nullptr; }, 1)) Tap(CentreOf(target));
+  } else if (cmd == "memory") {
+    std::cout << "resident MiB " << Timings::ResidentKiB() / 1024 << std::endl;
   } else if (cmd == "drag") {
     const auto x1 = number(1), y1 = number(2), x2 = number(3), y2 = number(4);
     if (!x1 || !y1 || !x2 || !y2) return "drag needs X1 Y1 X2 Y2";

@@ -64,7 +64,21 @@ void LightStars(const std::vector<GameObject*>& slots, int32_t stars, std::vecto
   for (GameObject* o : flying) o->SetActive(false);
 }
 
+// The board's praise, 1 to 5; without a board, by the stars.
+int32_t PraiseGrade(int32_t stars) {
+  const GameManager* board = GameManager::GetInstance();
+  return std::clamp(board ? board->m_Feedbackindex : stars + 2, 1, 5);
+}
+
 }  // namespace
+
+void GameClearPopup::ShowNextButton(bool shown) {
+  Show(m_NextButton, shown);
+  if (!m_buttonsRow || !m_NextButton || !m_NextButton->GetComponent<Widget>()) return;
+  // Without the next control the others move by half its width and spacing, to stay centred.
+  const float shift = shown ? 0.f : (m_NextButton->GetComponent<Widget>()->size.x + kButtonSpacing) / 2;
+  m_buttonsRow->SetLocalPosition(m_buttonsRowX + shift, m_buttonsRow->localPosition().y);
+}
 
 int32_t GameClearPopup::StarsForRemaining(float remainingSeconds) {
   const ChapterList::Chapter* chapter = GameInfo::CurrentChapter;
@@ -95,6 +109,9 @@ void GameClearPopup::ShowResult(float remainingSeconds) {
   Show(m_rankTrophy, type == Type::Ranking);
   if (type == Type::Ranking) SetText(m_clearcelebrationimg, STM::I().Trans("랭킹 게임"));
   Show(m_myRankTable, false);
+  // Only a normal stage before the chapter's last and the ranking game go on to a next stage.
+  ShowNextButton((type == Type::NormalGame && !final) || type == Type::Ranking);
+  if (type == Type::DailyQuest) SetText(m_clearcelebrationimg, STM::I().Trans(kGrades[PraiseGrade(3) - 1]));
   const bool ja = Net_ST::I().m_LANG == "ja";
   SetText(m_bonustext1, ja ? "ボーナス" : STM::I().Trans("보너스"));
   SetText(m_bonustext2, ja ? "ボーナス" : STM::I().Trans("보너스"));
@@ -121,9 +138,8 @@ Task GameClearPopup::Clear_NormalGame(float remainingSeconds) {
   LightStars(final ? m_AllClearStarList : m_StarList, stars, m_FlyingStarList);
   SetText(m_BonusStarCountText, "+" + std::to_string(std::max(0, d)));
   SetText(m_BonusGoldCountText, "+" + std::to_string(std::max(0, d)));
-  const GameManager* board = GameManager::GetInstance();
-  const int32_t grade = std::clamp(board ? board->m_Feedbackindex : stars + 2, 1, 5);
-  SetText(final ? m_clearcelebrationimgfinal : m_clearcelebrationimg, STM::I().Trans(kGrades[grade - 1]));
+  SetText(final ? m_clearcelebrationimgfinal : m_clearcelebrationimg,
+          STM::I().Trans(kGrades[PraiseGrade(stars) - 1]));
   Net_ST& net = Net_ST::I();
   if (firstClear) {
     PlayerInfo::SetAllClearCount(PlayerInfo::AllClearCount() + (s - std::max(0, c)));
@@ -151,7 +167,7 @@ Task GameClearPopup::Clear_NormalGame(float remainingSeconds) {
     co_await WaitRealSeconds{1.0};
   } else {
     SetText(m_StageCount, std::to_string(c) + " / " + std::to_string(chapter->AllStageCount()));
-    Show(m_NextButton, true);
+    ShowNextButton(true);
     Show(m_BonusTextTable, d > 0);
     co_await WaitRealSeconds{1.3};
   }

@@ -82,6 +82,9 @@ class GameClearPopup : public StageClearPopupBase, public Net_Event {
   Label* m_BonusGoldCountText = nullptr;
   Label* m_StageCount = nullptr;
   GameObject* m_NextButton = nullptr;
+  GameObject* m_buttonsRow = nullptr;  // the list, retry and next controls, centred on what shows
+  float m_buttonsRowX = 0;
+  static constexpr float kButtonSpacing = 20;
   Label* m_clearcelebrationimg = nullptr;
   Label* m_clearcelebrationimgfinal = nullptr;
   Label* m_titleimg_normal = nullptr;
@@ -111,6 +114,7 @@ class GameClearPopup : public StageClearPopupBase, public Net_Event {
 
  private:
   void SetAchievNormal(const ChapterList::Chapter& chapter);
+  void ShowNextButton(bool shown);
   Task Leave(int kind);
   void Answer(int action);
   void ShowLoading();

@@ -127,7 +127,8 @@ std::unique_ptr<GameObject> BuildGameClearPopup() {
            Btn(ButtonStyle::Primary, hub.Trans("다음"), HANDLER_OF(popup, OnNextButton), {250, 112},
                "play-fill") >>
                p.m_NextButton},
-          20);
+          GameClearPopup::kButtonSpacing) >>
+      p.m_buttonsRow;
   GameObject* gaugeSpot = nullptr;
   Node extras =
       Row({Panel9("chip", {300, 72}, Color::Hex(0xDCD3F5), 36) >> gaugeSpot,
@@ -148,6 +149,7 @@ std::unique_ptr<GameObject> BuildGameClearPopup() {
                        600);
   layout.Build(card, 10);
   if (gaugeSpot) BuildRouletteGauge(p, gaugeSpot);
+  if (p.m_buttonsRow) p.m_buttonsRowX = p.m_buttonsRow->localPosition().x;
   p.m_clearcelebrationimgfinal = p.m_clearcelebrationimg;
   if (GameObject* title = card->FindDeep("Title")) p.m_titleimg_normal = title->GetComponent<Label>();
   p.m_GiftRoundObj = card->AddChild("GiftRound");

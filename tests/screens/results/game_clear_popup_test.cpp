@@ -104,9 +104,24 @@ TEST_F(GameClearPopupTest, TheLastStageAddsTheChapterReward) {
   EXPECT_EQ(Net_ST::I().INVEN_GEM, chapter->m_ChapterClearReward + 3);
   EXPECT_EQ(popup->m_RewardValueText->text(), "+" + std::to_string(chapter->m_ChapterClearReward + 3));
   EXPECT_EQ(PlayerInfo::GetClearCount(1), last + 1);
+  EXPECT_FALSE(popup->m_NextButton->activeSelf()) << "there is no next stage after the last";
   popup->OnNextButton();
   Frames(2);
-  EXPECT_TRUE(answers.empty()) << "there is no next stage after the last";
+  EXPECT_TRUE(answers.empty());
+  const float apart = popup->m_buttonsRow->localPosition().x;
+  Clear(0, 0);
+  EXPECT_TRUE(popup->m_NextButton->activeSelf());
+  EXPECT_LT(popup->m_buttonsRow->localPosition().x, apart) << "the row is centred on the controls it shows";
+}
+
+TEST_F(GameClearPopupTest, ADailyQuestHasNoNextStageAndPraisesItsOwnBoard) {
+  popup->m_clearcelebrationimg->SetText("left from an earlier result");
+  ASSERT_TRUE(GameInfo::ChooseDailyQuest(2, "Class_Difficult"));
+  popup->ShowResult(0);
+  Frames(100);
+  EXPECT_TRUE(popup->m_DailyQuestClearObj->activeSelf());
+  EXPECT_FALSE(popup->m_NextButton->activeSelf());
+  EXPECT_NE(popup->m_clearcelebrationimg->text(), "left from an earlier result");
 }
 
 TEST_F(GameClearPopupTest, NextAndRetryWaitForTheResultAndActOnce) {
