@@ -28,7 +28,7 @@ GameObject* Engine::AdoptRoot(std::unique_ptr<GameObject> object) {
   GameObject* raw = object.get();
   raw->m_parent = nullptr;
   raw->m_is_root = true;
-  ++GameObject::s_moves;
+  ++GameObject::s_moves, ++GameObject::s_structure;
   // Persistent roots come first, so that they run before the screens.
   auto at = m_roots.end();
   if (raw->m_persistent)
@@ -44,6 +44,7 @@ void Engine::RootBecamePersistent(GameObject* root) {
   if (it == m_roots.end()) return;
   std::unique_ptr<GameObject> owned = std::move(*it);
   m_roots.erase(it);
+  ++GameObject::s_structure;
   const auto at =
       std::find_if(m_roots.begin(), m_roots.end(), [](const auto& r) { return !r->m_persistent; });
   m_roots.insert(at, std::move(owned));
@@ -55,6 +56,7 @@ std::unique_ptr<GameObject> Engine::DetachRoot(GameObject* object) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     m_roots.erase(it);
     owned->m_is_root = false;
+    ++GameObject::s_structure;
     return owned;
   }
   return nullptr;
@@ -112,23 +114,29 @@ void Engine::CollectLive(GameObject* object, std::vector<Component*>& out) {
 void Engine::Frame() {
   ++Time::frameCount;
   m_scene_loaded = false;
-  // Objects are freed only at the end of the frame, so the components gathered here stay valid until then;
-  // each is asked again whether it is still active, since an earlier one may have turned it off.
-  static std::vector<Component*> live;
-  live.clear();
-  for (const auto& root : m_roots) CollectLive(root.get(), live);
-  for (Component* c : live) {
-    if (!c->ActiveAndEnabled()) continue;
+  // Objects are freed only at the end of the frame, so the components gathered here stay valid until then.
+  // They are gathered again only when what is live has changed; once it changes during the frame, each is
+  // asked again whether it is still active, since an earlier one may have turned it off.
+  if (m_liveStamp != GameObject::s_structure) {
+    m_live.clear();
+    for (const auto& root : m_roots) CollectLive(root.get(), m_live);
+    m_liveStamp = GameObject::s_structure;
+  }
+  const auto stillLive = [this](const Component* c) {
+    return m_liveStamp == GameObject::s_structure || c->ActiveAndEnabled();
+  };
+  for (Component* c : m_live) {
+    if (!stillLive(c)) continue;
     if (!c->m_started) {
       c->m_started = true;
       Guard("Start", [c] { c->Start(); });
-      if (!c->ActiveAndEnabled()) continue;
+      if (!stillLive(c)) continue;
     }
     Guard("Update", [c] { c->Update(); });
   }
   tasks::ResumeFrame();
-  for (Component* c : live)
-    if (c->m_started && c->ActiveAndEnabled()) Guard("LateUpdate", [c] { c->LateUpdate(); });
+  for (Component* c : m_live)
+    if (c->m_started && stillLive(c)) Guard("LateUpdate", [c] { c->LateUpdate(); });
   tasks::ResumeEndOfFrame();
 
   // The end of the frame: destruction, a scene load, then whatever waits for the end (saving).

@@ -9,11 +9,12 @@ namespace sixfold {
 
 // --- Component
 
-Component::~Component() = default;
+Component::~Component() { ++GameObject::s_structure; }
 
 void Component::SetEnabled(bool enabled) {
   if (m_enabled == enabled) return;
   m_enabled = enabled;
+  ++GameObject::s_structure;
   if (!m_object || !m_object->ActiveInHierarchy()) return;
   if (enabled && !m_live) {
     m_live = true;
@@ -33,6 +34,7 @@ void Component::StopAllTasks() { tasks::StopOwnedBy(this); }
 
 GameObject::GameObject(std::string name) : m_name(std::move(name)) {}
 GameObject::~GameObject() {
+  ++s_structure;
   m_components.clear();
   m_children.clear();
 }
@@ -53,7 +55,7 @@ GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
   const bool was = raw->ActiveInHierarchy();
   raw->m_parent = this;
   raw->m_local_dirty = true;
-  ++s_moves;
+  ++s_moves, ++s_structure;
   m_children.push_back(std::move(child));
   const bool now = raw->ActiveInHierarchy();
   if (was != now) raw->ActivationChanged(now);
@@ -69,7 +71,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     m_parent = nullptr;
-    ++s_moves;
+    ++s_moves, ++s_structure;
     return self;
   }
   return nullptr;
@@ -153,6 +155,7 @@ void GameObject::SetActive(bool active) {
   if (m_active == active) return;
   const bool was = ActiveInHierarchy();
   m_active = active;
+  ++s_structure;
   const bool now = ActiveInHierarchy();
   if (was != now) ActivationChanged(now);
 }
@@ -197,6 +200,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->m_object = this;
   m_components.push_back(std::move(component));
+  ++s_structure;
   if (ActiveInHierarchy()) {
     raw->m_awoken = true;
     Engine::Guard("Awake", [raw] { raw->Awake(); });

@@ -163,6 +163,7 @@ class GameObject : public Object {
   bool IsRoot() const { return m_is_root; }
   // Changes whenever any transform anywhere changes: what is derived from transforms may be kept until then.
   static uint64_t MovesStamp() { return s_moves; }
+  static uint64_t StructureStamp() { return s_structure; }
 
   // Engine internals.
   void Attach(std::unique_ptr<Component> component);
@@ -172,6 +173,7 @@ class GameObject : public Object {
 
  private:
   friend class Engine;
+  friend class Component;
   std::string m_name;
   GameObject* m_parent = nullptr;
   std::vector<std::unique_ptr<GameObject>> m_children;
@@ -188,6 +190,8 @@ class GameObject : public Object {
   static inline uint64_t s_next_stamp = 1;
   // Bumped by every move anywhere: while it stands, a matrix checked since needs no second look.
   static inline uint64_t s_moves = 1;
+  // Bumped by every change of what is live: an object or component added, removed, moved, turned on or off.
+  static inline uint64_t s_structure = 1;
   mutable uint64_t m_checked_moves = 0;
   mutable Mat4 m_world{1};
   mutable uint64_t m_world_stamp = 0;

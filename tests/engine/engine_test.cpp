@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,57 @@ TEST(Engine, ComponentCallsComeInTheirOrder) {
   EXPECT_EQ(g_calls.back(), "a.OnDestroy") << "an object deactivated in its last frame is still told";
   EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "a.OnPause"), 1);
   EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "a.OnResume"), 1);
+}
+
+// Turns another component's object off in its own update, as a popup closing a sibling does.
+class Switcher : public Component {
+ public:
+  void Update() override {
+    g_calls.push_back("switch.Update");
+    if (target) target->SetActive(false);
+  }
+  GameObject* target = nullptr;
+};
+
+TEST(Engine, TheFramesUpdatesFollowEveryChangeOfWhatIsLive) {
+  g_calls.clear();
+  GameObject* root = Engine::Get().CreateRoot("Live");
+  GameObject* a = root->AddChild("A");
+  GameObject* b = root->AddChild("B");
+  auto* switcher = a->AddComponent<Switcher>();
+  b->AddComponent<Recorder>("b");
+  Step();
+  g_calls.clear();
+  const auto updates = [](const std::string& tag) { return std::count(g_calls.begin(), g_calls.end(), tag); };
+  const auto frame = [&](const std::function<void()>& change) {
+    g_calls.clear();
+    change();
+    Step();
+  };
+
+  frame([] {});
+  EXPECT_EQ(updates("b.Update"), 1);
+  frame([&] { switcher->target = b; });
+  EXPECT_EQ(updates("b.Update"), 0) << "turned off earlier in the same frame";
+  switcher->target = nullptr;
+  frame([&] { b->SetActive(true); });
+  EXPECT_EQ(updates("b.Update"), 1);
+  frame([&] { b->GetComponent<Recorder>()->SetEnabled(false); });
+  EXPECT_EQ(updates("b.Update"), 0);
+  frame([&] { b->GetComponent<Recorder>()->SetEnabled(true); });
+  EXPECT_EQ(updates("b.Update"), 1);
+  frame([&] { root->AddChild("C")->AddComponent<Recorder>("c"); });
+  EXPECT_EQ(updates("c.Update"), 1) << "a component added between frames runs in the next";
+  frame([&] { root->Find("C")->SetParent(b); });
+  EXPECT_EQ(updates("c.Update"), 1);
+  frame([&] { b->SetParent(nullptr); });
+  EXPECT_EQ(updates("b.Update") + updates("c.Update"), 2) << "a root of its own still runs";
+  frame([&] { b->Destroy(); });
+  frame([] {});
+  EXPECT_EQ(updates("b.Update") + updates("c.Update"), 0) << "destroyed, and never touched again";
+  EXPECT_EQ(updates("switch.Update"), 1);
+  root->Destroy();
+  Step();
 }
 
 TEST(Engine, DestructionWaitsForTheEndOfTheFrameAndHandlesGoNull) {
