@@ -135,14 +135,24 @@ void Collect(GameObject* object, Panel* panel, size_t seq, size_t& panels, std::
 }  // namespace
 
 void DrawWidgets(Renderer& renderer) {
+  // The widgets are gathered again only when what is live has changed; their depths are read every frame,
+  // and the list sorted again only when they have changed its order.
   static std::vector<DrawItem> items;
-  items.clear();
-  size_t panels = 0;
-  for (const auto& root : Engine::Get().Roots()) Collect(root.get(), nullptr, 0, panels, items);
-  std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+  static uint64_t gathered = 0;
+  if (gathered != GameObject::StructureStamp()) {
+    items.clear();
+    size_t panels = 0;
+    for (const auto& root : Engine::Get().Roots()) Collect(root.get(), nullptr, 0, panels, items);
+    gathered = GameObject::StructureStamp();
+  } else {
+    for (DrawItem& item : items)
+      item.panelDepth = item.panel ? item.panel->depth : 0, item.widgetDepth = item.widget->depth;
+  }
+  const auto before = [](const DrawItem& a, const DrawItem& b) {
     return std::tie(a.panelDepth, a.panelSeq, a.widgetDepth, a.order) <
            std::tie(b.panelDepth, b.panelSeq, b.widgetDepth, b.order);
-  });
+  };
+  if (!std::is_sorted(items.begin(), items.end(), before)) std::sort(items.begin(), items.end(), before);
   Panel* current = reinterpret_cast<Panel*>(~uintptr_t(0));
   for (const DrawItem& item : items) {
     if (item.panel != current) {

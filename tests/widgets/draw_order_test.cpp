@@ -1,0 +1,56 @@
+// The order widgets are drawn in: by panel, then by depth, then as they stand in the tree; it follows every
+// change of depth and of what is live from one frame to the next.
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/host.h"
+#include "widgets/layout.h"
+#include "widgets/sprite.h"
+#include "widgets/ui_root.h"
+#include "widgets/widget.h"
+
+namespace sixfold {
+namespace {
+
+TEST(DrawOrder, FollowsDepthsAndWhatIsLiveFromFrameToFrame) {
+  std::string error;
+  HostConfig config;
+  config.headless = true;
+  auto host = Host::Open(config, &error);
+  ASSERT_TRUE(host) << error;
+  GameObject* root = MakeUiRoot("UI Root");
+  Sprite* red = AddSprite(root, "Red", "ui", "white", {200, 200}, 1, Color::Hex(0xFF0000));
+  Sprite* blue = AddSprite(root, "Blue", "ui", "white", {200, 200}, 2, Color::Hex(0x0000FF));
+  // The colour at the middle of the window after a frame.
+  const auto top = [&] {
+    Engine::Get().Frame();
+    host->Draw([](Renderer& r) { DrawWidgets(r); });
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    EXPECT_TRUE(host->renderer().ReadPixels(rgba, w, h));
+    const size_t at = (size_t(h / 2) * size_t(w) + size_t(w / 2)) * 4;
+    return rgba[at] > 200 ? "red" : rgba[at + 2] > 200 ? "blue" : "neither";
+  };
+  EXPECT_STREQ(top(), "blue");
+  red->depth = 3;
+  EXPECT_STREQ(top(), "red") << "a depth changed between frames";
+  red->gameObject()->SetActive(false);
+  EXPECT_STREQ(top(), "blue");
+  red->gameObject()->SetActive(true);
+  EXPECT_STREQ(top(), "red");
+  red->SetEnabled(false);
+  EXPECT_STREQ(top(), "blue");
+  red->SetEnabled(true);
+  blue->depth = 3;
+  EXPECT_STREQ(top(), "blue") << "equal depths: the later in the tree";
+  blue->gameObject()->SetParent(red->gameObject());
+  blue->depth = 0;
+  EXPECT_STREQ(top(), "red");
+  blue->gameObject()->Destroy();
+  EXPECT_STREQ(top(), "red");
+  root->Destroy();
+  Engine::Get().Frame();
+}
+
+}  // namespace
+}  // namespace sixfold
