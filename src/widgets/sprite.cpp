@@ -94,6 +94,7 @@ void Sprite::DrawSliced(Renderer& renderer, const Vec2 c[4]) {
   int n = 0;
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
+      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;  // a side with nothing between its corners
       const int a = j * 4 + i, bq = a + 1, cq = a + 5, d = a + 4;
       for (int k : {a, d, cq, a, cq, bq}) idx[n++] = k;
     }
