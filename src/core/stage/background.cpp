@@ -50,10 +50,13 @@ void HexaDrift::Update() {
 
 BackgroundObj* BuildDriftingBackground(GameObject* root) {
   GameObject* holder = root->AddChild("Background");
+  // The cross-fade's two layers: the new one fades in over the old.
+  Sprite* old = AddSprite(holder, "Picture", "ui", "background", {720, 1280}, -101);
   Sprite* picture = AddSprite(holder, "Picture", "ui", "background", {720, 1280}, -100);
-  picture->rasterScale = 0.25f;
+  old->rasterScale = picture->rasterScale = 0.25f;
   GameObject* hexas = holder->AddChild("Hexagons");
   auto* drift = holder->AddComponent<BackgroundObj>();
+  drift->m_BackgroundOld = old;
   drift->m_BackgroundNew = picture;
   drift->m_HexaTemplate = "Prefabs/BackgroundHexa";
   drift->m_ObjsParent = hexas;
@@ -66,6 +69,7 @@ void BackgroundObj::SetBackground(int index) {
   if (!m_BackgroundNew) return;
   m_BackgroundNew->SetSpriteName("background");
   m_BackgroundNew->color = Color::White();
+  SkipCoveredLayer();
 }
 
 void BackgroundObj::ChangeValueBackground(int oldIndex, int newIndex, float per) {
@@ -74,6 +78,15 @@ void BackgroundObj::ChangeValueBackground(int oldIndex, int newIndex, float per)
     m_BackgroundNew->SetSpriteName("background");
     m_BackgroundNew->color.a = per;
   }
+  SkipCoveredLayer();
+}
+
+// The new layer over an old one of the same picture changes no pixel, at any opacity: it is not drawn then,
+// which spares a whole window of blending.
+void BackgroundObj::SkipCoveredLayer() {
+  if (m_BackgroundOld && m_BackgroundNew)
+    m_BackgroundNew->SetEnabled(m_BackgroundNew->spriteName() != m_BackgroundOld->spriteName() ||
+                                m_BackgroundOld->color != Color::White());
 }
 
 void CameraShaking::Start() { m_cameraOrigin = gameObject()->localPosition(); }

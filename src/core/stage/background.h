@@ -42,6 +42,9 @@ class BackgroundObj : public HexaDrift {
   void InitializeBackground(int index) { SetBackground(index); }
   void SetBackground(int index);
   void ChangeValueBackground(int oldIndex, int newIndex, float per);
+
+ private:
+  void SkipCoveredLayer();
 };
 
 // The background every screen stands on, under a root: the picture, then the drifting hexagons above it.

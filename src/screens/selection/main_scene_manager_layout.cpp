@@ -20,17 +20,6 @@ namespace {
 
 constexpr float kBarY = 582;
 
-void BuildBackground(GameObject* root, MainSceneManager& manager) {
-  GameObject* holder = root->AddChild("Background");
-  Sprite* picture = AddSprite(holder, "Picture", "ui", "background", {720, 1280}, -100);
-  picture->rasterScale = 0.25f;
-  auto* drift = holder->AddComponent<BackgroundObj>();
-  drift->m_BackgroundNew = picture;
-  drift->m_HexaTemplate = "Prefabs/BackgroundHexa";
-  drift->m_ObjsParent = holder->AddChild("Hexagons");
-  manager.m_BackGroundObject = drift;
-}
-
 // A dark pill with an icon and a number, as on the menu's top bar.
 GameObject* Counter(GameObject* parent, const std::string& name, const std::string& icon, Color iconColor,
                     float x, float width, Label** text) {
@@ -54,7 +43,7 @@ std::unique_ptr<GameObject> BuildSelectionRoot() {
   auto root = std::make_unique<GameObject>("Selection");
   auto* manager = root->AddComponent<MainSceneManager>();
   MainSceneManager& m = *manager;
-  BuildBackground(root.get(), m);
+  m.m_BackGroundObject = BuildDriftingBackground(root.get());
 
   m.m_SelectPanel = root->AddChild("SelectPanel");
   SelectSceneManager* panel = BuildSelectPanel(m.m_SelectPanel, nullptr);

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/stage/background.h"
 #include "core/stage/object_pool.h"
 #include "engine/engine.h"
+#include "engine/host.h"
 #include "engine/input.h"
 #include "engine/physics.h"
 #include "engine/screen.h"
 #include "engine/time.h"
 #include "widgets/ui_root.h"
+#include "widgets/widget.h"
 
 namespace sixfold {
 namespace {
@@ -63,6 +67,38 @@ TEST(HexaDrift, WrapsAtTheEdgesWhateverTheFrameRate) {
     EXPECT_GE(h.movement.x, 0.25f);
     EXPECT_LE(-h.movement.y, 1.5f);
   }
+}
+
+// The colour loop fades the new layer in over the old, both of one picture: the window never shows the ground
+// beneath them, at any step of the fade (it once flashed near black every five seconds).
+TEST(BackgroundObj, TheCrossFadeKeepsThePictureSteady) {
+  std::string error;
+  HostConfig config;
+  config.headless = true;
+  auto host = Host::Open(config, &error);
+  ASSERT_TRUE(host) << error;
+  GameObject* root = MakeUiRoot("UI Root");
+  BackgroundObj* background = BuildDriftingBackground(root);
+  HexaDrift::CreateCount = 0;
+  const auto middle = [&](float per) {
+    background->ChangeValueBackground(0, 1, per);
+    Engine::Get().Frame();
+    host->Draw([](Renderer& r) {
+      r.Clear(Color::Black());
+      DrawWidgets(r);
+    });
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    EXPECT_TRUE(host->renderer().ReadPixels(rgba, w, h));
+    const size_t at = (size_t(h / 2) * size_t(w) + size_t(w / 2)) * 4;
+    return std::array<uint8_t, 3>{rgba[at], rgba[at + 1], rgba[at + 2]};
+  };
+  const auto shown = middle(1);
+  EXPECT_GT(int(shown[0]) + shown[1] + shown[2], 60) << "the picture, not the black ground";
+  for (float per : {0.f, 0.2f, 0.5f, 0.9f}) EXPECT_EQ(middle(per), shown) << per;
+  HexaDrift::CreateCount = 15;
+  root->Destroy();
+  Engine::Get().Frame();
 }
 
 TEST(CameraShaking, StartsAtTheHitAndSettlesAtTheOrigin) {
