@@ -79,7 +79,7 @@ void BuildRouletteGauge(GameClearPopup& p, GameObject* track) {
   button->onClick.push_back(Delegate::Bound("OnButtonClicked", gauge, [gauge] { gauge->OnButtonClicked(); }));
   gauge->m_RouletteButton = button;
   p.m_RouletteButton = gauge;
-  Sprite* finger = AddSprite(track, "Finger", "icons", "hand-index-fill", {56, 56}, d + 4, Color::White());
+  Sprite* finger = AddSprite(track, "Finger", "icons", "hand-index-fill", {56, 56}, d + 4, theme::kInk);
   finger->gameObject()->SetLocalRotation(180);
   p.m_RouletteButtonClickFinger = finger->gameObject();
   finger->gameObject()->SetActive(false);
