@@ -24,6 +24,7 @@ void RegisterScenes() {
     auto* s = o->AddComponent<Sprite>("blocks", "hexa_soft");
     s->size = {90, 90};
     s->depth = -90;
+    s->fixedRaster = {192, 192};  // drawn from about 100 to 260 pixels wide
     return o;
   });
   engine.RegisterScene("CiScene", BuildStartupScene);

@@ -68,9 +68,9 @@ void Sprite::Draw(Renderer& renderer) {
   if (flipX) std::swap(corners[0], corners[3]), std::swap(corners[1], corners[2]);
   if (type == Type::Sliced) return DrawSliced(renderer, corners);
   if (type == Type::Filled && fillAmount < 1) return DrawFilled(renderer, corners);
-  const Vec2 px{glm::length(corners[2] - corners[1]), glm::length(corners[1] - corners[0])};
-  if (const Texture* t = Raster(Quantize(px.x * rasterScale), Quantize(px.y * rasterScale)))
-    renderer.Quad(t, corners, FinalColor());
+  const Vec2 drawn{glm::length(corners[2] - corners[1]), glm::length(corners[1] - corners[0])};
+  const Vec2 px = fixedRaster.x > 0 ? fixedRaster : drawn * rasterScale;
+  if (const Texture* t = Raster(Quantize(px.x), Quantize(px.y))) renderer.Quad(t, corners, FinalColor());
 }
 
 // Nine-slice: the corners keep their size, the edges and the middle stretch.

@@ -36,6 +36,10 @@ class Sprite : public Widget {
   // Art made only of smooth gradients may be rasterised below the size it is shown and stretched: the same
   // look for a fraction of the memory (a whole-screen ground at full size holds about 8 MB).
   float rasterScale = 1;
+  // Flat decoration drawn at many sizes at once may be rasterised once at a fixed size in pixels and
+  // stretched: one texture for all of them, and so one batch. Zero: at the size it is drawn (times
+  // rasterScale).
+  Vec2 fixedRaster{0, 0};
 
   void Draw(Renderer& renderer) override;
   static std::filesystem::path PathOf(const std::string& atlas, const std::string& name);
