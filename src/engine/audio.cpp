@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -19,6 +20,9 @@ namespace sixfold {
 
 namespace {
 bool g_open = false;
+// Whether the music stream plays: cleared by the mixer when it ends or halts, so that a frame's question
+// takes no lock of the sound thread.
+std::atomic<bool> g_stream_playing = false;
 // The game's sounds are built as 16-bit mono at this rate; a device opened the same way keeps each clip as it
 // is on disk, where a stereo 44.1 kHz device would hold four times as much.
 constexpr int kRate = 22050;
@@ -160,6 +164,7 @@ void Audio::Init() {
   }
   Mix_AllocateChannels(24);
   Mix_ReserveChannels(1);  // channel 0 is the music
+  Mix_HookMusicFinished([] { g_stream_playing = false; });
   g_open = true;
 }
 
@@ -233,9 +238,14 @@ void AudioSource::Play() {
   m_ends = loop ? 1e300 : Time::realtime + Audio::Length(clip);
   if (!clip || !g_open) return;
   if (clip->streamed) {
+    // One stream plays at a time: the one before ends here, so that only this one's end can clear the flag.
+    if (g_streaming) Mix_HaltMusic(), g_streaming = nullptr;
+    g_stream_playing = true;
     if (Mix_Music* stream = clip->Stream(); stream && Mix_PlayMusic(stream, loop ? -1 : 0) == 0) {
       Mix_VolumeMusic(Volume(volume));
       g_streaming = this;
+    } else {
+      g_stream_playing = false;
     }
     return;
   }
@@ -257,7 +267,7 @@ void AudioSource::Stop() {
 
 bool AudioSource::IsPlaying() const {
   if (m_channel >= 0 && g_open) return Mix_Playing(m_channel) != 0;
-  if (g_streaming == this && g_open) return Mix_PlayingMusic() != 0;
+  if (g_streaming == this && g_open) return g_stream_playing;
   return Time::realtime < m_ends;
 }
 

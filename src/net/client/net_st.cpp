@@ -120,7 +120,10 @@ void Net_ST::SetDisConnect(float minutes) {
   m_Must_DisConnect = DateTime::Now().AddSeconds(double(minutes) * 60);
 }
 
-bool Net_ST::InForcedOffline() const { return m_forcedForever || m_Must_DisConnect > DateTime::Now(); }
+// Asked many times a frame: the clock (and the time zone behind it) is read only when a pause was set.
+bool Net_ST::InForcedOffline() const {
+  return m_forcedForever || (m_Must_DisConnect != DateTime{} && m_Must_DisConnect > DateTime::Now());
+}
 
 bool Net_ST::IsConnect() {
   if (InForcedOffline() || Get_State() == SOCKET_STATE::DISCONNECT) return false;

@@ -168,6 +168,14 @@ TEST(AudioDevice, MusicAndAnEffectPlayTogetherAndStopWhenTold) {
   EXPECT_TRUE(effect->IsPlaying());
   music->Stop();
   EXPECT_FALSE(music->IsPlaying());
+  // One stream at a time: the second takes over, and the end of the first is not taken for its own.
+  auto* next = speaker->AddComponent<AudioSource>();
+  next->clip = SoundManager::GetSoundClip(SoundList::Sound_BGM_MainScene_02);
+  music->Play();
+  next->Play();
+  EXPECT_TRUE(next->IsPlaying());
+  next->Stop();
+  EXPECT_FALSE(next->IsPlaying());
   speaker->Destroy();
   Step(1);
   Audio::Shutdown();
