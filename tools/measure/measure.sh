@@ -26,22 +26,21 @@ pids+=($!)
 for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
 
-# The bare program, three times; the best run counts.
-bare_first=999999 bare_rss=0 bare_cpu=999
-for _ in 1 2 3; do
-  start=$(now)
-  "$bin/bare-window" 3 >"$work/bare.json"
-  first=$(( $(field first_picture_ms "$work/bare.json") - start ))
-  (( first < bare_first )) && bare_first=$first
-  bare_rss=$(field menu_rss_kib "$work/bare.json")
-  bare_cpu=$(awk -v a="$bare_cpu" -v b="$(field cpu_median_ms "$work/bare.json")" 'BEGIN{print (b < a) ? b : a}')
-done
-
 # A player who has started once today (the day's calendar closed), so that the menu is what opens.
 printf 'until SceneMain\nuntil ScriptPopupAttendance\nwait 1\ntap ClickClose\nwait 2\n' | "$bin/playtest" --data-dir "$work/data" >/dev/null 2>&1 || true
 
-best_first=999999 best_frame=999999 best_ready=999999
+# Three rounds, each the bare program and then the game, so that both meet the machine's other load alike. The
+# launch figures are the best of the three; the frame figures are those of the round whose difference between
+# the two is the median of the three.
+bare_first=999999 bare_rss=0 best_first=999999 best_frame=999999 best_ready=999999
+rounds=()
 for run in 1 2 3; do
+  start=$(now)
+  "$bin/bare-window" 3 >"$work/bare$run.json"
+  first=$(( $(field first_picture_ms "$work/bare$run.json") - start ))
+  (( first < bare_first )) && bare_first=$first
+  bare_rss=$(field menu_rss_kib "$work/bare$run.json")
+
   start=$(now)
   SIXFOLD_TIMINGS="$work/game$run.json" "$bin/sixfold" --data-dir "$work/data" 2>"$work/game$run.log" &
   game=$!
@@ -66,8 +65,15 @@ for run in 1 2 3; do
   ready=$(( $(field menu_ready_ms "$work/game$run.json") - start ))
   (( first < best_first )) && best_first=$first
   (( ready < best_ready )) && best_ready=$ready
+  rounds+=("$(awk "BEGIN{printf \"%.3f\", $(field cpu_median_ms "$work/game$run.json")-$(field cpu_median_ms "$work/bare$run.json")}") $run")
 done
-json=$work/game3.json
+middle=$(printf '%s\n' "${rounds[@]}" | sort -n | sed -n 2p | cut -d' ' -f2)
+all_own=$(printf '%s\n' "${rounds[@]}" | sort -n | cut -d' ' -f1 | tr '\n' ' ')
+json=$work/game$middle.json
+bare_cpu=$(field cpu_median_ms "$work/bare$middle.json")
+# The longest frame of all three starts.
+longest=$(for run in 1 2 3; do field wall_max_ms "$work/game$run.json"; done | sort -n | tail -1)
+over50=$(for run in 1 2 3; do field frames_over_50ms "$work/game$run.json"; done | awk '{n += $1} END {print n}')
 ticks=$(getconf CLK_TCK)
 cat <<REPORT
 first picture (the launch colour): ${best_first} ms (bare program ${bare_first} ms, ratio $(awk "BEGIN{printf \"%.2f\", $best_first/$bare_first}")); the start screen's first frame ${best_frame} ms
@@ -75,7 +81,7 @@ menu ready for a touch: ${best_ready} ms after launch
 resident memory on the menu: $(( $(field menu_rss_kib "$json") / 1024 )) MiB (bare program $(( bare_rss / 1024 )) MiB, $(( ($(field menu_rss_kib "$json") - bare_rss) / 1024 )) MiB above)
 processor time of a frame on the menu: median $(field cpu_median_ms "$json") ms, 99th percentile $(field cpu_p99_ms "$json") ms over $(field frames "$json") frames (bare program ${bare_cpu} ms)
   of which the engine's step $(field update_median_ms "$json") ms, the widgets' drawing $(field paint_median_ms "$json") ms, the driver $(field driver_median_ms "$json") ms, the hand-over to the display $(field present_median_ms "$json") ms (medians)
-own work per frame on the menu (beyond the bare program's frame): median $(awk "BEGIN{printf \"%.3f\", $(field cpu_median_ms "$json")-$bare_cpu}") ms, 99th percentile $(awk "BEGIN{printf \"%.3f\", $(field cpu_p99_ms "$json")-$bare_cpu}") ms
-longest frame: $(field wall_max_ms "$json") ms of wall time, $(field frames_over_50ms "$json") frames over 50 ms; overdraw $(field overdraw_median "$json"); $(field driver_calls_median "$json") draw calls to the driver, $(field texture_pages "$json") texture pages
+own work per frame on the menu (beyond the bare program's frame, in the middle of the rounds ${all_own}ms): median $(awk "BEGIN{printf \"%.3f\", $(field cpu_median_ms "$json")-$bare_cpu}") ms, 99th percentile $(awk "BEGIN{printf \"%.3f\", $(field cpu_p99_ms "$json")-$bare_cpu}") ms
+longest frame of the three starts: ${longest} ms of wall time, ${over50} frames over 50 ms; overdraw $(field overdraw_median "$json"); $(field driver_calls_median "$json") draw calls to the driver, $(field texture_pages "$json") texture pages
 processor while hidden: $(awk "BEGIN{printf \"%.2f\", 100*$paused_ticks/$ticks/5}") % of a core
 REPORT
