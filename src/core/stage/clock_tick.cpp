@@ -58,16 +58,18 @@ void RegisterClockTickTemplate() {
     auto o = std::make_unique<GameObject>("ClockTick");
     o->SetActive(false);
     auto* tick = o->AddComponent<ClockTickObj>();
+    // In front of the gauge it marks (its back and fill lie at depths 20 and 21).
     tick->m_StarObj = o->AddChild("Star");
-    tick->m_BlankStarSprite = AddSprite(tick->m_StarObj, "Blank", "stage", "timer_star_blank_1", {44, 44}, 8);
-    tick->m_StarSprite = AddSprite(tick->m_StarObj, "Star", "stage", "timer_star_1", {44, 44}, 9);
+    tick->m_BlankStarSprite =
+        AddSprite(tick->m_StarObj, "Blank", "stage", "timer_star_blank_1", {44, 44}, 23);
+    tick->m_StarSprite = AddSprite(tick->m_StarObj, "Star", "stage", "timer_star_1", {44, 44}, 24);
     tick->m_LightStar = tick->m_StarSprite;
     auto* dim = tick->m_StarSprite->gameObject()->AddComponent<TweenAlpha>();
     dim->from = 1, dim->to = 0, dim->duration = 0.35f;
     dim->SetEnabled(false);
     tick->m_StarTweenAlpha = dim;
     tick->m_TextObj = o->AddChild("Text");
-    tick->m_Text = AddLabel(tick->m_TextObj, "Score", "", 26, Color::White(), {90, 36}, 9);
+    tick->m_Text = AddLabel(tick->m_TextObj, "Score", "", 26, Color::White(), {90, 36}, 24);
     tick->m_Text->outline = 2, tick->m_Text->outlineColor = theme::kOutline;
     auto* fade = tick->m_Text->gameObject()->AddComponent<TweenColor>();
     fade->duration = 0.35f;
