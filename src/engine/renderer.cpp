@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/log.h"
 
 namespace sixfold {
@@ -36,6 +39,11 @@ SDL_Texture* NewTexture(SDL_Renderer* renderer, int width, int height) {
   return t;
 }
 
+bool AllOpaque(const uint32_t* pixels, int w, int h) {
+  const uint32_t* end = pixels + size_t(w) * size_t(h);
+  return std::all_of(pixels, end, [](uint32_t argb) { return argb >> 24 == 255; });
+}
+
 // The pixels with a border of `kBorder` that repeats their edge.
 std::vector<uint32_t> Bordered(const uint32_t* pixels, int w, int h) {
   const int bw = w + 2 * kBorder, bh = h + 2 * kBorder;
@@ -61,10 +69,12 @@ struct TexturePage {
   ~TexturePage() { SDL_DestroyTexture(handle); }
 };
 
-Texture::Texture(std::shared_ptr<TexturePage> page, ShelfPacker::Place place, int width, int height)
+Texture::Texture(std::shared_ptr<TexturePage> page, ShelfPacker::Place place, int width, int height,
+                 bool opaque)
     : m_handle(page->handle),
       m_width(width),
       m_height(height),
+      m_opaque(opaque),
       m_area{float(place.x + kBorder) / kPageSize, float(place.y + kBorder) / kPageSize,
              float(width) / kPageSize, float(height) / kPageSize},
       m_page(std::move(page)),
@@ -77,7 +87,10 @@ Texture::~Texture() {
     SDL_DestroyTexture(m_handle);
 }
 
-Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer) { s_current = this; }
+Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer) {
+  s_current = this;
+  SDL_GetRendererOutputSize(m_renderer, &m_width, &m_height);
+}
 
 const TexturePtr& Renderer::White() {
   if (!m_white) {
@@ -99,7 +112,7 @@ TexturePtr Renderer::MakeTexture(const uint32_t* pixels, int width, int height) 
   SDL_Texture* t = NewTexture(m_renderer, width, height);
   if (!t) return nullptr;
   SDL_UpdateTexture(t, nullptr, pixels, width * 4);
-  return std::make_shared<Texture>(t, width, height);
+  return std::make_shared<Texture>(t, width, height, AllOpaque(pixels, width, height));
 }
 
 TexturePtr Renderer::OnPage(const uint32_t* pixels, int width, int height) {
@@ -121,7 +134,7 @@ TexturePtr Renderer::OnPage(const uint32_t* pixels, int width, int height) {
   const std::vector<uint32_t> bordered = Bordered(pixels, width, height);
   const SDL_Rect rect{place->x, place->y, bw, bh};
   SDL_UpdateTexture(page->handle, &rect, bordered.data(), bw * 4);
-  return std::make_shared<Texture>(page, *place, width, height);
+  return std::make_shared<Texture>(page, *place, width, height, AllOpaque(pixels, width, height));
 }
 
 // With no draw gathered, the places let go are free again, and a page nothing lies on any more gives its
@@ -139,15 +152,32 @@ void Renderer::StartFrame() {
   Recycle();
   drawCalls = 0;
   driverCalls = 0;
+  cleared = false;
   pixelsCovered = 0;
   m_clip.reset();
+  SDL_GetRendererOutputSize(m_renderer, &m_width, &m_height);
 }
 
+// The clearing waits for the first draw: over the whole window and opaque, it hides every pixel the clearing
+// would set, and the driver is spared a pass over the window.
 void Renderer::Clear(Color c) {
   StartFrame();
-  SDL_RenderSetClipRect(m_renderer, nullptr);
-  SDL_SetRenderDrawColor(m_renderer, Byte(c.r), Byte(c.g), Byte(c.b), 255);
-  SDL_RenderClear(m_renderer);
+  m_clear = c;
+}
+
+bool Renderer::CoversWindow(const Texture& texture, const Vertex* v, int count, const Rect& bounds,
+                            double area) const {
+  if (m_clip || !texture.opaque()) return false;
+  if (bounds.x > 0 || bounds.y > 0 || bounds.x + bounds.w < m_width || bounds.y + bounds.h < m_height)
+    return false;
+  // Its triangles fill their bounds (a rectangle upright in the window)...
+  if (std::abs(area - double(bounds.w) * double(bounds.h)) > 0.5) return false;
+  // ...with the texture's own pixels, at full strength.
+  for (int i = 0; i < count; ++i) {
+    const Vertex& p = v[i];
+    if (p.color.a < 1 || p.uv.x < 0 || p.uv.x > 1 || p.uv.y < 0 || p.uv.y > 1) return false;
+  }
+  return true;
 }
 
 void Renderer::Rehearse(const std::function<void(Renderer&)>& paint) {
@@ -169,22 +199,28 @@ void Renderer::Triangles(const Texture* texture, const Vertex* v, int count, con
   Vec2 low = v[0].position, high = v[0].position;
   for (int i = 1; i < count; ++i) low = glm::min(low, v[i].position), high = glm::max(high, v[i].position);
   Rect bounds{low.x, low.y, high.x - low.x, high.y - low.y};
+  // Wholly outside the window or the clip, it is not drawn at all.
+  if (bounds.x >= m_width || bounds.y >= m_height || bounds.x + bounds.w <= 0 || bounds.y + bounds.h <= 0)
+    return;
   if (m_clip) {
     bounds = bounds.Intersect(*m_clip);
-    if (bounds.Empty()) return;  // wholly outside the clip
+    if (bounds.Empty()) return;
   }
+  double area = 0;
   for (int i = 0; i + 2 < indexCount; i += 3) {
     const Vec2 a = v[indices[i]].position, b = v[indices[i + 1]].position, c = v[indices[i + 2]].position;
-    pixelsCovered += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+    area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
   }
+  pixelsCovered += area;
+  if (m_clear && m_batchCount == 0 && CoversWindow(*t, v, count, bounds, area)) m_clear.reset();
   Batch& batch = BatchFor(t->handle(), bounds);
-  const Rect& area = t->area();
+  const Rect& place = t->area();
   const int base = int(batch.vertices.size());
   for (int i = 0; i < count; ++i) {
     const Color& c = v[i].color;
     batch.vertices.push_back({{v[i].position.x, v[i].position.y},
                               {Byte(c.r * c.a), Byte(c.g * c.a), Byte(c.b * c.a), Byte(c.a)},
-                              {area.x + v[i].uv.x * area.w, area.y + v[i].uv.y * area.h}});
+                              {place.x + v[i].uv.x * place.w, place.y + v[i].uv.y * place.h}});
   }
   for (int i = 0; i < indexCount; ++i) batch.indices.push_back(base + indices[i]);
 }
@@ -217,6 +253,16 @@ Renderer::Batch& Renderer::BatchFor(SDL_Texture* texture, const Rect& bounds) {
 }
 
 void Renderer::Flush() {
+  if (m_clear) {
+    if (!m_rehearsing) {
+      const Color c = *m_clear;
+      SDL_RenderSetClipRect(m_renderer, nullptr);
+      SDL_SetRenderDrawColor(m_renderer, Byte(c.r), Byte(c.g), Byte(c.b), 255);
+      SDL_RenderClear(m_renderer);
+    }
+    m_clear.reset();
+    cleared = true;
+  }
   if (m_batchCount == 0) return;
   std::optional<Rect> clip;
   SDL_RenderSetClipRect(m_renderer, nullptr);

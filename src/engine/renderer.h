@@ -31,9 +31,10 @@ struct TexturePage;
 class Texture {
  public:
   // A texture of its own.
-  Texture(SDL_Texture* handle, int width, int height) : m_handle(handle), m_width(width), m_height(height) {}
+  Texture(SDL_Texture* handle, int width, int height, bool opaque = false)
+      : m_handle(handle), m_width(width), m_height(height), m_opaque(opaque) {}
   // A place on a shared page.
-  Texture(std::shared_ptr<TexturePage> page, ShelfPacker::Place place, int width, int height);
+  Texture(std::shared_ptr<TexturePage> page, ShelfPacker::Place place, int width, int height, bool opaque);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -42,10 +43,13 @@ class Texture {
   int height() const { return m_height; }
   // Where this texture's 0..1 lies in its handle's 0..1.
   const Rect& area() const { return m_area; }
+  // Every pixel is wholly opaque.
+  bool opaque() const { return m_opaque; }
 
  private:
   SDL_Texture* m_handle;
   int m_width, m_height;
+  bool m_opaque;
   Rect m_area{0, 0, 1, 1};
   std::shared_ptr<TexturePage> m_page;
   ShelfPacker::Place m_place;
@@ -82,6 +86,8 @@ class Renderer {
   // This frame's draws, and the calls that carried them to the driver.
   int drawCalls = 0;
   int driverCalls = 0;
+  // Whether the driver cleared this frame: not when its first draw is opaque over the whole window.
+  bool cleared = false;
   // The pixels covered by this frame's triangles, counted once per triangle: over the window's area, the
   // overdraw.
   double pixelsCovered = 0;
@@ -100,6 +106,8 @@ class Renderer {
   };
   TexturePtr OnPage(const uint32_t* pixels, int width, int height);
   Batch& BatchFor(SDL_Texture* texture, const Rect& bounds);
+  bool CoversWindow(const Texture& texture, const Vertex* vertices, int count, const Rect& bounds,
+                    double area) const;
   void Recycle();
   // Hands over what is left of the last frame and starts counting a new one.
   void StartFrame();
@@ -114,6 +122,9 @@ class Renderer {
   std::vector<Batch> m_batches;
   size_t m_batchCount = 0;
   std::optional<Rect> m_clip;
+  // The colour the frame starts from, until the clearing is handed over (or found needless).
+  std::optional<Color> m_clear;
+  int m_width = 0, m_height = 0;
 };
 
 }  // namespace sixfold

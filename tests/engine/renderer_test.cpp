@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -65,9 +66,11 @@ TEST_F(RendererTest, DrawsJoinAnEarlierBatchOnlyWhereNothingLaterCoversThem) {
   EXPECT_EQ(At(32, 4), 0xFF0000u);
 }
 
-TEST_F(RendererTest, ClipsKeepTheirOwnBatchesAndDrawsOutsideThemAreDropped) {
-  const TexturePtr red = Plain(kRed);
+TEST_F(RendererTest, ClipsKeepTheirOwnBatchesAndDrawsOutsideThemOrTheWindowAreDropped) {
+  const TexturePtr red = Plain(kRed), wide = Plain(kBlue, 600, 4);
   r().Clear(Color::Black());
+  Rect(wide, 64, 0, 30, 8);  // beyond the window's edges: not drawn at all
+  Rect(wide, 0, -8, 30, 8);
   r().SetClip(sixfold::Rect{0, 0, 10, 64});
   Rect(red, 0, 0, 20, 8);   // half clipped away
   Rect(red, 30, 30, 8, 8);  // wholly outside: not drawn at all
@@ -91,6 +94,59 @@ TEST_F(RendererTest, ATextureOnAPageShowsNothingOfItsNeighbours) {
   r().Present();
   for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {63, 0}, {0, 63}, {63, 63}, {32, 32}})
     EXPECT_EQ(At(x, y), 0x00FF00u) << x << "," << y;
+}
+
+// A frame whose first draw hides the whole window needs no clearing; any other starts from the clearing
+// colour, never from the last frame's picture.
+TEST_F(RendererTest, TheClearingIsSparedOnlyUnderAnOpaqueCoverOfTheWholeWindow) {
+  const TexturePtr red = Plain(kRed), green = Plain(kGreen);
+  const TexturePtr seeThrough = Plain(0x80008000u);  // premultiplied half green
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+    bool cleared;
+    uint32_t corner;  // at (1, 1)
+  };
+  const std::vector<Case> cases = {
+      {"an opaque cover", [&] { Rect(green, -2, -2, 70, 70); }, false, 0x00FF00u},
+      {"short of an edge", [&] { Rect(green, 0, 0, 63, 64); }, true, 0x00FF00u},
+      {"a see-through texture", [&] { Rect(seeThrough, 0, 0, 64, 64); }, true, 0x008000u},
+      {"a faded draw",
+       [&] {
+         const Vec2 corners[4] = {{0, 64}, {0, 0}, {64, 0}, {64, 64}};
+         r().Quad(green.get(), corners, Color::White().WithAlpha(0.5f));
+       },
+       true, 0x008000u},
+      {"a clipped draw",
+       [&] {
+         r().SetClip(sixfold::Rect{0, 0, 64, 64});
+         Rect(green, 0, 0, 64, 64);
+         r().SetClip(std::nullopt);
+       },
+       true, 0x00FF00u},
+      {"a slanted quad",
+       [&] {
+         const Vec2 corners[4] = {{0, 64}, {0, 0}, {64, 0}, {96, 64}};
+         r().Quad(green.get(), corners, Color::White());
+       },
+       true, 0x00FF00u},
+      {"a small draw first", [&] { Rect(green, 8, 8, 8, 8), Rect(green, 0, 0, 64, 64); }, true, 0x00FF00u},
+  };
+  for (const Case& c : cases) {
+    r().Clear(Color::Black());
+    Rect(red, 0, 0, 64, 64);  // the last picture, which no frame after it may show through
+    r().Present();
+    r().Clear(Color::Black());
+    c.draw();
+    r().Present();
+    EXPECT_EQ(r().cleared, c.cleared) << c.what;
+    EXPECT_EQ(At(1, 1), c.corner) << c.what;
+  }
+  // An empty frame is the clearing colour.
+  r().Clear(Color::Hex(0x0000FF));
+  r().Present();
+  EXPECT_TRUE(r().cleared);
+  EXPECT_EQ(At(32, 32), 0x0000FFu);
 }
 
 TEST_F(RendererTest, APageGoesWhenNothingLiesOnItAnyMore) {
