@@ -212,8 +212,12 @@ int Game::Main(int argc, char** argv) {
       frame.texturePages = renderer.pageCount();
       timings->FrameWork(frame);
       if (drawn) timings->FramePresented(game.host().launchShownMs());
-      const SceneMain* menu = Engine::Get().FindComponent<SceneMain>();
-      timings->Poll(menu && menu->m_UI_SATATE == SceneMain::READY_TOUCH);
+      bool menuReady = !timings->WaitsForMenu();
+      if (!menuReady) {
+        const SceneMain* menu = Engine::Get().FindComponent<SceneMain>();
+        menuReady = menu && menu->m_UI_SATATE == SceneMain::READY_TOUCH;
+      }
+      timings->Poll(menuReady);
     }
     game.host().WaitForNextFrame(false);
   }

@@ -35,6 +35,8 @@ class Timings {
   void FrameWork(const Frame& frame);
   // Called each frame: notes the menu's first readiness and, two seconds later, the memory on it.
   void Poll(bool menuReady);
+  // The menu has not yet taken a touch.
+  bool WaitsForMenu() const { return m_menuReady == 0; }
   void Write() const;
 
   // Milliseconds of the wall clock, as the script's own `date +%s%3N`.

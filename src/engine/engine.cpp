@@ -1,12 +1,26 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "base/log.h"
 #include "engine/svg.h"
 #include "engine/time.h"
 
 namespace sixfold {
+namespace {
+// A new scene's first second rasterises its art and lays out its text through buffers it then frees, after
+// the last scene's objects went: the allocator keeps those pages unless asked.
+constexpr int64_t kSettleFrames = 60;
+
+void ReturnFreeMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+}  // namespace
 
 Engine& Engine::Get() {
   static Engine engine;
@@ -114,6 +128,7 @@ void Engine::CollectLive(GameObject* object, std::vector<Component*>& out) {
 void Engine::Frame() {
   ++Time::frameCount;
   m_scene_loaded = false;
+  if (Time::frameCount == m_return_memory_at) ReturnFreeMemory();
   // Objects are freed only at the end of the frame, so the components gathered here stay valid until then.
   // They are gathered again only when what is live has changed; once it changes during the frame, each is
   // asked again whether it is still active, since an earlier one may have turned it off.
@@ -182,6 +197,7 @@ void Engine::LoadPendingScene() {
   m_scene = name;
   Guard("scene load", it->second);
   m_scene_loaded = true;
+  m_return_memory_at = Time::frameCount + kSettleFrames;
 }
 
 void Engine::Pause() {

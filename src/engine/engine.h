@@ -96,6 +96,9 @@ class Engine {
   std::vector<std::function<void()>> m_end_of_frame;
   std::string m_scene;
   bool m_scene_loaded = false;
+  // The frame at which the memory freed by the last scene load and the new scene's first drawing is given
+  // back to the system.
+  int64_t m_return_memory_at = -1;
   std::string m_pending_scene;
   bool m_paused = false;
   bool m_quit_requested = false;

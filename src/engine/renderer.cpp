@@ -9,8 +9,9 @@
 
 namespace sixfold {
 namespace {
-// A page holds 1 MiB; textures larger than these bounds get one of their own.
-constexpr int kPageSize = 512;
+// A page holds 4 MiB: the menu's art and text fit on two, the background and the logo among them, so that its
+// frame changes texture seldom. Textures larger than these bounds get one of their own.
+constexpr int kPageSize = 1024;
 constexpr int kBorder = 1;
 bool FitsOnPage(int w, int h) {
   return (w <= kPageSize / 2 && h <= kPageSize / 2) || (w <= kPageSize - 2 * kBorder && h <= kPageSize / 4);

@@ -49,8 +49,8 @@ class RendererTest : public testing::Test {
 
 TEST_F(RendererTest, DrawsJoinAnEarlierBatchOnlyWhereNothingLaterCoversThem) {
   const TexturePtr red = Plain(kRed), green = Plain(kGreen);
-  const TexturePtr wide = Plain(kBlue, 600, 4);  // too wide for a page: a texture of its own
-  ASSERT_EQ(red->handle(), green->handle());     // one page
+  const TexturePtr wide = Plain(kBlue, 1100, 4);  // too wide for a page: a texture of its own
+  ASSERT_EQ(red->handle(), green->handle());      // one page
   ASSERT_NE(wide->handle(), red->handle());
   r().Clear(Color::Black());
   Rect(red, 0, 0, 8, 8);
@@ -67,7 +67,7 @@ TEST_F(RendererTest, DrawsJoinAnEarlierBatchOnlyWhereNothingLaterCoversThem) {
 }
 
 TEST_F(RendererTest, ClipsKeepTheirOwnBatchesAndDrawsOutsideThemOrTheWindowAreDropped) {
-  const TexturePtr red = Plain(kRed), wide = Plain(kBlue, 600, 4);
+  const TexturePtr red = Plain(kRed), wide = Plain(kBlue, 1100, 4);
   r().Clear(Color::Black());
   Rect(wide, 64, 0, 30, 8);  // beyond the window's edges: not drawn at all
   Rect(wide, 0, -8, 30, 8);
@@ -152,7 +152,7 @@ TEST_F(RendererTest, TheClearingIsSparedOnlyUnderAnOpaqueCoverOfTheWholeWindow) 
 TEST_F(RendererTest, APageGoesWhenNothingLiesOnItAnyMore) {
   const int before = r().pageCount();
   std::vector<TexturePtr> many;
-  for (int i = 0; i < 12; ++i) many.push_back(Plain(kRed, 200, 200));  // more than one page holds
+  for (int i = 0; i < 12; ++i) many.push_back(Plain(kRed, 500, 500));  // more than one page holds
   EXPECT_GT(r().pageCount(), before + 1);
   many.clear();
   r().Clear(Color::Black());
