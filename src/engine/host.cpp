@@ -8,19 +8,26 @@
 #include <cstdlib>
 #include <ctime>
 #include <thread>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/input.h"
 #include "engine/screen.h"
 #include "engine/time.h"
+#include "engine/window.h"
 
 namespace sixfold {
 
+namespace {
+window::Early g_early;
+}
+
+void Host::HandOver(const window::Early& early) { g_early = early; }
+
 std::unique_ptr<Host> Host::Open(const HostConfig& config, std::string* error) {
+  const window::Early early = config.headless ? window::Early{} : std::exchange(g_early, {});
   if (config.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  window::SetHints();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     *error = std::string("The window cannot be opened: ") + SDL_GetError();
     return nullptr;
@@ -32,38 +39,41 @@ std::unique_ptr<Host> Host::Open(const HostConfig& config, std::string* error) {
   }
   std::unique_ptr<Host> host(new Host());
   host->m_config = config;
-  int w = config.width, h = config.height;
-  if (w <= 0 || h <= 0) {
-    SDL_Rect usable{0, 0, 720, 1280};
-    if (!config.headless) SDL_GetDisplayUsableBounds(0, &usable);
-    h = config.headless ? 1280 : std::max(640, usable.h - 60);
-    w = h * 9 / 16;
-  }
-  const Uint32 flags =
-      SDL_WINDOW_OPENGL | (config.headless ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  host->m_window =
-      SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-  if (!host->m_window) {
-    *error = std::string("The window cannot be opened: ") + SDL_GetError();
-    return nullptr;
-  }
-  host->m_sdl_renderer = SDL_CreateRenderer(
-      host->m_window, -1, SDL_RENDERER_ACCELERATED | (config.headless ? 0 : SDL_RENDERER_PRESENTVSYNC));
-  if (!host->m_sdl_renderer) {
-    *error = std::string("Drawing cannot start: ") + SDL_GetError();
-    return nullptr;
+  const SDL_Point size = config.width > 0 && config.height > 0 ? SDL_Point{config.width, config.height}
+                                                               : window::SizeFor(0, config.headless);
+  if (early.window && early.renderer) {
+    host->m_window = early.window, host->m_sdl_renderer = early.renderer;
+    host->m_launch_shown_ms = early.shownMs;
+    SDL_SetWindowTitle(host->m_window, config.title.c_str());
+    int w = 0, h = 0;
+    SDL_GetWindowSize(host->m_window, &w, &h);
+    if (w != size.x || h != size.y) {
+      SDL_SetWindowSize(host->m_window, size.x, size.y);
+      SDL_SetWindowPosition(host->m_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+  } else {
+    host->m_window = window::Open(config.title.c_str(), size, config.headless);
+    if (!host->m_window) {
+      *error = std::string("The window cannot be opened: ") + SDL_GetError();
+      return nullptr;
+    }
+    host->m_sdl_renderer = window::MakeRenderer(host->m_window, config.headless);
+    if (!host->m_sdl_renderer) {
+      *error = std::string("Drawing cannot start: ") + SDL_GetError();
+      return nullptr;
+    }
   }
   host->m_renderer = std::make_unique<Renderer>(host->m_sdl_renderer);
-  int pw = w, ph = h;
+  int pw = size.x, ph = size.y;
   SDL_GetRendererOutputSize(host->m_sdl_renderer, &pw, &ph);
   Screen::windowWidth = pw, Screen::windowHeight = ph;
   if (!config.headless) {
     SDL_StartTextInput();
-    host->m_renderer->Clear(config.launchColor);
-    host->m_renderer->Present();
-    host->m_launch_shown_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  std::chrono::system_clock::now().time_since_epoch())
-                                  .count();
+    if (!host->m_launch_shown_ms) {
+      host->m_renderer->Clear(config.launchColor);
+      host->m_renderer->Present();
+      host->m_launch_shown_ms = window::WallMs();
+    }
   }
   host->m_last_counter = SDL_GetPerformanceCounter();
   return host;

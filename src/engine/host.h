@@ -15,6 +15,9 @@ struct SDL_Window;
 struct SDL_Renderer;
 
 namespace sixfold {
+namespace window {
+struct Early;
+}
 
 struct HostConfig {
   bool headless = false;
@@ -26,8 +29,11 @@ struct HostConfig {
 
 class Host {
  public:
-  // Opens the window; on failure answers none and one clear line in error.
+  // Opens the window, or takes over the one the launcher handed over; on failure answers none and one clear
+  // line in error.
   static std::unique_ptr<Host> Open(const HostConfig& config, std::string* error);
+  // The launcher's window, for the next Open that has a window.
+  static void HandOver(const window::Early& early);
   ~Host();
 
   // Reads the window's events into the input; answers false once the window was closed.

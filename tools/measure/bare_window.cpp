@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -13,10 +12,9 @@
 #include <string>
 #include <vector>
 
-static long long WallMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
+#include "engine/window.h"
+
+static long long WallMs() { return sixfold::window::WallMs(); }
 
 static double ThreadCpuMs() {
   timespec t{};
@@ -34,15 +32,10 @@ static long long ResidentKiB() {
 
 int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 4.0;
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  sixfold::window::SetHints();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
-  SDL_Rect usable{0, 0, 720, 1280};
-  SDL_GetDisplayUsableBounds(0, &usable);
-  const int h = std::max(640, usable.h - 60), w = h * 9 / 16;
-  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer =
-      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+  SDL_Window* window = sixfold::window::Open("bare", sixfold::window::SizeFor(0, false), false);
+  SDL_Renderer* renderer = window ? sixfold::window::MakeRenderer(window, false) : nullptr;
   if (!renderer) return 1;
   long long first = 0, rss = 0;
   std::vector<double> cpu;  // milliseconds of the thread's processor time per frame
