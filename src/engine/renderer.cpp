@@ -28,6 +28,8 @@ bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
 }
 uint8_t Byte(float v) { return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
+int64_t g_texture_bytes = 0;
+
 SDL_Texture* NewTexture(SDL_Renderer* renderer, int width, int height) {
   SDL_Texture* t =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
@@ -35,6 +37,7 @@ SDL_Texture* NewTexture(SDL_Renderer* renderer, int width, int height) {
     LogError("could not make a texture of {}x{}: {}", width, height, SDL_GetError());
     return nullptr;
   }
+  g_texture_bytes += int64_t(width) * height * 4;
   SDL_SetTextureBlendMode(t, Premultiplied());
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return t;
@@ -43,6 +46,12 @@ SDL_Texture* NewTexture(SDL_Renderer* renderer, int width, int height) {
 bool AllOpaque(const uint32_t* pixels, int w, int h) {
   const uint32_t* end = pixels + size_t(w) * size_t(h);
   return std::all_of(pixels, end, [](uint32_t argb) { return argb >> 24 == 255; });
+}
+
+void DestroyTexture(SDL_Texture* t) {
+  int w = 0, h = 0;
+  if (SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0) g_texture_bytes -= int64_t(w) * h * 4;
+  SDL_DestroyTexture(t);
 }
 
 // The pixels with a border of `kBorder` that repeats their edge.
@@ -67,7 +76,7 @@ struct TexturePage {
   // so they are free for others only once the frame is presented.
   std::vector<ShelfPacker::Place> released;
   explicit TexturePage(SDL_Texture* h) : handle(h) {}
-  ~TexturePage() { SDL_DestroyTexture(handle); }
+  ~TexturePage() { DestroyTexture(handle); }
 };
 
 Texture::Texture(std::shared_ptr<TexturePage> page, ShelfPacker::Place place, int width, int height,
@@ -85,13 +94,15 @@ Texture::~Texture() {
   if (m_page)
     m_page->released.push_back(m_place);
   else if (m_handle)
-    SDL_DestroyTexture(m_handle);
+    DestroyTexture(m_handle);
 }
 
 Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer) {
   s_current = this;
   SDL_GetRendererOutputSize(m_renderer, &m_width, &m_height);
 }
+
+int64_t Renderer::TextureBytes() { return g_texture_bytes; }
 
 const TexturePtr& Renderer::White() {
   if (!m_white) {

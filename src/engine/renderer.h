@@ -95,6 +95,8 @@ class Renderer {
   // our own share of a frame.
   void Rehearse(const std::function<void(Renderer&)>& paint);
   int pageCount() const { return int(m_pages.size()); }
+  // The bytes of every texture alive, pages and textures of their own.
+  static int64_t TextureBytes();
 
  private:
   struct Batch {

@@ -2,6 +2,8 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <tuple>
@@ -14,6 +16,7 @@ namespace {
 struct Loaded {
   RsvgHandle* handle = nullptr;
   Vec2 size{0, 0};
+  std::optional<bool> flat;
 };
 
 std::map<std::string, Loaded>& Handles() {
@@ -65,6 +68,37 @@ std::optional<Vec2> SvgSize(const std::filesystem::path& path) {
   const Loaded* loaded = Load(path);
   if (!loaded) return std::nullopt;
   return loaded->size;
+}
+
+// Only small pictures are looked at: one colour all over needs no more than a few pixels to say so.
+constexpr int kFlatLookLimit = 64;
+
+bool SvgIsFlat(const std::filesystem::path& path) {
+  auto& handles = Handles();
+  if (!Load(path)) return false;
+  Loaded& loaded = handles[path.string()];
+  if (loaded.flat) return *loaded.flat;
+  loaded.flat = false;
+  const int w = int(std::ceil(loaded.size.x)), h = int(std::ceil(loaded.size.y));
+  if (w <= 0 || h <= 0 || w > kFlatLookLimit || h > kFlatLookLimit) return false;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(surface);
+  const RsvgRectangle own{0, 0, double(w), double(h)};
+  if (rsvg_handle_render_document(loaded.handle, cr, &own, nullptr)) {
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const uint32_t first = *reinterpret_cast<const uint32_t*>(data);
+    bool same = true;
+    for (int y = 0; y < h && same; ++y) {
+      const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+      same = std::all_of(row, row + w, [first](uint32_t p) { return p == first; });
+    }
+    loaded.flat = same;
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return *loaded.flat;
 }
 
 TexturePtr RasterizeSvg(const std::filesystem::path& path, int width, int height) {

@@ -10,6 +10,9 @@ namespace sixfold {
 
 // The SVG's own size in its units, or none when the file cannot be read.
 std::optional<Vec2> SvgSize(const std::filesystem::path& path);
+// The picture is of one colour all over (a small picture, read once): its own raster, stretched, shows it at
+// any size.
+bool SvgIsFlat(const std::filesystem::path& path);
 // The picture at width x height pixels (cached by file and size); none when the file cannot be read.
 TexturePtr RasterizeSvg(const std::filesystem::path& path, int width, int height);
 void ClearSvgCache();

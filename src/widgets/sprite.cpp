@@ -30,6 +30,7 @@ void Sprite::SetSprite(std::string atlas, std::string name) {
   m_name = std::move(name);
   m_path_known = false;
   m_own_size_known = false;
+  m_flat.reset();
   m_raster.reset();
 }
 
@@ -43,7 +44,16 @@ const std::optional<Vec2>& Sprite::OwnSize() {
   return m_own_size;
 }
 
+bool Sprite::Flat() {
+  if (!m_flat) m_flat = SvgIsFlat(Path());
+  return *m_flat;
+}
+
 const Texture* Sprite::Raster(int width, int height) {
+  if (Flat()) {
+    const Vec2 own = OwnSize().value_or(Vec2(1, 1));
+    width = Quantize(own.x), height = Quantize(own.y);
+  }
   if (m_raster && width == m_raster_w && height == m_raster_h) return m_raster.get();
   const Vec2 made = m_raster ? Vec2(float(m_raster_w), float(m_raster_h)) : Vec2(0, 0);
   if (!m_policy.Remake({float(width), float(height)}, made)) return m_raster.get();

@@ -51,13 +51,15 @@ class Sprite : public Widget {
   // The picture's own size, read once.
   const std::optional<Vec2>& OwnSize();
   // The picture at a pixel size, rasterised again only when the picture changes or the raster policy asks for
-  // the new size.
+  // the new size. A picture of one colour is rasterised at its own size, however large it is drawn.
   const Texture* Raster(int width, int height);
+  bool Flat();
   std::string m_atlas, m_name;
   std::filesystem::path m_path;
   bool m_path_known = false;
   std::optional<Vec2> m_own_size;
   bool m_own_size_known = false;
+  std::optional<bool> m_flat;
   TexturePtr m_raster;
   int m_raster_w = 0, m_raster_h = 0;
   RasterPolicy m_policy;
