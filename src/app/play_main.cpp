@@ -6,6 +6,6 @@
 
 extern "C" __attribute__((visibility("default"))) int sixfold_play(int argc, char** argv,
                                                                    const sixfold::window::Early* early) {
-  if (early && early->window) sixfold::Host::HandOver(*early);
+  if (early) sixfold::Host::HandOver(*early);
   return sixfold::Game::Main(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -23,14 +24,21 @@ bool WantsWindow(int argc, char** argv) {
 }
 
 // The window at the size the game opens with when given none, showing the launch colour; none where there is
-// no display, which the game then reports itself.
+// no display, which the game then reports (the launcher has looked for it once, and the game does not again).
 sixfold::window::Early OpenEarly() {
   using namespace sixfold;
-  window::SetHints();
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return {};
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver || std::strcmp(driver, "offscreen") == 0) return SDL_Quit(), window::Early{};
+  const auto named = [](const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+  };
   window::Early early;
+  early.noDisplay = true;
+  if (!named("DISPLAY") && !named("WAYLAND_DISPLAY")) return early;
+  window::SetHints();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return {};  // the game tries again, and tells why
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "offscreen") == 0) return SDL_Quit(), early;
+  early.noDisplay = false;
   early.window = window::Open("Sixfold", window::SizeFor(0, false), false);
   early.renderer = early.window ? window::MakeRenderer(early.window, false) : nullptr;
   if (!early.renderer) {

@@ -26,6 +26,12 @@ void Host::HandOver(const window::Early& early) { g_early = early; }
 
 std::unique_ptr<Host> Host::Open(const HostConfig& config, std::string* error) {
   const window::Early early = config.headless ? window::Early{} : std::exchange(g_early, {});
+  const char* noDisplay =
+      "No display was found (is DISPLAY set?). The game needs a window; playtest runs it without one.";
+  if (early.noDisplay) {
+    *error = noDisplay;
+    return nullptr;
+  }
   if (config.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   window::SetHints();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -34,7 +40,7 @@ std::unique_ptr<Host> Host::Open(const HostConfig& config, std::string* error) {
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!config.headless && driver && std::string(driver) == "offscreen") {
-    *error = "No display was found (is DISPLAY set?). The game needs a window; playtest runs it without one.";
+    *error = noDisplay;
     return nullptr;
   }
   std::unique_ptr<Host> host(new Host());

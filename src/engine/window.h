@@ -43,11 +43,12 @@ inline int64_t WallMs() {
 }
 
 // A window the launcher opened, already showing the launch colour since `shownMs` (the wall clock's
-// millisecond); the host takes it over.
+// millisecond), which the host takes over; or the launcher's finding that there is no display.
 struct Early {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   int64_t shownMs = 0;
+  bool noDisplay = false;
 };
 
 }  // namespace sixfold::window
