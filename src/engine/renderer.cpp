@@ -179,10 +179,10 @@ void Renderer::Clear(Color c) {
 
 bool Renderer::CoversWindow(const Texture& texture, const Vertex* v, int count, const Rect& bounds,
                             double area) const {
-  if (m_clip || !texture.opaque()) return false;
+  if (m_clip || !texture.opaque() || count != 4) return false;
   if (bounds.x > 0 || bounds.y > 0 || bounds.x + bounds.w < m_width || bounds.y + bounds.h < m_height)
     return false;
-  // Its triangles fill their bounds (a rectangle upright in the window)...
+  // A quad whose two triangles fill their bounds (a rectangle upright in the window)...
   if (std::abs(area - double(bounds.w) * double(bounds.h)) > 0.5) return false;
   // ...with the texture's own pixels, at full strength.
   for (int i = 0; i < count; ++i) {
@@ -224,7 +224,8 @@ void Renderer::Triangles(const Texture* texture, const Vertex* v, int count, con
     area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
   }
   pixelsCovered += area;
-  if (m_clear && m_batchCount == 0 && CoversWindow(*t, v, count, bounds, area)) m_clear.reset();
+  if (m_clear && m_batchCount == 0 && indexCount == 6 && CoversWindow(*t, v, count, bounds, area))
+    m_clear.reset();
   Batch& batch = BatchFor(t->handle(), bounds);
   const Rect& place = t->area();
   const int base = int(batch.vertices.size());
