@@ -153,16 +153,23 @@ def module_svg(src, folder):
         return f.read()
 
 
+# The widest sheet: with the border the game's renderer puts around it, it still fits on one of its texture pages
+# of 1024 pixels, beside the other art of a screen.
+SHEET_WIDTH = 1022
+
+
 def pack(modules):
-    """Shelf packing into a sheet 1024 wide and no taller than its rows; answers the sheet size."""
-    x = y = shelf = 0
+    """Shelf packing into a sheet at most SHEET_WIDTH wide and no wider or taller than its rows; answers the
+    sheet size."""
+    x = y = shelf = width = 0
     for m in modules:
-        if x + m["w"] + 2 > 1024:
+        if x + m["w"] + 2 > SHEET_WIDTH:
             x, y, shelf = 0, y + shelf + 2, 0
         m["x"], m["y"] = x + 1, y + 1
         x += m["w"] + 2
+        width = max(width, x)
         shelf = max(shelf, m["h"])
-    return 1024, y + shelf + 2
+    return width, y + shelf + 2
 
 
 def build(source, folder, out):
