@@ -263,7 +263,8 @@ void ScriptPopupMail::Event(int32_t type, MSG_paser* message) {
       if (answer != "ok" && answer != "fail") return;
       // The marks go only once the server has granted everything; a refused receive leaves them.
       if (answer == "ok")
-        for (GameObject* mark : m_receiveAllHidden) mark->SetActive(false);
+        for (const Weak<GameObject>& mark : m_receiveAllHidden)
+          if (GameObject* alive = mark.Get()) alive->SetActive(false);
       m_receiveAllHidden.clear();
       if (answer == "ok")
         ShowAnswer("모두 받기", "메일의 데이터를 모두 받았습니다.", "ok_수령");

@@ -63,7 +63,8 @@ class ScriptPopupMail : public PopupController, public Net_Event {
   void ShowAnswer(const std::string& title, const std::string& text, const std::string& key);
   // One MAIL_GET at a time: a second would open its detail with the first one's id.
   bool m_detailAsked = false;
-  std::vector<GameObject*> m_receiveAllHidden;  // the new marks that "receive all" hides on "ok"
+  // The new marks that "receive all" hides on "ok"; a row may be deleted while the answer is awaited.
+  std::vector<Weak<GameObject>> m_receiveAllHidden;
 };
 
 class ScriptPopupMailDetail : public PopupController, public Net_Event {
