@@ -13,9 +13,6 @@ namespace {
 // frame changes texture seldom. Textures larger than these bounds get one of their own.
 constexpr int kPageSize = 1024;
 constexpr int kBorder = 1;
-bool FitsOnPage(int w, int h) {
-  return (w <= kPageSize / 2 && h <= kPageSize / 2) || (w <= kPageSize - 2 * kBorder && h <= kPageSize / 4);
-}
 
 SDL_BlendMode Premultiplied() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -104,6 +101,10 @@ Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer) {
 
 int64_t Renderer::TextureBytes() { return g_texture_bytes; }
 
+bool Renderer::FitsOnPage(int w, int h) {
+  return (w <= kPageSize / 2 && h <= kPageSize / 2) || (w <= kPageSize - 2 * kBorder && h <= kPageSize / 4);
+}
+
 const TexturePtr& Renderer::White() {
   if (!m_white) {
     const uint32_t white = 0xFFFFFFFFu;
@@ -164,6 +165,7 @@ void Renderer::StartFrame() {
   Recycle();
   drawCalls = 0;
   driverCalls = 0;
+  triangles = 0;
   cleared = false;
   pixelsCovered = 0;
   m_clip.reset();
@@ -224,6 +226,7 @@ void Renderer::Triangles(const Texture* texture, const Vertex* v, int count, con
     area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
   }
   pixelsCovered += area;
+  triangles += indexCount / 3;
   if (m_clear && m_batchCount == 0 && indexCount == 6 && CoversWindow(*t, v, count, bounds, area))
     m_clear.reset();
   Batch& batch = BatchFor(t->handle(), bounds);

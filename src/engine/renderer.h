@@ -70,6 +70,8 @@ class Renderer {
 
   // Pixels are premultiplied ARGB, 32 bits each, row after row (Cairo's layout).
   TexturePtr MakeTexture(const uint32_t* pixels, int width, int height);
+  // A texture of this size shares a page with others (it costs no texture of its own).
+  static bool FitsOnPage(int width, int height);
   // A white pixel, for untextured triangles; made at its first use, after the launch colour is shown.
   const TexturePtr& White();
 
@@ -86,6 +88,8 @@ class Renderer {
   // This frame's draws, and the calls that carried them to the driver.
   int drawCalls = 0;
   int driverCalls = 0;
+  // The triangles of this frame's draws (those not wholly outside the window or the clip).
+  int triangles = 0;
   // Whether the driver cleared this frame: not when its first draw is opaque over the whole window.
   bool cleared = false;
   // The pixels covered by this frame's triangles, counted once per triangle: over the window's area, the

@@ -23,8 +23,10 @@ std::map<std::string, Loaded>& Handles() {
   static std::map<std::string, Loaded> handles;
   return handles;
 }
-std::map<std::tuple<std::string, int, int>, TexturePtr>& Rasters() {
-  static std::map<std::tuple<std::string, int, int>, TexturePtr> rasters;
+// A raster by the file (and, for a nine-slice, its slices) and its size.
+using RasterKey = std::tuple<std::string, int, int>;
+std::map<RasterKey, TexturePtr>& Rasters() {
+  static std::map<RasterKey, TexturePtr> rasters;
   return rasters;
 }
 
@@ -101,14 +103,12 @@ bool SvgIsFlat(const std::filesystem::path& path) {
   return *loaded.flat;
 }
 
-TexturePtr RasterizeSvg(const std::filesystem::path& path, int width, int height) {
-  width = std::clamp(width, 1, 4096), height = std::clamp(height, 1, 4096);
-  auto& rasters = Rasters();
-  const auto key = std::make_tuple(path.string(), width, height);
-  if (auto it = rasters.find(key); it != rasters.end()) return it->second;
+namespace {
+// The picture drawn into a new surface of width x height pixels, stretched to it; none when it cannot be
+// read.
+cairo_surface_t* Render(const std::filesystem::path& path, int width, int height) {
   const Loaded* loaded = Load(path);
-  Renderer* renderer = Renderer::Current();
-  if (!loaded || !renderer) return nullptr;
+  if (!loaded) return nullptr;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cr = cairo_create(surface);
   // Stretch to the asked size: sprites are drawn at their widget's size, not their own aspect.
@@ -120,18 +120,75 @@ TexturePtr RasterizeSvg(const std::filesystem::path& path, int width, int height
     LogError("cannot draw the picture {}: {}", path.string(), error->message);
     g_error_free(error);
   }
+  cairo_destroy(cr);
   cairo_surface_flush(surface);
+  return surface;
+}
+
+// The surface's pixels as a texture, kept in the cache under `key`; the surface is let go.
+TexturePtr Keep(const RasterKey& key, cairo_surface_t* surface) {
+  Renderer* renderer = Renderer::Current();
+  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
   TexturePtr texture;
-  const int stride = cairo_image_surface_get_stride(surface);
-  if (stride == width * 4)
+  if (renderer && cairo_image_surface_get_stride(surface) == width * 4)
     texture = renderer->MakeTexture(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface)),
                                     width, height);
-  cairo_destroy(cr);
   cairo_surface_destroy(surface);
   if (texture) g_raster_bytes += size_t(width) * size_t(height) * 4;
   KeepWithinBudget();
-  rasters[key] = texture;
+  Rasters()[key] = texture;
   return texture;
+}
+}  // namespace
+
+TexturePtr RasterizeSvg(const std::filesystem::path& path, int width, int height) {
+  width = std::clamp(width, 1, 4096), height = std::clamp(height, 1, 4096);
+  const RasterKey key{path.string(), width, height};
+  if (auto it = Rasters().find(key); it != Rasters().end()) return it->second;
+  if (!Renderer::Current()) return nullptr;
+  cairo_surface_t* surface = Render(path, width, height);
+  return surface ? Keep(key, surface) : nullptr;
+}
+
+TexturePtr RasterizeSvgSliced(const std::filesystem::path& path, const NineSlice& slice, int width,
+                              int height) {
+  width = std::clamp(width, 1, 4096), height = std::clamp(height, 1, 4096);
+  const int ownW = std::clamp(slice.ownWidth, 1, 4096), ownH = std::clamp(slice.ownHeight, 1, 4096);
+  const int* b = slice.border;
+  const int* d = slice.drawnBorder;
+  const RasterKey key{fmt::format("{}#{}x{}:{},{},{},{}:{},{},{},{}", path.string(), ownW, ownH, b[0], b[1],
+                                  b[2], b[3], d[0], d[1], d[2], d[3]),
+                      width, height};
+  if (auto it = Rasters().find(key); it != Rasters().end()) return it->second;
+  if (!Renderer::Current()) return nullptr;
+  cairo_surface_t* own = Render(path, ownW, ownH);
+  if (!own) return nullptr;
+  // Edges of the three columns and rows, from the left and from the top, in the picture and as drawn.
+  const int sx[4] = {0, b[0], ownW - b[2], ownW}, sy[4] = {0, b[3], ownH - b[1], ownH};
+  const int dx[4] = {0, d[0], width - d[2], width}, dy[4] = {0, d[3], height - d[1], height};
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(surface);
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      const int sw = sx[i + 1] - sx[i], sh = sy[j + 1] - sy[j];
+      const int dw = dx[i + 1] - dx[i], dh = dy[j + 1] - dy[j];
+      if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) continue;
+      cairo_save(cr);
+      cairo_rectangle(cr, dx[i], dy[j], dw, dh);
+      cairo_clip(cr);
+      cairo_translate(cr, dx[i], dy[j]);
+      cairo_scale(cr, double(dw) / sw, double(dh) / sh);
+      cairo_set_source_surface(cr, own, -sx[i], -sy[j]);
+      // As the driver samples one texture: between the pixels of neighbouring slices, and the edge repeated.
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+      cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+      cairo_paint(cr);
+      cairo_restore(cr);
+    }
+  cairo_destroy(cr);
+  cairo_surface_destroy(own);
+  cairo_surface_flush(surface);
+  return Keep(key, surface);
 }
 
 void ClearSvgCache() { Rasters().clear(); }

@@ -15,6 +15,17 @@ std::optional<Vec2> SvgSize(const std::filesystem::path& path);
 bool SvgIsFlat(const std::filesystem::path& path);
 // The picture at width x height pixels (cached by file and size); none when the file cannot be read.
 TexturePtr RasterizeSvg(const std::filesystem::path& path, int width, int height);
+// A nine-slice of a picture, in pixels: its borders (left, bottom, right, top) in the picture rasterised at
+// ownWidth x ownHeight, and the same borders as they are drawn.
+struct NineSlice {
+  int ownWidth = 0, ownHeight = 0;
+  int border[4] = {0, 0, 0, 0};
+  int drawnBorder[4] = {0, 0, 0, 0};
+};
+// The picture nine-sliced to width x height pixels (cached): its corners keep their size, its edges and
+// middle stretch, as the slices drawn one by one from its own raster would show it.
+TexturePtr RasterizeSvgSliced(const std::filesystem::path& path, const NineSlice& slice, int width,
+                              int height);
 void ClearSvgCache();
 // Lets go of the cached rasters that nothing holds any more (the art of screens that have closed).
 void ReleaseUnusedRasters();

@@ -32,6 +32,7 @@ void Sprite::SetSprite(std::string atlas, std::string name) {
   m_own_size_known = false;
   m_flat.reset();
   m_raster.reset();
+  m_composed.reset();
 }
 
 const std::filesystem::path& Sprite::Path() {
@@ -88,16 +89,34 @@ void Sprite::DrawSliced(Renderer& renderer, const Vec2 c[4]) {
   const auto& own = OwnSize();
   if (!own) return;
   const float perUnit = size.x > 0 ? glm::length(c[3] - c[0]) / size.x : 1;
-  const Texture* t = Raster(Quantize(own->x * perUnit), Quantize(own->y * perUnit));
-  if (!t) return;
+  const int ownW = Quantize(own->x * perUnit), ownH = Quantize(own->y * perUnit);
+  const Color color = FinalColor();
+  // One colour all over: the slices are one quad.
+  if (Flat()) {
+    if (const Texture* t = Raster(ownW, ownH)) renderer.Quad(t, c, color);
+    return;
+  }
   const float l = std::min(border[0], size.x / 2), b = std::min(border[1], size.y / 2);
   const float r = std::min(border[2], size.x / 2), tp = std::min(border[3], size.y / 2);
+  NineSlice slice{ownW, ownH};
+  const float drawn[4] = {l, b, r, tp};
+  for (int k = 0; k < 4; ++k) {
+    slice.border[k] = int(std::lround(border[k] / (k % 2 ? own->y : own->x) * float(k % 2 ? ownH : ownW)));
+    slice.drawnBorder[k] = int(std::lround(drawn[k] * perUnit));
+  }
+  const int width = std::max(1, int(std::lround(glm::length(c[3] - c[0])))),
+            height = std::max(1, int(std::lround(glm::length(c[1] - c[0]))));
+  if (const Texture* whole = Composed(width, height, slice)) {
+    m_raster.reset();
+    return renderer.Quad(whole, c, color);
+  }
+  const Texture* t = Raster(ownW, ownH);
+  if (!t) return;
   const float xs[4] = {0, l / size.x, 1 - r / size.x, 1};
   const float ys[4] = {0, b / size.y, 1 - tp / size.y, 1};
   const float us[4] = {0, border[0] / own->x, 1 - border[2] / own->x, 1};
   const float vs[4] = {1, 1 - border[1] / own->y, border[3] / own->y, 0};  // texture v runs down
   Vertex v[16];
-  const Color color = FinalColor();
   for (int j = 0; j < 4; ++j)
     for (int i = 0; i < 4; ++i) v[j * 4 + i] = {Mix(c, xs[i], ys[j]), color, {us[i], vs[j]}};
   int idx[54];
@@ -109,6 +128,26 @@ void Sprite::DrawSliced(Renderer& renderer, const Vec2 c[4]) {
       for (int k : {a, d, cq, a, cq, bq}) idx[n++] = k;
     }
   renderer.Triangles(t, v, 16, idx, n);
+}
+
+// A panel drawn at one size frame after frame is composed once at that size and drawn as one quad: the driver
+// sets up two triangles where the slices take eighteen. While its size changes (a popup growing in), and when
+// the composed picture would take more than twice the memory of the picture at its own size, the slices are
+// drawn from that.
+const Texture* Sprite::Composed(int width, int height, const NineSlice& slice) {
+  constexpr int kStillFrames = 3;
+  if (width == m_slice_w && height == m_slice_h) {
+    ++m_slice_frames;
+  } else {
+    m_slice_w = width, m_slice_h = height, m_slice_frames = 0;
+    m_composed.reset();
+  }
+  if (m_composed) return m_composed.get();
+  const int64_t area = int64_t(width) * height, ownArea = int64_t(slice.ownWidth) * slice.ownHeight;
+  if (m_slice_frames < kStillFrames || area > 2 * ownArea || !Renderer::FitsOnPage(width, height))
+    return nullptr;
+  m_composed = RasterizeSvgSliced(Path(), slice, width, height);
+  return m_composed.get();
 }
 
 void Sprite::DrawFilled(Renderer& renderer, const Vec2 c[4]) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/svg.h"
 #include "widgets/widget.h"
 
 namespace sixfold {
@@ -46,6 +47,8 @@ class Sprite : public Widget {
 
  private:
   void DrawSliced(Renderer& renderer, const Vec2 corners[4]);
+  // The nine-slice composed at the size it has been drawn at for a few frames, or none.
+  const Texture* Composed(int width, int height, const NineSlice& slice);
   void DrawFilled(Renderer& renderer, const Vec2 corners[4]);
   const std::filesystem::path& Path();
   // The picture's own size, read once.
@@ -63,6 +66,9 @@ class Sprite : public Widget {
   TexturePtr m_raster;
   int m_raster_w = 0, m_raster_h = 0;
   RasterPolicy m_policy;
+  TexturePtr m_composed;
+  // The size the nine-slice was last drawn at, and the frames since it changed.
+  int m_slice_w = 0, m_slice_h = 0, m_slice_frames = 0;
 };
 
 }  // namespace sixfold

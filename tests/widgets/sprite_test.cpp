@@ -1,5 +1,6 @@
 // Art of one colour is drawn from its own small raster however large it is shown (a popup's shade covers more
-// than the window), and looks the same: one colour to its very edges.
+// than the window), and looks the same: one colour to its very edges. A nine-sliced panel shown at one size
+// is composed at that size and drawn as one quad, and looks as its slices do.
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
@@ -42,6 +43,73 @@ TEST(FlatArt, CoversALargeAreaInOneColourFromASmallRaster) {
   }
   // Its raster went on the page: no texture of the window's size (or more) was made for it.
   EXPECT_EQ(Renderer::TextureBytes(), before);
+  root->Destroy();
+  Engine::Get().Frame();
+}
+
+struct Drawn {
+  std::vector<uint8_t> rgba;
+  int width = 0, height = 0, triangles = 0;
+};
+
+// A frame, read back before it is presented.
+Drawn DrawFrame(Renderer& renderer) {
+  Engine::Get().Frame();
+  Drawn d;
+  renderer.Clear(Color::Black());
+  DrawWidgets(renderer);
+  d.triangles = renderer.triangles;
+  renderer.ReadPixels(d.rgba, d.width, d.height);
+  renderer.Present();
+  return d;
+}
+
+TEST(SlicedArt, AStillPanelIsComposedOnceAndLooksAsItsSlices) {
+  std::string error;
+  HostConfig config;
+  config.headless = true;
+  auto host = Host::Open(config, &error);
+  ASSERT_TRUE(host) << error;
+  GameObject* root = MakeUiRoot("UI Root");
+  AddSprite(root, "Ground", "ui", "white", {720, 1280}, 0, Color::Hex(0x203050));
+  struct Case {
+    const char* name;
+    Vec2 size;
+    bool composed;  // once it has kept its size
+  };
+  // The card is 120 x 120 with borders of 28: smaller than its own size, or a little larger, the composed
+  // picture costs no more than twice its own raster; a long strip would.
+  const Case cases[] = {{"shrunk", {96, 96}, true}, {"wide", {220, 120}, true}, {"strip", {600, 64}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sprite* panel = AddSprite(root, "Panel", "ui", "card", c.size, 1);
+    panel->type = Sprite::Type::Sliced;
+    for (float& b : panel->border) b = 28;
+    panel->gameObject()->SetLocalPosition(0, 100);
+    const Drawn sliced = DrawFrame(host->renderer());
+    EXPECT_EQ(sliced.triangles, 2 + 18);
+    Drawn later;
+    for (int i = 0; i < 4; ++i) later = DrawFrame(host->renderer());
+    EXPECT_EQ(later.triangles, c.composed ? 2 + 2 : 2 + 18);
+    // The same picture, but for the antialiased edge, which the driver samples a little differently.
+    ASSERT_EQ(sliced.rgba.size(), later.rgba.size());
+    int64_t sum = 0, apart = 0;
+    for (size_t i = 0; i < sliced.rgba.size(); i += 4) {
+      int most = 0;
+      for (size_t k = i; k < i + 3; ++k) {
+        const int d = std::abs(int(sliced.rgba[k]) - int(later.rgba[k]));
+        sum += d, most = std::max(most, d);
+      }
+      apart += most > 16;
+    }
+    EXPECT_LT(double(apart) / (c.size.x * c.size.y), 0.02);
+    EXPECT_LT(double(sum) / double(sliced.rgba.size()), 0.05);
+    // Growing, it is drawn in slices again until it keeps its new size.
+    panel->size *= 1.1f;
+    EXPECT_EQ(DrawFrame(host->renderer()).triangles, 2 + 18);
+    panel->gameObject()->Destroy();
+    Engine::Get().Frame();
+  }
   root->Destroy();
   Engine::Get().Frame();
 }
