@@ -9,9 +9,11 @@
 
 namespace sixfold {
 namespace {
-// A page holds 4 MiB: the menu's art and text fit on two, the background and the logo among them, so that its
-// frame changes texture seldom. Textures larger than these bounds get one of their own.
-constexpr int kPageSize = 1024;
+// A page holds 8 MiB: the menu's art and text fit on one, the background and the logo among them, so that its
+// frame goes to the driver in one call. (Changing texture within a frame costs the software driver more than
+// the draws themselves.) Textures larger than these bounds get one of their own.
+constexpr int kPageWidth = 1024;
+constexpr int kPageHeight = 2048;
 constexpr int kBorder = 1;
 
 SDL_BlendMode Premultiplied() {
@@ -68,7 +70,7 @@ std::vector<uint32_t> Bordered(const uint32_t* pixels, int w, int h) {
 
 struct TexturePage {
   SDL_Texture* handle;
-  ShelfPacker packer{kPageSize};
+  ShelfPacker packer{kPageWidth, kPageHeight};
   // Places of textures let go this frame: their pixels may still be drawn by the batches not yet handed over,
   // so they are free for others only once the frame is presented.
   std::vector<ShelfPacker::Place> released;
@@ -82,8 +84,8 @@ Texture::Texture(std::shared_ptr<TexturePage> page, ShelfPacker::Place place, in
       m_width(width),
       m_height(height),
       m_opaque(opaque),
-      m_area{float(place.x + kBorder) / kPageSize, float(place.y + kBorder) / kPageSize,
-             float(width) / kPageSize, float(height) / kPageSize},
+      m_area{float(place.x + kBorder) / kPageWidth, float(place.y + kBorder) / kPageHeight,
+             float(width) / kPageWidth, float(height) / kPageHeight},
       m_page(std::move(page)),
       m_place(place) {}
 
@@ -102,7 +104,8 @@ Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer) {
 int64_t Renderer::TextureBytes() { return g_texture_bytes; }
 
 bool Renderer::FitsOnPage(int w, int h) {
-  return (w <= kPageSize / 2 && h <= kPageSize / 2) || (w <= kPageSize - 2 * kBorder && h <= kPageSize / 4);
+  return (w <= kPageWidth / 2 && h <= kPageWidth / 2) ||
+         (w <= kPageWidth - 2 * kBorder && h <= kPageWidth / 4);
 }
 
 const TexturePtr& Renderer::White() {
@@ -138,7 +141,7 @@ TexturePtr Renderer::OnPage(const uint32_t* pixels, int width, int height) {
       break;
     }
   if (!place) {
-    SDL_Texture* handle = NewTexture(m_renderer, kPageSize, kPageSize);
+    SDL_Texture* handle = NewTexture(m_renderer, kPageWidth, kPageHeight);
     if (!handle) return nullptr;
     page = m_pages.emplace_back(std::make_shared<TexturePage>(handle));
     place = page->packer.Add(bw, bh);

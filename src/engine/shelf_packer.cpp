@@ -10,7 +10,7 @@ int RowHeight(int h) { return (h + kRowStep - 1) / kRowStep * kRowStep; }
 }  // namespace
 
 std::optional<ShelfPacker::Place> ShelfPacker::Add(int w, int h) {
-  if (w <= 0 || h <= 0 || w > m_size || h > m_size) return std::nullopt;
+  if (w <= 0 || h <= 0 || w > m_width || h > m_height) return std::nullopt;
   const int rowHeight = RowHeight(h);
   // The lowest row in use that has room and wastes no more than half the height again.
   Shelf* best = nullptr;
@@ -28,8 +28,8 @@ std::optional<ShelfPacker::Place> ShelfPacker::Add(int w, int h) {
     // An empty row tall enough, cut to size; else a new row at the top.
     for (size_t i = 0; i < m_shelves.size() && !best; ++i)
       if (m_shelves[i].count == 0 && m_shelves[i].h >= rowHeight) best = &Open(i, rowHeight);
-    if (!best && m_top + rowHeight <= m_size) {
-      m_shelves.push_back({m_top, rowHeight, 0, {{0, m_size}}});
+    if (!best && m_top + rowHeight <= m_height) {
+      m_shelves.push_back({m_top, rowHeight, 0, {{0, m_width}}});
       m_top += rowHeight;
       best = &m_shelves.back();
     }
@@ -53,7 +53,7 @@ void ShelfPacker::TakeFrom(Shelf& shelf, size_t span, int w) {
 ShelfPacker::Shelf& ShelfPacker::Open(size_t at, int h) {
   Shelf& shelf = m_shelves[at];
   if (shelf.h > h) {
-    const Shelf rest{shelf.y + h, shelf.h - h, 0, {{0, m_size}}};
+    const Shelf rest{shelf.y + h, shelf.h - h, 0, {{0, m_width}}};
     shelf.h = h;
     m_shelves.insert(m_shelves.begin() + std::ptrdiff_t(at) + 1, rest);
   }

@@ -1,4 +1,4 @@
-// Places rectangles on a square page in rows ("shelves") of one height each, filled from the left. A freed
+// Places rectangles on a page in rows ("shelves") of one height each, filled from the left. A freed
 // rectangle gives its span back to its row, where neighbouring free spans merge; a row that empties gives its
 // height back, to be cut into new rows. Pure arithmetic: the renderer keeps the pixels.
 #pragma once
@@ -14,8 +14,8 @@ class ShelfPacker {
     int x = 0, y = 0, w = 0, h = 0;
   };
 
-  explicit ShelfPacker(int size) : m_size(size) {}
-  int size() const { return m_size; }
+  ShelfPacker(int width, int height) : m_width(width), m_height(height) {}
+  explicit ShelfPacker(int size) : ShelfPacker(size, size) {}
   // A free place of at least w by h, or nothing when the page has no room.
   std::optional<Place> Add(int w, int h);
   // Gives back a place that Add returned.
@@ -37,7 +37,7 @@ class ShelfPacker {
   Shelf& Open(size_t at, int h);
   void MergeEmptyRows();
 
-  int m_size;
+  int m_width, m_height;
   int m_top = 0;
   int m_count = 0;
   std::vector<Shelf> m_shelves;  // by y, covering [0, m_top) without gaps

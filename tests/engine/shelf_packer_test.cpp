@@ -62,9 +62,9 @@ TEST(ShelfPacker, AnEmptyRowInTheMiddleIsCutToSize) {
 // Many rasters come and go, as labels and sprites do: no two places ever overlap, each lies on the page, and
 // a page emptied is whole again.
 TEST(ShelfPacker, PlacesNeverOverlapThroughManyAddsAndRemoves) {
-  constexpr int kSize = 256;
-  ShelfPacker packer(kSize);
-  std::vector<int> owner(kSize * kSize, -1);
+  constexpr int kWidth = 256, kHeight = 384;  // a page taller than wide, as the renderer's are
+  ShelfPacker packer(kWidth, kHeight);
+  std::vector<int> owner(kWidth * kHeight, -1);
   std::vector<Place> live;
   std::mt19937 random(7);
   int added = 0, refused = 0;
@@ -73,7 +73,7 @@ TEST(ShelfPacker, PlacesNeverOverlapThroughManyAddsAndRemoves) {
       const size_t i = random() % live.size();
       const Place p = live[i];
       for (int y = p.y; y < p.y + p.h; ++y)
-        for (int x = p.x; x < p.x + p.w; ++x) owner[size_t(y * kSize + x)] = -1;
+        for (int x = p.x; x < p.x + p.w; ++x) owner[size_t(y * kWidth + x)] = -1;
       packer.Remove(p);
       live.erase(live.begin() + std::ptrdiff_t(i));
       continue;
@@ -86,12 +86,12 @@ TEST(ShelfPacker, PlacesNeverOverlapThroughManyAddsAndRemoves) {
     }
     ASSERT_GE(p->x, 0);
     ASSERT_GE(p->y, 0);
-    ASSERT_LE(p->x + w, kSize);
-    ASSERT_LE(p->y + h, kSize);
+    ASSERT_LE(p->x + w, kWidth);
+    ASSERT_LE(p->y + h, kHeight);
     for (int y = p->y; y < p->y + h; ++y)
       for (int x = p->x; x < p->x + w; ++x) {
-        ASSERT_EQ(owner[size_t(y * kSize + x)], -1) << "overlap at " << x << "," << y;
-        owner[size_t(y * kSize + x)] = step;
+        ASSERT_EQ(owner[size_t(y * kWidth + x)], -1) << "overlap at " << x << "," << y;
+        owner[size_t(y * kWidth + x)] = step;
       }
     live.push_back(*p);
     ++added;
@@ -101,7 +101,9 @@ TEST(ShelfPacker, PlacesNeverOverlapThroughManyAddsAndRemoves) {
   for (const Place& p : live) packer.Remove(p);
   EXPECT_TRUE(packer.Empty());
   EXPECT_EQ(packer.top(), 0);
-  EXPECT_TRUE(packer.Add(kSize, kSize));
+  EXPECT_FALSE(packer.Add(kWidth + 1, 1));
+  EXPECT_FALSE(packer.Add(1, kHeight + 1));
+  EXPECT_TRUE(packer.Add(kWidth, kHeight));
 }
 
 }  // namespace
