@@ -125,8 +125,8 @@ cairo_surface_t* Render(const std::filesystem::path& path, int width, int height
   return surface;
 }
 
-// The surface's pixels as a texture, kept in the cache under `key`; the surface is let go.
-TexturePtr Keep(const RasterKey& key, cairo_surface_t* surface) {
+// The surface's pixels as a texture; the surface is let go.
+TexturePtr Upload(cairo_surface_t* surface) {
   Renderer* renderer = Renderer::Current();
   const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
   TexturePtr texture;
@@ -134,10 +134,14 @@ TexturePtr Keep(const RasterKey& key, cairo_surface_t* surface) {
     texture = renderer->MakeTexture(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface)),
                                     width, height);
   cairo_surface_destroy(surface);
-  if (texture) g_raster_bytes += size_t(width) * size_t(height) * 4;
-  KeepWithinBudget();
-  Rasters()[key] = texture;
   return texture;
+}
+
+// Nine-slices composed at the size of a panel, shared by the panels that draw them and gone with the last: a
+// panel whose size keeps changing (a bar that fills) leaves none behind.
+std::map<RasterKey, std::weak_ptr<Texture>>& Composites() {
+  static std::map<RasterKey, std::weak_ptr<Texture>> composites;
+  return composites;
 }
 }  // namespace
 
@@ -147,7 +151,12 @@ TexturePtr RasterizeSvg(const std::filesystem::path& path, int width, int height
   if (auto it = Rasters().find(key); it != Rasters().end()) return it->second;
   if (!Renderer::Current()) return nullptr;
   cairo_surface_t* surface = Render(path, width, height);
-  return surface ? Keep(key, surface) : nullptr;
+  if (!surface) return nullptr;
+  TexturePtr texture = Upload(surface);
+  if (texture) g_raster_bytes += size_t(width) * size_t(height) * 4;
+  KeepWithinBudget();
+  Rasters()[key] = texture;
+  return texture;
 }
 
 TexturePtr RasterizeSvgSliced(const std::filesystem::path& path, const NineSlice& slice, int width,
@@ -159,7 +168,9 @@ TexturePtr RasterizeSvgSliced(const std::filesystem::path& path, const NineSlice
   const RasterKey key{fmt::format("{}#{}x{}:{},{},{},{}:{},{},{},{}", path.string(), ownW, ownH, b[0], b[1],
                                   b[2], b[3], d[0], d[1], d[2], d[3]),
                       width, height};
-  if (auto it = Rasters().find(key); it != Rasters().end()) return it->second;
+  auto& composites = Composites();
+  if (auto it = composites.find(key); it != composites.end())
+    if (TexturePtr alive = it->second.lock()) return alive;
   if (!Renderer::Current()) return nullptr;
   cairo_surface_t* own = Render(path, ownW, ownH);
   if (!own) return nullptr;
@@ -188,10 +199,16 @@ TexturePtr RasterizeSvgSliced(const std::filesystem::path& path, const NineSlice
   cairo_destroy(cr);
   cairo_surface_destroy(own);
   cairo_surface_flush(surface);
-  return Keep(key, surface);
+  TexturePtr texture = Upload(surface);
+  std::erase_if(composites, [](const auto& entry) { return entry.second.expired(); });
+  composites[key] = texture;
+  return texture;
 }
 
-void ClearSvgCache() { Rasters().clear(); }
+void ClearSvgCache() {
+  Rasters().clear();
+  Composites().clear();
+}
 
 void ReleaseUnusedRasters() {
   auto& rasters = Rasters();

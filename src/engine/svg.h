@@ -22,8 +22,8 @@ struct NineSlice {
   int border[4] = {0, 0, 0, 0};
   int drawnBorder[4] = {0, 0, 0, 0};
 };
-// The picture nine-sliced to width x height pixels (cached): its corners keep their size, its edges and
-// middle stretch, as the slices drawn one by one from its own raster would show it.
+// The picture nine-sliced to width x height pixels (shared while it is drawn): its corners keep their size,
+// its edges and middle stretch, as the slices drawn one by one from its own raster would show it.
 TexturePtr RasterizeSvgSliced(const std::filesystem::path& path, const NineSlice& slice, int width,
                               int height);
 void ClearSvgCache();

@@ -114,5 +114,26 @@ TEST(SlicedArt, AStillPanelIsComposedOnceAndLooksAsItsSlices) {
   Engine::Get().Frame();
 }
 
+// Composed panels are shared by the panels of one size while they draw them, and kept by nothing else: a bar
+// that fills leaves no picture of each size behind.
+TEST(SlicedArt, ComposedPanelsAreSharedAndGoWithTheirLastPanel) {
+  std::string error;
+  HostConfig config;
+  config.headless = true;
+  auto host = Host::Open(config, &error);
+  ASSERT_TRUE(host) << error;
+  const auto path = Sprite::PathOf("ui", "card");
+  const NineSlice slice{120, 120, {28, 28, 28, 28}, {28, 28, 28, 28}};
+  TexturePtr a = RasterizeSvgSliced(path, slice, 200, 90);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->width(), 200);
+  EXPECT_EQ(a->height(), 90);
+  EXPECT_EQ(RasterizeSvgSliced(path, slice, 200, 90), a);
+  EXPECT_NE(RasterizeSvgSliced(path, slice, 202, 90), a);
+  const std::weak_ptr<Texture> held = a;
+  a.reset();
+  EXPECT_TRUE(held.expired());
+}
+
 }  // namespace
 }  // namespace sixfold
