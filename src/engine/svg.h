@@ -21,6 +21,7 @@ struct NineSlice {
   int ownWidth = 0, ownHeight = 0;
   int border[4] = {0, 0, 0, 0};
   int drawnBorder[4] = {0, 0, 0, 0};
+  bool operator==(const NineSlice&) const = default;
 };
 // The picture nine-sliced to width x height pixels (shared while it is drawn): its corners keep their size,
 // its edges and middle stretch, as the slices drawn one by one from its own raster would show it.

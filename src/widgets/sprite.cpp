@@ -136,10 +136,10 @@ void Sprite::DrawSliced(Renderer& renderer, const Vec2 c[4]) {
 // drawn from that.
 const Texture* Sprite::Composed(int width, int height, const NineSlice& slice) {
   constexpr int kStillFrames = 3;
-  if (width == m_slice_w && height == m_slice_h) {
+  if (width == m_slice_w && height == m_slice_h && slice == m_slice) {
     ++m_slice_frames;
   } else {
-    m_slice_w = width, m_slice_h = height, m_slice_frames = 0;
+    m_slice_w = width, m_slice_h = height, m_slice = slice, m_slice_frames = 0;
     m_composed.reset();
   }
   if (m_composed) return m_composed.get();

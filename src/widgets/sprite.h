@@ -67,8 +67,9 @@ class Sprite : public Widget {
   int m_raster_w = 0, m_raster_h = 0;
   RasterPolicy m_policy;
   TexturePtr m_composed;
-  // The size the nine-slice was last drawn at, and the frames since it changed.
+  // The size and slices the nine-slice was last drawn at, and the frames since they changed.
   int m_slice_w = 0, m_slice_h = 0, m_slice_frames = 0;
+  NineSlice m_slice;
 };
 
 }  // namespace sixfold
