@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -128,7 +129,11 @@ void Engine::CollectLive(GameObject* object, std::vector<Component*>& out) {
 void Engine::Frame() {
   ++Time::frameCount;
   m_scene_loaded = false;
-  if (Time::frameCount == m_return_memory_at) ReturnFreeMemory();
+  if (Time::frameCount == m_return_memory_at) {
+    // The art only the last scene drew goes once the new one has drawn what it shares of it.
+    if (std::exchange(m_release_rasters, false)) ReleaseUnusedRasters();
+    ReturnFreeMemory();
+  }
   // Objects are freed only at the end of the frame, so the components gathered here stay valid until then.
   // They are gathered again only when what is live has changed; once it changes during the frame, each is
   // asked again whether it is still active, since an earlier one may have turned it off.
@@ -192,8 +197,9 @@ void Engine::LoadPendingScene() {
     if (!root->m_persistent) doomed.emplace_back(root.get());
   for (auto& weak : doomed)
     if (GameObject* o = weak.Get()) DestroyNow(o);
-  // The art only the last scene drew goes with it; what the next one shares is drawn again.
-  ReleaseUnusedRasters();
+  // The art only the last scenes drew stays until the new one settles, so that what they share (the ground,
+  // the blocks) is not rasterised again; the rasters' budget bounds it when scenes follow each other fast.
+  m_release_rasters = true;
   m_scene = name;
   Guard("scene load", it->second);
   m_scene_loaded = true;

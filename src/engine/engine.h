@@ -99,6 +99,8 @@ class Engine {
   // The frame at which the memory freed by the last scene load and the new scene's first drawing is given
   // back to the system.
   int64_t m_return_memory_at = -1;
+  // Rasters that the last scene drew and the new one may not wait to be let go when the new one settles.
+  bool m_release_rasters = false;
   std::string m_pending_scene;
   bool m_paused = false;
   bool m_quit_requested = false;

@@ -135,5 +135,35 @@ TEST(SlicedArt, ComposedPanelsAreSharedAndGoWithTheirLastPanel) {
   EXPECT_TRUE(held.expired());
 }
 
+// The art that the next scene draws too is not rasterised again; the rest goes once the new scene has
+// settled.
+TEST(SceneArt, SharedArtOutlivesASceneLoadAndTheRestGoesOnceTheNewSceneSettles) {
+  std::string error;
+  HostConfig config;
+  config.headless = true;
+  auto host = Host::Open(config, &error);
+  ASSERT_TRUE(host) << error;
+  const auto card = Sprite::PathOf("ui", "card"), pill = Sprite::PathOf("ui", "pill");
+  Engine::Get().RegisterScene("Art before", [] {});
+  Engine::Get().RegisterScene("Art after",
+                              [] { AddSprite(MakeUiRoot("UI Root"), "Card", "ui", "card", {64, 64}, 1); });
+  Engine::Get().LoadScene("Art before");
+  Engine::Get().Frame();
+  const std::weak_ptr<Texture> shared = RasterizeSvg(card, 64, 64), alone = RasterizeSvg(pill, 64, 32);
+  ASSERT_FALSE(shared.expired());
+  Engine::Get().LoadScene("Art after");
+  for (int frame = 0; frame < 90; ++frame) {
+    Engine::Get().Frame();
+    host->Draw([](Renderer& r) { DrawWidgets(r); });
+    if (frame == 0) {
+      EXPECT_FALSE(alone.expired()) << "kept while the new scene draws its first frames";
+      // The card the new scene draws is the one rasterised before it.
+      EXPECT_EQ(RasterizeSvg(card, 64, 64), shared.lock());
+    }
+  }
+  EXPECT_TRUE(alone.expired());
+  EXPECT_FALSE(shared.expired());
+}
+
 }  // namespace
 }  // namespace sixfold
