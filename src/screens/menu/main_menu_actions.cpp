@@ -33,6 +33,15 @@ bool Succeeded(const QueueObj& result) {
   return result.IsDone() && result.IsError == QueueObj::ERR_TYPE::NONE;
 }
 
+// A failed answer to the test build's nickname tools is logged with the request and shown as the server's
+// message, if it sent one.
+bool PrivateValueFailed(Component* sender, GameObject* parent, QueueObj& result, const std::string& sent) {
+  if (Succeeded(result)) return false;
+  LogError("네트워크 에러 Check_PrivateVal_FOR_TEST: {} [{}]", result.m_netType, sent);
+  if (result.m_msg_receive) STM::I().Default_Event(sender, parent, result.m_netType, *result.m_msg_receive);
+  return true;
+}
+
 // The product's name in Japanese, for the share text.
 constexpr const char* kJapaneseTitle = "シックスフォールド";
 
@@ -224,12 +233,7 @@ Task SceneMain::NickFindTask() {
   const std::string sent = net.LastQueued() ? net.LastQueued()->m_msg_send : "";
   auto result = std::make_shared<QueueObj>();
   co_await net.Receive_Task(sender.get(), result);
-  if (!Succeeded(*result)) {
-    LogError("네트워크 에러 Check_PrivateVal_FOR_TEST: {} [{}]", result->m_netType, sent);
-    if (result->m_msg_receive)
-      STM::I().Default_Event(this, m_PopupParent, result->m_netType, *result->m_msg_receive);
-    co_return;
-  }
+  if (PrivateValueFailed(this, m_PopupParent, *result, sent)) co_return;
   const std::string nick = result->m_msg_receive->NextToken();
   STM::I().PopupYesNo(this, m_PopupParent, "개인변수[닉] 작업 요령",
                       "현재 닉네임 : [" + nick + "]?\n닉네임을 변경할까요?", "CallBack", "ok_닉네임변경_입력",
@@ -250,12 +254,7 @@ Task SceneMain::NickChangeTask(std::string nickname) {
   const std::string sent = net.LastQueued() ? net.LastQueued()->m_msg_send : "";
   auto result = std::make_shared<QueueObj>();
   co_await net.Receive_Task(sender.get(), result);
-  if (!Succeeded(*result)) {
-    LogError("네트워크 에러 Check_PrivateVal_FOR_TEST: {} [{}]", result->m_netType, sent);
-    if (result->m_msg_receive)
-      STM::I().Default_Event(this, m_PopupParent, result->m_netType, *result->m_msg_receive);
-    co_return;
-  }
+  if (PrivateValueFailed(this, m_PopupParent, *result, sent)) co_return;
   STD::I().m_myNick = nickname;
   LogInfo("변경한 닉네임 : {}", nickname);
   STM::I().PopupOk(this, m_PopupParent, "닉네임 변경 완료", "[" + nickname + "]", "", "");
