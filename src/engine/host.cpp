@@ -80,6 +80,7 @@ std::unique_ptr<Host> Host::Open(const HostConfig& config, std::string* error) {
       host->m_renderer->Present();
       host->m_launch_shown_ms = window::WallMs();
     }
+    host->m_renderer->WarmUp();
   }
   host->m_last_counter = SDL_GetPerformanceCounter();
   return host;

@@ -116,6 +116,14 @@ const TexturePtr& Renderer::White() {
   return m_white;
 }
 
+void Renderer::WarmUp() {
+  const Texture* white = White().get();
+  if (!white) return;
+  const Vec2 corners[4] = {{0, 2}, {0, 0}, {2, 0}, {2, 2}};
+  Quad(white, corners, Color::White().WithAlpha(0));
+  Flush();
+}
+
 Renderer::~Renderer() {
   m_white.reset();
   if (s_current == this) s_current = nullptr;

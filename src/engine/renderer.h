@@ -74,6 +74,10 @@ class Renderer {
   static bool FitsOnPage(int width, int height);
   // A white pixel, for untextured triangles; made at its first use, after the launch colour is shown.
   const TexturePtr& White();
+  // Makes the first page and has the driver prepare its drawing of textured triangles (the software driver
+  // compiles its shaders at their first use), which the first frame would otherwise pay for: done while the
+  // launch colour shows. It changes no pixel.
+  void WarmUp();
 
   void Clear(Color color);
   void SetClip(const std::optional<Rect>& windowRect);

@@ -149,6 +149,18 @@ TEST_F(RendererTest, TheClearingIsSparedOnlyUnderAnOpaqueCoverOfTheWholeWindow) 
   EXPECT_EQ(At(32, 32), 0x0000FFu);
 }
 
+// The warm-up at the launch makes the first page and draws, but shows nothing.
+TEST_F(RendererTest, TheWarmUpChangesNoPixel) {
+  const TexturePtr green = Plain(kGreen);
+  r().Clear(Color::Black());
+  Rect(green, 0, 0, 32, 64);
+  r().Present();
+  r().WarmUp();
+  EXPECT_GE(r().pageCount(), 1);
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {31, 1}, {40, 1}})
+    EXPECT_EQ(At(x, y), x < 32 ? 0x00FF00u : 0x000000u) << x << "," << y;
+}
+
 TEST_F(RendererTest, APageGoesWhenNothingLiesOnItAnyMore) {
   const int before = r().pageCount();
   std::vector<TexturePtr> many;

@@ -53,7 +53,7 @@ BackgroundObj* BuildDriftingBackground(GameObject* root) {
   // The cross-fade's two layers: the new one fades in over the old.
   Sprite* old = AddSprite(holder, "Picture", "ui", "background", {720, 1280}, -101);
   Sprite* picture = AddSprite(holder, "Picture", "ui", "background", {720, 1280}, -100);
-  old->rasterScale = picture->rasterScale = 0.25f;
+  old->rasterScale = picture->rasterScale = 0.125f;
   GameObject* hexas = holder->AddChild("Hexagons");
   auto* drift = holder->AddComponent<BackgroundObj>();
   drift->m_BackgroundOld = old;
