@@ -1,4 +1,4 @@
-// Pictures from files: read at the load, or ahead of it on a thread of their own, they draw the same.
+// Pictures from files: drawn with their alpha premultiplied; a file that cannot be read is no picture.
 #include "engine/image.h"
 
 #include <SDL.h>
@@ -64,32 +64,23 @@ class ImageTest : public testing::Test {
   fs::path m_dir;
 };
 
-TEST_F(ImageTest, APictureReadAheadDrawsAsOneReadAtTheLoad) {
-  const fs::path now = WritePicture("now.png"), ahead = WritePicture("ahead.png");
-  PrefetchImage(ahead);
-  PrefetchImage(ahead);  // asked twice, read once
-  const TexturePtr direct = LoadImageTexture(now), prefetched = LoadImageTexture(ahead);
-  ASSERT_TRUE(direct && prefetched);
-  EXPECT_EQ(prefetched->width(), 16);
-  EXPECT_EQ(prefetched->height(), 16);
-  const auto [top, bottom] = Drawn(prefetched);
+TEST_F(ImageTest, APictureDrawsWithItsAlphaPremultiplied) {
+  const TexturePtr t = LoadImageTexture(WritePicture("picture.png"));
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->width(), 16);
+  EXPECT_EQ(t->height(), 16);
+  const auto [top, bottom] = Drawn(t);
   EXPECT_EQ(top, 0xFF0000u);
-  EXPECT_NEAR(int(bottom & 0xFF), 0x80, 1);  // premultiplied: half the blue over black
-  EXPECT_EQ(Drawn(direct), Drawn(prefetched));
-  // The read-ahead pixels went with the load: the file is read again from then on.
-  fs::remove(ahead);
-  EXPECT_FALSE(LoadImageTexture(ahead));
+  EXPECT_NEAR(int(bottom & 0xFF), 0x80, 1);  // half the blue over black
+  EXPECT_EQ(bottom >> 8, 0u);
 }
 
-TEST_F(ImageTest, AMissingOrDamagedPictureReadAheadLoadsAsNothing) {
+TEST_F(ImageTest, AMissingOrDamagedPictureIsNothing) {
   const fs::path damaged = m_dir / "damaged.png";
   {
     std::ofstream(damaged) << "not a picture";
   }
-  for (const fs::path& path : {m_dir / "missing.png", damaged}) {
-    PrefetchImage(path);
-    EXPECT_FALSE(LoadImageTexture(path)) << path;
-  }
+  for (const fs::path& path : {m_dir / "missing.png", damaged}) EXPECT_FALSE(LoadImageTexture(path)) << path;
 }
 
 }  // namespace

@@ -62,10 +62,6 @@ void SceneCi::Awake() {
   if (VideoBackground) VideoBackground->SetActive(!_isShowedIntro);
   if (!_isShowedIntro) G::App()->StartTask(PlayIntro(Weak<SceneCi>(this)));
   GiveNewPlayerHints();
-  // The menu's first frame shows the transition cover and the wallet's gauge: their sheets are read while
-  // this screen shows.
-  AF_STM::I().Prefetch("anim/eyecatch");
-  AF_STM::I().Prefetch("anim/bar");
 }
 
 // A device that has never had an account gets its starting hints once; the upload queue carries them to

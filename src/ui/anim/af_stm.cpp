@@ -38,14 +38,6 @@ TexturePtr AF_STM::GetResource_Texture(AF_SPRITE_ANI& player, const std::string&
   return texture;
 }
 
-void AF_STM::Prefetch(const std::string& path) {
-  const std::string key = AF_SPRITE_DATA::KeyOf(path);
-  if (Dic_Texture.contains(key)) return;
-  const fs::path file = FindAsset(AF_SPRITE_DATA::SheetPath(key));
-  std::error_code ec;
-  if (fs::is_regular_file(file, ec)) PrefetchImage(file);
-}
-
 void AF_STM::Resource_Clear() {
   Dic_Sprite.clear();
   Dic_Texture.clear();

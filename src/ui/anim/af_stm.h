@@ -21,8 +21,6 @@ class AF_STM {
   SpriteDataPtr GetResource_Sprite(AF_SPRITE_ANI& player, const std::string& path);
   // The sheet picture at the path; a missing one is kept as an empty entry and looked for again next time.
   TexturePtr GetResource_Texture(AF_SPRITE_ANI& player, const std::string& path);
-  // Starts reading the sheet picture at the path ahead of a screen that will show it.
-  void Prefetch(const std::string& path);
   void Resource_Clear();
   bool Resource_Remove(const AF_SPRITE_ANI& player);
 
