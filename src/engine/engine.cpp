@@ -152,11 +152,11 @@ void Engine::Frame() {
       Guard("Start", [c] { c->Start(); });
       if (!stillLive(c)) continue;
     }
-    Guard("Update", [c] { c->Update(); });
+    if (c->m_updates) Guard("Update", [c] { c->Update(); });
   }
   tasks::ResumeFrame();
   for (Component* c : m_live)
-    if (c->m_started && stillLive(c)) Guard("LateUpdate", [c] { c->LateUpdate(); });
+    if (c->m_late_updates && c->m_started && stillLive(c)) Guard("LateUpdate", [c] { c->LateUpdate(); });
   tasks::ResumeEndOfFrame();
 
   // The end of the frame: destruction, a scene load, then whatever waits for the end (saving).

@@ -59,7 +59,6 @@ GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
   m_children.push_back(std::move(child));
   const bool now = raw->ActiveInHierarchy();
   if (was != now) raw->ActivationChanged(now);
-  raw->NotifyParentChanged();
   return raw;
 }
 
@@ -105,7 +104,6 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   }
   const bool now = ActiveInHierarchy();
   if (was != now) ActivationChanged(now);
-  NotifyParentChanged();
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
@@ -189,11 +187,6 @@ void GameObject::ActivationChanged(bool nowActive) {
   for (auto& weak : children)
     if (GameObject* child = weak.Get(); child && child->m_active && child->m_parent == this)
       child->ActivationChanged(nowActive);
-}
-
-void GameObject::NotifyParentChanged() {
-  for (const auto& c : m_components) Engine::Guard("OnParentChanged", [&] { c->OnParentChanged(); });
-  for (const auto& child : m_children) child->NotifyParentChanged();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/handle.h"
@@ -43,8 +44,6 @@ class Component : public Object {
   virtual void OnDestroy() {}
   // A message by method name (SendMessage); answers whether the component has that method.
   virtual bool OnMessage(std::string_view method, std::string_view argument) { return false; }
-  // Told when an ancestor changed, so that widgets find their panel again.
-  virtual void OnParentChanged() {}
   // Screens, popups and managers name their class, so that tools can tell which are on screen.
   virtual const char* ControllerName() const { return nullptr; }
   // Marks a class above the engine gives itself, for a quick test of kind in loops over every component.
@@ -57,6 +56,8 @@ class Component : public Object {
   friend class GameObject;
   friend class Engine;
   GameObject* m_object = nullptr;
+  // Whether its class has a step of its own each frame: the engine calls no step that does nothing.
+  bool m_updates = true, m_late_updates = true;
   bool m_enabled = true;
   bool m_awoken = false;
   bool m_started = false;
@@ -119,6 +120,8 @@ class GameObject : public Object {
   T* AddComponent(A&&... args) {
     auto component = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = component.get();
+    raw->m_updates = DeclaresUpdate<T>();
+    raw->m_late_updates = DeclaresLateUpdate<T>();
     Attach(std::move(component));
     return raw;
   }
@@ -164,14 +167,31 @@ class GameObject : public Object {
   // Changes whenever any transform anywhere changes: what is derived from transforms may be kept until then.
   static uint64_t MovesStamp() { return s_moves; }
   static uint64_t StructureStamp() { return s_structure; }
+  // Has everything gathered by the structure (the live components, the widgets' panels) gathered again.
+  static void StructureChanged() { ++s_structure; }
 
   // Engine internals.
   void Attach(std::unique_ptr<Component> component);
   void ActivationChanged(bool nowActive);
-  void NotifyParentChanged();
   std::unique_ptr<GameObject> Detach();
 
  private:
+  // Whether the class, or one between it and Component, has a step of its own (a step it cannot be asked
+  // about counts as its own).
+  template <typename T>
+  static constexpr bool DeclaresUpdate() {
+    if constexpr (requires { &T::Update; })
+      return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    else
+      return true;
+  }
+  template <typename T>
+  static constexpr bool DeclaresLateUpdate() {
+    if constexpr (requires { &T::LateUpdate; })
+      return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    else
+      return true;
+  }
   friend class Engine;
   friend class Component;
   std::string m_name;

@@ -22,8 +22,12 @@ Panel* PanelAbove(GameObject* object) {
 }
 
 Panel* Panel::ParentPanel() const {
-  GameObject* above = gameObject()->parent();
-  return above ? PanelAbove(above) : nullptr;
+  if (m_parent_stamp != GameObject::StructureStamp()) {
+    GameObject* above = gameObject()->parent();
+    m_parent_panel = above ? PanelAbove(above) : nullptr;
+    m_parent_stamp = GameObject::StructureStamp();
+  }
+  return m_parent_panel;
 }
 
 float Panel::FinalAlpha() const {
@@ -49,7 +53,10 @@ bool Panel::Visible(Vec3 world) const {
 }
 
 Panel* Widget::panel() {
-  if (!m_panel) m_panel = PanelAbove(gameObject());
+  if (m_panel_stamp != GameObject::StructureStamp()) {
+    m_panel = PanelAbove(gameObject());
+    m_panel_stamp = GameObject::StructureStamp();
+  }
   return m_panel;
 }
 

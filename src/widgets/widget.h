@@ -23,12 +23,17 @@ class Panel : public Component {
   Rect clipRect{-360, -640, 720, 1280};  // local layout units
   Vec2 clipOffset{0, 0};                 // moved by scroll views
 
+  // The nearest panel above this one's object (found again once the scene's structure changes).
   Panel* ParentPanel() const;
   float FinalAlpha() const;
   // The clip in window pixels, intersected with every clipping panel above; none when nothing clips.
   std::optional<Rect> WindowClip() const;
   // Whether a world point is visible through this panel's clips.
   bool Visible(Vec3 world) const;
+
+ private:
+  mutable Panel* m_parent_panel = nullptr;
+  mutable uint64_t m_parent_stamp = 0;
 };
 
 // When a picture that is drawn at a changing size (a popup scaling in, a pulse) is made again: at once when
@@ -54,7 +59,7 @@ class Widget : public Component {
   Pivot pivot = Pivot::Center;
   Color color = Color::White();
 
-  void OnParentChanged() override { m_panel = nullptr; }
+  // The nearest panel on its object or above (found again once the scene's structure changes).
   Panel* panel();
   float alpha() const { return color.a; }
   void SetAlpha(float a) { color.a = a; }
@@ -74,6 +79,7 @@ class Widget : public Component {
 
  private:
   Panel* m_panel = nullptr;
+  uint64_t m_panel_stamp = 0;
 };
 
 // The object's first panel, or none.

@@ -61,6 +61,28 @@ TEST(Engine, ComponentCallsComeInTheirOrder) {
   EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "a.OnResume"), 1);
 }
 
+// The engine calls no step a class does not have; a step had from a class between it and Component, or
+// one the engine cannot see (a private one), is called every frame.
+class Stepping : public Component {
+ public:
+  void Update() override { g_calls.push_back("update"); }
+};
+class SteppingByItsBase : public Stepping {};
+class SteppingPrivately : public Component {
+  void LateUpdate() override { g_calls.push_back("late"); }
+};
+
+TEST(Engine, EveryStepAClassHasIsCalledWhereverItComesFrom) {
+  g_calls.clear();
+  GameObject* o = Engine::Get().CreateRoot("Steps");
+  o->AddComponent<SteppingByItsBase>();
+  o->AddComponent<SteppingPrivately>();
+  Step(2);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"update", "late", "update", "late"}));
+  o->Destroy();
+  Step();
+}
+
 // Turns another component's object off in its own update, as a popup closing a sibling does.
 class Switcher : public Component {
  public:

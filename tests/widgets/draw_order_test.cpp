@@ -52,5 +52,29 @@ TEST(DrawOrder, FollowsDepthsAndWhatIsLiveFromFrameToFrame) {
   Engine::Get().Frame();
 }
 
+// A panel's alpha reaches every widget below it, whenever the panel came and wherever the widget moved.
+TEST(DrawOrder, WidgetsFollowThePanelsAboveThemAsTheyComeAndAsTheyMove) {
+  std::string error;
+  HostConfig config;
+  config.headless = true;
+  auto host = Host::Open(config, &error);
+  ASSERT_TRUE(host) << error;
+  GameObject* root = MakeUiRoot("UI Root");
+  GameObject* group = root->AddChild("Group");
+  Sprite* red = AddSprite(group, "Red", "ui", "white", {200, 200}, 1, Color::Hex(0xFF0000));
+  EXPECT_FLOAT_EQ(red->FinalAlpha(), 1);
+  auto* faded = group->AddComponent<Panel>();
+  faded->alpha = 0.5f;
+  EXPECT_FLOAT_EQ(red->FinalAlpha(), 0.5f) << "a panel added above after the widget was drawn";
+  GameObject* inner = group->AddChild("Inner");
+  inner->AddComponent<Panel>()->alpha = 0.5f;
+  red->gameObject()->SetParent(inner);
+  EXPECT_FLOAT_EQ(red->FinalAlpha(), 0.25f) << "moved below a second panel";
+  inner->SetParent(root);
+  EXPECT_FLOAT_EQ(red->FinalAlpha(), 0.5f) << "its panel moved out from under the first";
+  root->Destroy();
+  Engine::Get().Frame();
+}
+
 }  // namespace
 }  // namespace sixfold

@@ -39,7 +39,8 @@ float BoundHeight(GameObject* o) {
 }  // namespace
 
 void GameManager::ForceRefreshPanels(GameObject* target) {
-  if (target) target->NotifyParentChanged();
+  // The widgets find their panels again at their next draw.
+  if (target) GameObject::StructureChanged();
 }
 
 void GameManager::OnFieldBlockDown(int pieceId) {
