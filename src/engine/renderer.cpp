@@ -215,6 +215,14 @@ void Renderer::Rehearse(const std::function<void(Renderer&)>& paint) {
 
 void Renderer::SetClip(const std::optional<Rect>& r) { m_clip = r; }
 
+bool Renderer::Shows(const Vec2* corners, int count) const {
+  Vec2 low = corners[0], high = corners[0];
+  for (int i = 1; i < count; ++i) low = glm::min(low, corners[i]), high = glm::max(high, corners[i]);
+  Rect area{0, 0, float(m_width), float(m_height)};
+  if (m_clip) area = area.Intersect(*m_clip);
+  return low.x < area.x + area.w && high.x > area.x && low.y < area.y + area.h && high.y > area.y;
+}
+
 void Renderer::Triangles(const Texture* texture, const Vertex* v, int count, const int* indices,
                          int indexCount) {
   if (count <= 0 || indexCount <= 0) return;

@@ -81,6 +81,9 @@ class Renderer {
 
   void Clear(Color color);
   void SetClip(const std::optional<Rect>& windowRect);
+  // Whether anything drawn within these corners (window pixels) can show: inside the window and the clip.
+  // What cannot is neither drawn nor worth rasterising.
+  bool Shows(const Vec2* corners, int count) const;
   void Triangles(const Texture* texture, const Vertex* vertices, int count, const int* indices,
                  int indexCount);
   void Quad(const Texture* texture, const Vec2 corners[4], Color color, Rect uv = {0, 0, 1, 1});

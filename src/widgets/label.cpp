@@ -70,11 +70,19 @@ void Label::Layout(bool stretchAllowed) {
 
 void Label::Draw(Renderer& renderer) {
   if (m_text.empty()) return;
-  Layout(true);
-  if (!m_image.texture) return;
-  // Place the text picture inside the box by the alignment, centred vertically.
   Vec2 c[4];
   WindowCorners(c);
+  // Text that cannot show (scrolled out of its list, on a page beside the window) is not laid out yet. It may
+  // spill past its box: only a box well away from the window and the clip is passed over.
+  const Vec2 middle = (c[0] + c[2]) * 0.5f;
+  const Vec2 around[4] = {middle + (c[0] - middle) * 2.f, middle + (c[1] - middle) * 2.f,
+                          middle + (c[2] - middle) * 2.f, middle + (c[3] - middle) * 2.f};
+  if (!renderer.Shows(around, 4)) return;
+  const Vec2 laidOut = size;
+  Layout(true);
+  if (!m_image.texture) return;
+  if (size != laidOut) WindowCorners(c);
+  // Place the text picture inside the box by the alignment, centred vertically.
   const Vec2 right = glm::normalize(c[3] - c[0]), up = glm::normalize(c[1] - c[0]);
   const float boxW = glm::length(c[3] - c[0]), boxH = glm::length(c[1] - c[0]);
   // Drawn at the scale it was laid out for, or stretched to the scale of now while it changes.

@@ -1,6 +1,8 @@
 #include "widgets/layout.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 #include "widgets/button.h"
 #include "widgets/label.h"
@@ -110,12 +112,22 @@ Button* AddButton(GameObject* parent, const std::string& name, theme::ButtonStyl
   return b;
 }
 
+std::function<Vec2()> MeasuredOnce(std::function<Vec2()> measure) {
+  auto kept = std::make_shared<std::optional<Vec2>>();
+  return [kept, measure = std::move(measure)] {
+    if (!*kept) *kept = measure ? measure() : Vec2(0, 0);
+    return **kept;
+  };
+}
+
 namespace ui {
 namespace {
 
 Node Leaf(std::string name, std::function<Vec2()> measure, std::function<GameObject*(BuildContext&)> build) {
-  return Node{std::move(name), std::move(measure), std::move(build)};
+  return Node{std::move(name), MeasuredOnce(std::move(measure)), std::move(build)};
 }
+
+using Children = std::shared_ptr<const std::vector<Node>>;
 
 }  // namespace
 
@@ -196,85 +208,91 @@ Node Space(float height) {
       [](BuildContext& ctx) { return ctx.parent->AddChild("Space"); });
 }
 
-Node Column(std::vector<Node> children, float gap) {
-  auto measure = [children, gap] {
+Node Column(std::vector<Node> nodes, float gap) {
+  const Children children = std::make_shared<const std::vector<Node>>(std::move(nodes));
+  auto measure = MeasuredOnce([children, gap] {
     Vec2 total{0, 0};
-    for (const Node& c : children) {
+    for (const Node& c : *children) {
       const Vec2 s = c.Size();
       total.x = std::max(total.x, s.x);
       total.y += s.y;
     }
-    total.y += gap * float(children.empty() ? 0 : children.size() - 1);
+    total.y += gap * float(children->empty() ? 0 : children->size() - 1);
     return total;
-  };
-  return Leaf("Column", measure, [children, gap, measure](BuildContext& ctx) {
-    GameObject* column = ctx.parent->AddChild("Column");
-    BuildContext inner{column, ctx.depth};
-    float y = measure().y / 2;
-    for (const Node& c : children) {
-      const Vec2 s = c.Size();
-      GameObject* o = c.build(inner);
-      if (o) o->SetLocalPosition(o->localPosition() + Vec3(0, y - s.y / 2, 0));
-      y -= s.y + gap;
-    }
-    ctx.depth = inner.depth;
-    return column;
   });
+  return Node{"Column", measure, [children, gap, measure](BuildContext& ctx) {
+                GameObject* column = ctx.parent->AddChild("Column");
+                BuildContext inner{column, ctx.depth};
+                float y = measure().y / 2;
+                for (const Node& c : *children) {
+                  const Vec2 s = c.Size();
+                  GameObject* o = c.build(inner);
+                  if (o) o->SetLocalPosition(o->localPosition() + Vec3(0, y - s.y / 2, 0));
+                  y -= s.y + gap;
+                }
+                ctx.depth = inner.depth;
+                return column;
+              }};
 }
 
-Node Row(std::vector<Node> children, float gap) {
-  auto measure = [children, gap] {
+Node Row(std::vector<Node> nodes, float gap) {
+  const Children children = std::make_shared<const std::vector<Node>>(std::move(nodes));
+  auto measure = MeasuredOnce([children, gap] {
     Vec2 total{0, 0};
-    for (const Node& c : children) {
+    for (const Node& c : *children) {
       const Vec2 s = c.Size();
       total.y = std::max(total.y, s.y);
       total.x += s.x;
     }
-    total.x += gap * float(children.empty() ? 0 : children.size() - 1);
+    total.x += gap * float(children->empty() ? 0 : children->size() - 1);
     return total;
-  };
-  return Leaf("Row", measure, [children, gap, measure](BuildContext& ctx) {
-    GameObject* row = ctx.parent->AddChild("Row");
-    BuildContext inner{row, ctx.depth};
-    float x = -measure().x / 2;
-    for (const Node& c : children) {
-      const Vec2 s = c.Size();
-      GameObject* o = c.build(inner);
-      if (o) o->SetLocalPosition(o->localPosition() + Vec3(x + s.x / 2, 0, 0));
-      x += s.x + gap;
-    }
-    ctx.depth = inner.depth;
-    return row;
   });
+  return Node{"Row", measure, [children, gap, measure](BuildContext& ctx) {
+                GameObject* row = ctx.parent->AddChild("Row");
+                BuildContext inner{row, ctx.depth};
+                float x = -measure().x / 2;
+                for (const Node& c : *children) {
+                  const Vec2 s = c.Size();
+                  GameObject* o = c.build(inner);
+                  if (o) o->SetLocalPosition(o->localPosition() + Vec3(x + s.x / 2, 0, 0));
+                  x += s.x + gap;
+                }
+                ctx.depth = inner.depth;
+                return row;
+              }};
 }
 
-Node Stack(std::vector<Node> children) {
-  auto measure = [children] {
-    Vec2 total{0, 0};
-    for (const Node& c : children) total = glm::max(total, c.Size());
-    return total;
-  };
-  return Leaf("Stack", measure, [children](BuildContext& ctx) {
-    GameObject* stack = ctx.parent->AddChild("Stack");
-    BuildContext inner{stack, ctx.depth};
-    for (const Node& c : children) c.build(inner);
-    ctx.depth = inner.depth;
-    return stack;
-  });
+Node Stack(std::vector<Node> nodes) {
+  const Children children = std::make_shared<const std::vector<Node>>(std::move(nodes));
+  return Leaf(
+      "Stack",
+      [children] {
+        Vec2 total{0, 0};
+        for (const Node& c : *children) total = glm::max(total, c.Size());
+        return total;
+      },
+      [children](BuildContext& ctx) {
+        GameObject* stack = ctx.parent->AddChild("Stack");
+        BuildContext inner{stack, ctx.depth};
+        for (const Node& c : *children) c.build(inner);
+        ctx.depth = inner.depth;
+        return stack;
+      });
 }
 
-Node Card(Node content, Vec2 padding) {
-  auto measure = [content, padding] { return content.Size() + padding * 2.f; };
-  return Leaf("Card", measure, [content, measure](BuildContext& ctx) {
-    GameObject* card = ctx.parent->AddChild("Card");
-    Sprite* back = AddSprite(card, "Background", "ui", "card", measure(), ctx.depth++);
-    back->type = Sprite::Type::Sliced;
-    for (float& b : back->border) b = 36;
-    BuildContext inner{card, ctx.depth};
-    content.build(inner);
-    ctx.depth = inner.depth;
-    return card;
-  });
+Node Card(Node node, Vec2 padding) {
+  const auto content = std::make_shared<const Node>(std::move(node));
+  auto measure = MeasuredOnce([content, padding] { return content->Size() + padding * 2.f; });
+  return Node{"Card", measure, [content, measure](BuildContext& ctx) {
+                GameObject* card = ctx.parent->AddChild("Card");
+                Sprite* back = AddSprite(card, "Background", "ui", "card", measure(), ctx.depth++);
+                back->type = Sprite::Type::Sliced;
+                for (float& b : back->border) b = 36;
+                BuildContext inner{card, ctx.depth};
+                content->build(inner);
+                ctx.depth = inner.depth;
+                return card;
+              }};
 }
 
 }  // namespace ui

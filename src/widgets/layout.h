@@ -1,7 +1,9 @@
 // Layouts as expressions that read like the screen:
 //   Column({Title("Options"), Row({Btn(Style::Secondary, "Sound", HANDLER(Toggle)) >> m_sound, ...})})
 // A node measures itself from its content and the theme, then builds its objects under a parent; `>>` binds
-// the component a node made to a member, checked by the compiler.
+// the component a node made to a member, checked by the compiler. Containers share their children between
+// measuring and building, and a node made by these builders measures itself once (`MeasuredOnce`): a dialog
+// of rows of rows would otherwise copy and measure its leaves, text among them, once for every level above.
 #pragma once
 
 #include <functional>
@@ -38,6 +40,9 @@ struct Node {
   }
   Node At(Vec2 offset) &&;
 };
+
+// The measure, asked once and then remembered by every copy of the node.
+std::function<Vec2()> MeasuredOnce(std::function<Vec2()> measure);
 
 // Binds the component of type C on the node's object.
 template <typename C>

@@ -76,6 +76,8 @@ void Sprite::Draw(Renderer& renderer) {
   if (m_name.empty()) return;
   Vec2 corners[4];
   WindowCorners(corners);
+  // Art that cannot show (scrolled out of its list, on a page beside the window) is not rasterised yet.
+  if (!renderer.Shows(corners, 4)) return;
   if (flipX) std::swap(corners[0], corners[3]), std::swap(corners[1], corners[2]);
   if (type == Type::Sliced) return DrawSliced(renderer, corners);
   if (type == Type::Filled && fillAmount < 1) return DrawFilled(renderer, corners);

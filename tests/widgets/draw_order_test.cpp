@@ -4,6 +4,8 @@
 
 #include "engine/engine.h"
 #include "engine/host.h"
+#include "engine/text.h"
+#include "widgets/label.h"
 #include "widgets/layout.h"
 #include "widgets/sprite.h"
 #include "widgets/ui_root.h"
@@ -72,6 +74,38 @@ TEST(DrawOrder, WidgetsFollowThePanelsAboveThemAsTheyComeAndAsTheyMove) {
   EXPECT_FLOAT_EQ(red->FinalAlpha(), 0.25f) << "moved below a second panel";
   inner->SetParent(root);
   EXPECT_FLOAT_EQ(red->FinalAlpha(), 0.5f) << "its panel moved out from under the first";
+  root->Destroy();
+  Engine::Get().Frame();
+}
+
+// Text that cannot show, beside the window or outside its list's clip, is not laid out until it can.
+TEST(DrawOrder, TextIsLaidOutOnlyOnceItCanShow) {
+  std::string error;
+  HostConfig config;
+  config.headless = true;
+  auto host = Host::Open(config, &error);
+  ASSERT_TRUE(host) << error;
+  GameObject* root = MakeUiRoot("UI Root");
+  GameObject* list = root->AddChild("List");
+  auto* clip = list->AddComponent<Panel>();
+  clip->clipping = true;
+  clip->clipRect = {-300, -100, 600, 200};
+  Label* beside = AddLabel(root, "Beside", "Beside the window", 40, Color::White(), {400, 60}, 1);
+  beside->gameObject()->SetLocalPosition(2000, 0);
+  Label* below = AddLabel(list, "Below", "Below the list's edge", 40, Color::White(), {400, 60}, 1);
+  below->gameObject()->SetLocalPosition(0, -400);
+  const auto frame = [&] {
+    const int before = TextLayoutCount();
+    Engine::Get().Frame();
+    host->Draw([](Renderer& r) { DrawWidgets(r); });
+    return TextLayoutCount() - before;
+  };
+  EXPECT_EQ(frame(), 0);
+  below->gameObject()->SetLocalPosition(0, 0);  // scrolled into the list's view
+  EXPECT_GT(frame(), 0);
+  beside->gameObject()->SetLocalPosition(0, 300);
+  EXPECT_GT(frame(), 0);
+  EXPECT_EQ(frame(), 0) << "a steady frame lays out nothing";
   root->Destroy();
   Engine::Get().Frame();
 }

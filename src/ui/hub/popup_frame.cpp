@@ -1,5 +1,7 @@
 #include "ui/hub/popup_frame.h"
 
+#include <memory>
+
 #include "engine/engine.h"
 #include "widgets/button.h"
 #include "widgets/label.h"
@@ -44,12 +46,13 @@ std::unique_ptr<GameObject> MakePopupFrame(const std::string& name, PopupControl
 
 namespace ui {
 
-Node Dialog(std::string title, Node content, float width) {
+Node Dialog(std::string title, Node body, float width) {
   const float pad = 48, ribbon = 96;
-  auto measure = [content, width, pad, ribbon] {
-    const Vec2 c = content.Size();
+  const auto content = std::make_shared<const Node>(std::move(body));
+  auto measure = MeasuredOnce([content, width, pad, ribbon] {
+    const Vec2 c = content->Size();
     return Vec2(std::max(width, c.x + pad * 2), c.y + pad * 2 + ribbon / 2 + 24);
-  };
+  });
   return Node{"Dialog", measure, [=](BuildContext& ctx) {
                 const Vec2 size = measure();
                 GameObject* dialog = ctx.parent->AddChild("Dialog");
@@ -67,8 +70,8 @@ Node Dialog(std::string title, Node content, float width) {
                 t->outline = 2, t->outlineColor = Color::Hex(0xC83A52);
                 t->gameObject()->SetLocalPosition(0, 4);
                 BuildContext inner{dialog, ctx.depth};
-                GameObject* body = content.build(inner);
-                if (body) body->SetLocalPosition(0, -ribbon / 4 - 12);
+                GameObject* built = content->build(inner);
+                if (built) built->SetLocalPosition(0, -ribbon / 4 - 12);
                 ctx.depth = inner.depth;
                 return dialog;
               }};
