@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Measures the game in a real window under Xvfb against the bare program that only clears and presents the same
 # window: the first picture, the menu's readiness for a touch, the resident memory on the menu, the processor
-# time of a frame on the menu beyond the bare program's (the game's own work), and the processor used while the
-# window is hidden.
+# time of a frame on the menu beyond the bare program's (the game's own work), the longest frame at the start and
+# while screens open, and the processor used while the window is hidden.
 # Usage: tools/measure/measure.sh [BUILD_DIR]   (default build/release; build it first with ./play or cmake)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -67,6 +67,28 @@ for run in 1 2 3; do
   (( ready < best_ready )) && best_ready=$ready
   rounds+=("$(awk "BEGIN{printf \"%.3f\", $(field cpu_median_ms "$work/game$run.json")-$(field cpu_median_ms "$work/bare$run.json")}") $run")
 done
+# A fourth start opens screens by the pointer, as a player would: the options, the shop, the skins, the goals,
+# the mail, the daily quests and the ranking game (each closed with the back key), then the chapters. Its longest
+# frame is that of a screen opening for the first time.
+start_screens() {
+  SIXFOLD_TIMINGS="$work/screens.json" "$bin/sixfold" --data-dir "$work/data" 2>"$work/screens.log" &
+  game=$!
+  pids+=($game)
+  sleep 4
+  wid=$(xdotool search --name '^Sixfold$' | head -1)
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  # x and y in the menu's layout of 720 by 1280
+  for place in "650 65" "108 1080" "234 1080" "360 1080" "486 1080" "232 893" "488 893" "360 735"; do
+    read -r x y <<<"$place"
+    xdotool mousemove $((X + WIDTH * x / 720)) $((Y + HEIGHT * y / 1280)) click 1
+    sleep 2.5
+    [ "$place" = "360 735" ] || { xdotool key Escape; sleep 1.5; }
+  done
+  kill -TERM "$game"
+  wait "$game" || true
+}
+start_screens
+
 middle=$(printf '%s\n' "${rounds[@]}" | sort -n | sed -n 2p | cut -d' ' -f2)
 all_own=$(printf '%s\n' "${rounds[@]}" | sort -n | cut -d' ' -f1 | tr '\n' ' ')
 json=$work/game$middle.json
@@ -82,6 +104,6 @@ resident memory on the menu: $(( $(field menu_rss_kib "$json") / 1024 )) MiB (ba
 processor time of a frame on the menu: median $(field cpu_median_ms "$json") ms, 99th percentile $(field cpu_p99_ms "$json") ms over $(field frames "$json") frames (bare program ${bare_cpu} ms)
   of which the engine's step $(field update_median_ms "$json") ms, the widgets' drawing $(field paint_median_ms "$json") ms, the driver $(field driver_median_ms "$json") ms, the hand-over to the display $(field present_median_ms "$json") ms (medians)
 own work per frame on the menu (beyond the bare program's frame, in the middle of the rounds ${all_own}ms): median $(awk "BEGIN{printf \"%.3f\", $(field cpu_median_ms "$json")-$bare_cpu}") ms, 99th percentile $(awk "BEGIN{printf \"%.3f\", $(field cpu_p99_ms "$json")-$bare_cpu}") ms
-longest frame of the three starts: ${longest} ms of wall time, ${over50} frames over 50 ms; overdraw $(field overdraw_median "$json"); $(field driver_calls_median "$json") draw calls to the driver, $(field texture_pages "$json") texture pages
+longest frame of the three starts: ${longest} ms of wall time, ${over50} frames over 50 ms; opening eight screens: $(field wall_max_ms "$work/screens.json") ms, $(field frames_over_50ms "$work/screens.json") frames over 50 ms; overdraw $(field overdraw_median "$json"); $(field driver_calls_median "$json") draw calls to the driver, $(field texture_pages "$json") texture pages
 processor while hidden: $(awk "BEGIN{printf \"%.2f\", 100*$paused_ticks/$ticks/5}") % of a core
 REPORT
