@@ -190,13 +190,18 @@ int Game::Main(int argc, char** argv) {
   }
   const std::unique_ptr<Timings> timings = Timings::FromEnvironment();
   using Clock = std::chrono::steady_clock;
-  for (;;) {
+  // The parts of one frame in four are timed: each reading of the processor time is a call to the system,
+  // which the bare program's frames do not make, and the untimed frames give the whole frame's figures.
+  constexpr int64_t kTimedEvery = 4;
+  for (int64_t n = 0;; ++n) {
     const Clock::time_point start = Clock::now();
     const double cpuStart = timings ? Timings::ThreadCpuSeconds() : 0;
+    const bool timed = timings && n % kTimedEvery == 0;
     if (!game.Frame()) break;
-    const double updated = timings ? Timings::ThreadCpuSeconds() : 0;
+    const double updated = timed ? Timings::ThreadCpuSeconds() : 0;
     // The frame that built a scene shows the last picture (the transition's cover) once more.
     const bool drawn = !game.Paused() && !Engine::Get().SceneLoadedThisFrame();
+    if (timed && drawn) game.host().TimeNextDraw();
     if (drawn) game.Draw();
     if (timings && !game.Paused()) {
       const Renderer& renderer = game.host().renderer();
@@ -205,8 +210,10 @@ int Game::Main(int argc, char** argv) {
       Timings::Frame frame;
       frame.cpuSeconds = Timings::ThreadCpuSeconds() - cpuStart;
       frame.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-      frame.update = updated - cpuStart;
-      if (drawn) frame.paint = cost.paint, frame.driver = cost.driver, frame.present = cost.present;
+      frame.timed = timed && (!drawn || cost.timed);
+      if (timed) frame.update = updated - cpuStart;
+      if (drawn && cost.timed)
+        frame.paint = cost.paint, frame.driver = cost.driver, frame.present = cost.present;
       frame.overdraw = area > 0 ? renderer.pixelsCovered / area : 0;
       frame.driverCalls = renderer.driverCalls;
       frame.texturePages = renderer.pageCount();

@@ -55,10 +55,10 @@ void Timings::Poll(bool menuReady) {
 void Timings::Write() const {
   // The figure at a quantile of all frames, in milliseconds where it is a time.
   // The steady frames are those on the menu once it takes a touch; the longest frames are sought in all.
-  const auto at = [this](auto field, double q, double scale = 1000.0, bool all = false) {
+  const auto at = [this](auto field, double q, double scale = 1000.0, bool all = false, bool timed = false) {
     std::vector<double> sorted;
     for (const Frame& f : m_frames)
-      if (all || f.onMenu) sorted.push_back(double(field(f)) * scale);
+      if ((all || f.onMenu) && (!timed || f.timed)) sorted.push_back(double(field(f)) * scale);
     std::sort(sorted.begin(), sorted.end());
     return sorted.empty() ? 0.0 : sorted[size_t(q * double(sorted.size() - 1))];
   };
@@ -80,9 +80,11 @@ void Timings::Write() const {
       at([](const Frame& f) { return f.overdraw; }, 0.5, 1),
       at([](const Frame& f) { return f.driverCalls; }, 0.5, 1),
       m_frames.empty() ? 0 : m_frames.back().texturePages, at(cpu, 0.5), at(cpu, 0.99),
-      at([](const Frame& f) { return f.update; }, 0.5), at([](const Frame& f) { return f.paint; }, 0.5),
-      at([](const Frame& f) { return f.driver; }, 0.5), at([](const Frame& f) { return f.present; }, 0.5),
-      at(wall, 0.5), at(wall, 1.0, 1000.0, true), slow);
+      at([](const Frame& f) { return f.update; }, 0.5, 1000.0, false, true),
+      at([](const Frame& f) { return f.paint; }, 0.5, 1000.0, false, true),
+      at([](const Frame& f) { return f.driver; }, 0.5, 1000.0, false, true),
+      at([](const Frame& f) { return f.present; }, 0.5, 1000.0, false, true), at(wall, 0.5),
+      at(wall, 1.0, 1000.0, true), slow);
   if (!WriteFileAtomic(m_path, json)) LogWarning("timings: cannot write {}", m_path);
 }
 

@@ -25,8 +25,10 @@ class Timings {
   // One frame's figures.
   struct Frame {
     double cpuSeconds = 0, wallSeconds = 0;
-    // The processor seconds of its parts: the engine's step (events, updates, tasks), the widgets' drawing,
-    // handing the draws to the driver, and the hand-over to the display.
+    // The processor seconds of its parts, in the frames whose parts were timed: the engine's step (events,
+    // updates, tasks), the widgets' drawing, handing the draws to the driver, and the hand-over to the
+    // display.
+    bool timed = false;
     double update = 0, paint = 0, driver = 0, present = 0;
     double overdraw = 0;  // the pixels covered over the window's pixels
     int driverCalls = 0, texturePages = 0;

@@ -164,6 +164,13 @@ double ThreadCpuSeconds() {
 }  // namespace
 
 void Host::Draw(const std::function<void(Renderer&)>& paint) {
+  if (!std::exchange(m_time_draw, false)) {
+    m_renderer->Clear(Color::Black());
+    paint(*m_renderer);
+    m_renderer->Present();
+    m_draw_cost = {};
+    return;
+  }
   const double start = ThreadCpuSeconds();
   m_renderer->Clear(Color::Black());
   paint(*m_renderer);
@@ -171,7 +178,7 @@ void Host::Draw(const std::function<void(Renderer&)>& paint) {
   m_renderer->Flush();
   const double handed = ThreadCpuSeconds();
   m_renderer->Present();
-  m_draw_cost = {painted - start, handed - painted, ThreadCpuSeconds() - handed};
+  m_draw_cost = {true, painted - start, handed - painted, ThreadCpuSeconds() - handed};
 }
 
 bool Host::SavePng(const std::string& path) {

@@ -45,11 +45,14 @@ class Host {
   void Tick(double virtualSeconds = 1.0 / 60.0);
   // Draws a frame with the given painter and shows it.
   void Draw(const std::function<void(Renderer&)>& paint);
-  // The processor seconds of the last Draw's parts: the painter (gathering the draws), handing them to the
-  // driver, and the hand-over of the picture to the display.
+  // The processor seconds of the last Draw's parts, when it was asked to time them: the painter (gathering
+  // the draws), handing them to the driver, and the hand-over of the picture to the display. Reading a
+  // thread's processor time is a call to the system, so a draw is timed only when asked.
   struct DrawCost {
+    bool timed = false;
     double paint = 0, driver = 0, present = 0;
   };
+  void TimeNextDraw() { m_time_draw = true; }
   const DrawCost& lastDrawCost() const { return m_draw_cost; }
   // Saves the last drawn frame as PNG.
   bool SavePng(const std::string& path);
@@ -70,6 +73,7 @@ class Host {
   uint64_t m_last_counter = 0;
   double m_frame_start = 0;
   DrawCost m_draw_cost;
+  bool m_time_draw = false;
 };
 
 }  // namespace sixfold
