@@ -3,7 +3,7 @@
 # window: the first picture, the menu's readiness for a touch, the resident memory on the menu, the processor
 # time of a frame on the menu beyond the bare program's (the game's own work), the longest frame at the start and
 # while screens open, and the processor used while the window is hidden.
-# Usage: tools/measure/measure.sh [BUILD_DIR]   (default build/release; build it first with ./play or cmake)
+# Usage: tools/measure/measure.sh [BUILD_DIR]   (default build/release; build all of it first: cmake --build --preset release)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bin=${1:-build/release}/bin
