@@ -2,10 +2,10 @@
 # Clears a stage by mouse in a real window under Xvfb: the drags are those that playtest's solve makes on the
 # same stage headless, played again on the window with xdotool.
 set -euo pipefail
+source "$(dirname "$0")/../../tools/xvfb.sh"
 game=$1
 playtest=$2
 work=$(mktemp -d)
-display=":$((100 + ($$ + 211) % 400))"
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -17,27 +17,26 @@ printf 'wait 2\nsolve\n' | SIXFOLD_RECORD_POINTER="$work/path.txt" "$playtest" -
   --scene StagePreview >/dev/null 2>&1
 [ -s "$work/path.txt" ] || { echo "solve recorded no drags"; exit 1; }
 
-Xvfb "$display" -screen 0 800x1400x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-DISPLAY=$display SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/window" --scene StagePreview --size 1280 \
+start_xvfb 800x1400
+pids+=("$xvfb_pid")
+SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/window" --scene StagePreview --size 1280 \
   2>"$work/game.log" &
 game_pid=$!
 pids+=($game_pid)
 wid=""
 for _ in $(seq 100); do
-  wid=$(DISPLAY=$display xdotool search --name '^Sixfold$' 2>/dev/null | head -1 || true)
+  wid=$(xdotool search --name '^Sixfold$' 2>/dev/null | head -1 || true)
   [ -n "$wid" ] && break
   sleep 0.1
 done
 [ -n "$wid" ] || { echo "no window appeared"; exit 1; }
 sleep 3
 while read -r what x y; do
-  DISPLAY=$display xdotool mousemove --window "$wid" "$x" "$y"
+  xdotool mousemove --window "$wid" "$x" "$y"
   case "$what" in
-    down) DISPLAY=$display xdotool mousedown 1; sleep 0.1 ;;
+    down) xdotool mousedown 1; sleep 0.1 ;;
     move) sleep 0.03 ;;
-    up) DISPLAY=$display xdotool mouseup 1; sleep 0.6 ;;
+    up) xdotool mouseup 1; sleep 0.6 ;;
   esac
 done <"$work/path.txt"
 sleep 2

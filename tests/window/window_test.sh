@@ -2,9 +2,9 @@
 # Plays the game in a real window under Xvfb: the window opens, takes a click and closes cleanly, having saved.
 # Without a display the game says so instead of running unseen.
 set -euo pipefail
+source "$(dirname "$0")/../../tools/xvfb.sh"
 game=$1
 data=$(mktemp -d)
-display=":$((100 + $$ % 400))"
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -17,22 +17,21 @@ if out=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= "$game" --data-dir "
 fi
 grep -q "No display" <<<"$out" || { echo "unclear message without a display: $out"; exit 1; }
 
-Xvfb "$display" -screen 0 800x1400x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-DISPLAY=$display SDL_AUDIODRIVER=dummy "$game" --data-dir "$data/play" &
+start_xvfb 800x1400
+pids+=("$xvfb_pid")
+SDL_AUDIODRIVER=dummy "$game" --data-dir "$data/play" &
 game_pid=$!
 pids+=($game_pid)
 wid=""
 for _ in $(seq 100); do
-  wid=$(DISPLAY=$display xdotool search --name '^Sixfold$' 2>/dev/null | head -1 || true)
+  wid=$(xdotool search --name '^Sixfold$' 2>/dev/null | head -1 || true)
   [ -n "$wid" ] && break
   sleep 0.1
 done
 [ -n "$wid" ] || { echo "no window appeared"; exit 1; }
 sleep 1
-DISPLAY=$display xdotool mousemove --window "$wid" 200 300 click 1
-DISPLAY=$display xdotool key --window "$wid" Escape
+xdotool mousemove --window "$wid" 200 300 click 1
+xdotool key --window "$wid" Escape
 sleep 0.5
 kill -TERM "$game_pid"
 wait "$game_pid"

@@ -6,12 +6,12 @@
 # Usage: tools/measure/measure.sh [BUILD_DIR]   (default build/release; build all of it first: cmake --build --preset release)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source tools/xvfb.sh
 bin=${1:-build/release}/bin
 for program in sixfold playtest bare-window; do
   [ -x "$bin/$program" ] || { echo "missing $bin/$program: build the release preset first"; exit 1; }
 done
 work=$(mktemp -d)
-display=":$((500 + $$ % 400))"
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -21,10 +21,9 @@ trap cleanup EXIT
 now() { date +%s%3N; }
 field() { sed -n "s/.*\"$1\":\([0-9.]*\).*/\1/p" "$2"; }
 
-Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
+start_xvfb 1080x1920
+pids+=("$xvfb_pid")
+export SDL_AUDIODRIVER=dummy
 
 # A player who has started once today (the day's calendar closed), so that the menu is what opens.
 printf 'until SceneMain\nuntil ScriptPopupAttendance\nwait 1\ntap ClickClose\nwait 2\n' | "$bin/playtest" --data-dir "$work/data" >/dev/null 2>&1 || true
