@@ -141,6 +141,12 @@ void Engine::Frame() {
     m_live.clear();
     for (const auto& root : m_roots) CollectLive(root.get(), m_live);
     m_liveStamp = GameObject::s_structure;
+    // Only those with a step to take are kept: a steady screen's many started components without an
+    // `Update` of their own are not touched at all.
+    m_late.clear();
+    for (Component* c : m_live)
+      if (c->m_late_updates) m_late.push_back(c);
+    std::erase_if(m_live, [](const Component* c) { return c->m_started && !c->m_updates; });
   }
   const auto stillLive = [this](const Component* c) {
     return m_liveStamp == GameObject::s_structure || c->ActiveAndEnabled();
@@ -155,8 +161,8 @@ void Engine::Frame() {
     if (c->m_updates) Guard("Update", [c] { c->Update(); });
   }
   tasks::ResumeFrame();
-  for (Component* c : m_live)
-    if (c->m_late_updates && c->m_started && stillLive(c)) Guard("LateUpdate", [c] { c->LateUpdate(); });
+  for (Component* c : m_late)
+    if (c->m_started && stillLive(c)) Guard("LateUpdate", [c] { c->LateUpdate(); });
   tasks::ResumeEndOfFrame();
 
   // The end of the frame: destruction, a scene load, then whatever waits for the end (saving).

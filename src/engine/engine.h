@@ -88,8 +88,10 @@ class Engine {
   void LoadPendingScene();
 
   std::vector<std::unique_ptr<GameObject>> m_roots;
-  std::vector<Component*> m_live;  // the live components in the order of the tree, as gathered last
-  uint64_t m_liveStamp = 0;        // the structure stamp they were gathered at
+  // The live components in the order of the tree, as gathered last: those still to start or with an `Update`,
+  // and those with a `LateUpdate`.
+  std::vector<Component*> m_live, m_late;
+  uint64_t m_liveStamp = 0;  // the structure stamp they were gathered at
   std::map<std::string, SceneBuilder> m_scenes;
   std::map<std::string, TemplateBuilder> m_templates;
   std::vector<Weak<GameObject>> m_pending_destroy;
