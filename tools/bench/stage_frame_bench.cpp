@@ -18,6 +18,7 @@
 #include "engine/screen.h"
 #include "engine/text.h"
 #include "engine/time.h"
+#include "screens/main_scene/popup_eyecatch.h"
 #include "ui/popups/common_popups.h"
 #include "widgets/touch.h"
 #include "widgets/ui_root.h"
@@ -57,6 +58,7 @@ bool SetUp(benchmark::State& state) {
   input->KeepAcrossScenes();
   Engine::Get().AdoptRoot(std::move(input))->AddComponent<TouchInput>();
   RegisterCommonPopups();
+  RegisterEyeCatchTemplate();
   RegisterStageTemplates();
   Engine::Get().RegisterTemplate("Prefabs/BackgroundHexa",
                                  [] { return std::make_unique<GameObject>("Hexa"); });
@@ -86,7 +88,8 @@ void BM_DragFrameOnTheLargestBoard(benchmark::State& state) {
   if (!SetUp(state)) return;
   ChooseLargest();
   g_stage->SceneInit();
-  for (int i = 0; i < 5; ++i) Frame(true);
+  // The stage takes touches once the cover that opens it has gone.
+  for (int i = 0; i < 5 || (i < 600 && Engine::Get().FindComponent<EyeCatchPopup>()); ++i) Frame(true);
   g_host->Draw([](Renderer& r) { DrawWidgets(r); });
   const int id = GameInfo::CurrentMapData->GetPieceIdList().back();
   BlockController* tray = nullptr;
