@@ -38,7 +38,10 @@ void Label::Layout(bool stretchAllowed) {
   m_style_drawn = style;
   m_box_drawn = size;
   m_scale = scale;
-  TextSize measured = MeasureText(m_text, style);
+  // The picture's own measure serves, so that text is laid out once; only text that must shrink to fit its
+  // box is measured again at smaller sizes, and drawn again at the size that fits.
+  m_image = RenderText(m_text, style);
+  TextSize measured = m_image.size;
   const float boxW = size.x * scale, boxH = size.y * scale;
   const auto fits = [&](const TextSize& m) {
     const bool linesOk = maxLines <= 0 || m.lines <= maxLines;
@@ -56,11 +59,11 @@ void Label::Layout(bool stretchAllowed) {
       measured = MeasureText(m_text, style);
     }
     m_overflows = !fits(measured);
+    m_image = RenderText(m_text, style);
   } else if (overflow == Overflow::Clamp) {
     m_overflows = !fits(measured);
   }
   m_missing = measured.missingGlyphs;
-  m_image = RenderText(m_text, style);
   if (overflow == Overflow::ResizeFreely && scale > 0)
     size = {float(m_image.size.width) / scale, float(m_image.size.height) / scale};
   else if (overflow == Overflow::ResizeHeight && scale > 0)

@@ -1,4 +1,7 @@
 // Pictures of the shop and promotion screens: each address is downloaded once and kept as a PNG file.
+#include <chrono>
+#include <future>
+
 #include "base/files.h"
 #include "base/hash.h"
 #include "base/log.h"
@@ -24,13 +27,26 @@ Task STM::Load_Texture(std::string url, std::function<void(Texture2DResult&)> ca
     auto fetch = std::make_unique<WebFetch>(url, 60);
     while (!fetch->IsDone()) co_await WaitFrame();
     const bool ok = fetch->Error().empty();
-    if (ok) result.m_texture = WebPicture::Decode(fetch->Body());
+    // Decoding the picture and keeping it as PNG take some frames' time: they are done beside the game.
+    struct Kept {
+      std::shared_ptr<WebPicture> picture;
+      bool failedToKeep = false;
+    };
+    std::future<Kept> keeping = std::async(std::launch::async, [&fetch, ok, path] {
+      Kept kept;
+      if (ok) kept.picture = WebPicture::Decode(fetch->Body());
+      const auto png = kept.picture ? kept.picture->EncodePng() : std::nullopt;
+      std::error_code ec;
+      kept.failedToKeep =
+          png && (fs::create_directories(path.parent_path(), ec), !WriteFileAtomic(path, *png));
+      return kept;
+    });
+    while (keeping.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await WaitFrame();
+    const Kept kept = keeping.get();
+    result.m_texture = kept.picture;
     if (!result.m_texture)
       LogWarning("[Load_Texture] failed: {}", ok ? "the answer is no picture" : fetch->Error());
-    const auto png = result.m_texture ? result.m_texture->EncodePng() : std::nullopt;
-    std::error_code ec;
-    if (png && (fs::create_directories(path.parent_path(), ec), !WriteFileAtomic(path, *png)))
-      LogWarning("[Load_Texture] could not keep {}", path.string());
+    if (kept.failedToKeep) LogWarning("[Load_Texture] could not keep {}", path.string());
   }
   if (callback) callback(result);
 }
