@@ -83,6 +83,39 @@ TEST(Engine, EveryStepAClassHasIsCalledWhereverItComesFrom) {
   Step();
 }
 
+// Components with no Update of their own start once and drop out of the frame's walk; one with only a
+// LateUpdate still has it every frame, however often what is live is gathered again.
+class StartsOnly : public Component {
+ public:
+  void Start() override { g_calls.push_back("only.Start"); }
+};
+class LateOnly : public Component {
+ public:
+  void Start() override { g_calls.push_back("late.Start"); }
+  void LateUpdate() override { g_calls.push_back("late.LateUpdate"); }
+};
+
+TEST(Engine, AComponentWithoutAnUpdateStartsOnceAndKeepsItsLateUpdate) {
+  g_calls.clear();
+  GameObject* o = Engine::Get().CreateRoot("Quiet");
+  o->AddComponent<StartsOnly>();
+  o->AddComponent<LateOnly>();
+  Step();
+  GameObject* other = Engine::Get().CreateRoot("Other");  // what is live is gathered again
+  Step();
+  o->SetActive(false);
+  o->SetActive(true);
+  Step();
+  const auto count = [](const std::string& tag) { return std::count(g_calls.begin(), g_calls.end(), tag); };
+  EXPECT_EQ(count("only.Start"), 1);
+  EXPECT_EQ(count("late.Start"), 1);
+  EXPECT_EQ(count("late.LateUpdate"), 3);
+  EXPECT_EQ(g_calls.front(), "only.Start") << "started in the order of the tree";
+  o->Destroy();
+  other->Destroy();
+  Step();
+}
+
 // Turns another component's object off in its own update, as a popup closing a sibling does.
 class Switcher : public Component {
  public:
