@@ -208,59 +208,44 @@ Node Space(float height) {
       [](BuildContext& ctx) { return ctx.parent->AddChild("Space"); });
 }
 
-Node Column(std::vector<Node> nodes, float gap) {
+namespace {
+// Children one after another along `axis` (0: left to right, 1: top to bottom), centred across it.
+Node Line(const char* name, std::vector<Node> nodes, float gap, int axis) {
   const Children children = std::make_shared<const std::vector<Node>>(std::move(nodes));
-  auto measure = MeasuredOnce([children, gap] {
+  const int across = 1 - axis;
+  auto measure = MeasuredOnce([children, gap, axis, across] {
     Vec2 total{0, 0};
     for (const Node& c : *children) {
       const Vec2 s = c.Size();
-      total.x = std::max(total.x, s.x);
-      total.y += s.y;
+      total[across] = std::max(total[across], s[across]);
+      total[axis] += s[axis];
     }
-    total.y += gap * float(children->empty() ? 0 : children->size() - 1);
+    total[axis] += gap * float(children->empty() ? 0 : children->size() - 1);
     return total;
   });
-  return Node{"Column", measure, [children, gap, measure](BuildContext& ctx) {
-                GameObject* column = ctx.parent->AddChild("Column");
-                BuildContext inner{column, ctx.depth};
-                float y = measure().y / 2;
+  return Node{name, measure, [name, children, gap, axis, measure](BuildContext& ctx) {
+                GameObject* line = ctx.parent->AddChild(name);
+                BuildContext inner{line, ctx.depth};
+                // Rows run with x, columns against y (y is up).
+                const float step = axis == 0 ? 1.f : -1.f;
+                float at = -step * measure()[axis] / 2;
                 for (const Node& c : *children) {
                   const Vec2 s = c.Size();
                   GameObject* o = c.build(inner);
-                  if (o) o->SetLocalPosition(o->localPosition() + Vec3(0, y - s.y / 2, 0));
-                  y -= s.y + gap;
+                  Vec3 offset{0, 0, 0};
+                  offset[axis] = at + step * s[axis] / 2;
+                  if (o) o->SetLocalPosition(o->localPosition() + offset);
+                  at += step * (s[axis] + gap);
                 }
                 ctx.depth = inner.depth;
-                return column;
+                return line;
               }};
 }
+}  // namespace
 
-Node Row(std::vector<Node> nodes, float gap) {
-  const Children children = std::make_shared<const std::vector<Node>>(std::move(nodes));
-  auto measure = MeasuredOnce([children, gap] {
-    Vec2 total{0, 0};
-    for (const Node& c : *children) {
-      const Vec2 s = c.Size();
-      total.y = std::max(total.y, s.y);
-      total.x += s.x;
-    }
-    total.x += gap * float(children->empty() ? 0 : children->size() - 1);
-    return total;
-  });
-  return Node{"Row", measure, [children, gap, measure](BuildContext& ctx) {
-                GameObject* row = ctx.parent->AddChild("Row");
-                BuildContext inner{row, ctx.depth};
-                float x = -measure().x / 2;
-                for (const Node& c : *children) {
-                  const Vec2 s = c.Size();
-                  GameObject* o = c.build(inner);
-                  if (o) o->SetLocalPosition(o->localPosition() + Vec3(x + s.x / 2, 0, 0));
-                  x += s.x + gap;
-                }
-                ctx.depth = inner.depth;
-                return row;
-              }};
-}
+Node Column(std::vector<Node> nodes, float gap) { return Line("Column", std::move(nodes), gap, 1); }
+
+Node Row(std::vector<Node> nodes, float gap) { return Line("Row", std::move(nodes), gap, 0); }
 
 Node Stack(std::vector<Node> nodes) {
   const Children children = std::make_shared<const std::vector<Node>>(std::move(nodes));
