@@ -88,7 +88,9 @@ PangoLayout* MakeLayout(std::string_view text, const TextStyle& style, bool with
   PangoLayout* layout = pango_layout_new(g_context);
   PangoFontDescription* font = pango_font_description_from_string(kFamilies);
   pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
-  pango_font_description_set_absolute_size(font, style.size * PANGO_SCALE);
+  // Whole pixels: each new size costs the fonts a millisecond or more (their fallbacks sorted again, every
+  // glyph loaded again), and text a fraction of a pixel larger or smaller looks the same.
+  pango_font_description_set_absolute_size(font, std::round(style.size) * PANGO_SCALE);
   pango_layout_set_font_description(layout, font);
   pango_font_description_free(font);
   std::string markup;
