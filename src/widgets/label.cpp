@@ -24,7 +24,7 @@ Vec2 Label::ContentSize() {
   return {float(measured.width), float(measured.height)};
 }
 
-void Label::Layout(bool stretchAllowed) {
+void Label::Layout(bool stretchAllowed, bool withinBudget) {
   const Vec2 px = PixelSize();
   const float scale = size.x > 0 ? px.x / size.x : 1;
   TextStyle style = StyleAt(scale, 1);
@@ -33,6 +33,8 @@ void Label::Layout(bool stretchAllowed) {
     if (style == m_style_drawn) return;
     if (stretchAllowed && !m_policy.Remake({scale, scale}, {m_scale, m_scale})) return;
   }
+  // Past the frame's share the picture made before stays (or none shows) until a later frame.
+  if (withinBudget && !PictureBudget::Take()) return;
   m_base_drawn = base;
   m_text_drawn = m_text;
   m_style_drawn = style;
@@ -82,7 +84,7 @@ void Label::Draw(Renderer& renderer) {
                           middle + (c[2] - middle) * 2.f, middle + (c[3] - middle) * 2.f};
   if (!renderer.Shows(around, 4)) return;
   const Vec2 laidOut = size;
-  Layout(true);
+  Layout(true, true);
   if (!m_image.texture) return;
   if (size != laidOut) WindowCorners(c);
   // Place the text picture inside the box by the alignment, centred vertically.

@@ -43,11 +43,12 @@ class Label : public Widget {
   Vec2 ContentSize() override;
   void Draw(Renderer& renderer) override;
   // Lays the text out now (labels otherwise do it when first drawn).
-  void Refresh() { Layout(false); }
+  void Refresh() { Layout(false, false); }
 
  private:
-  // While only the label's scale changes, the text made before may be drawn stretched (see RasterPolicy).
-  void Layout(bool stretchAllowed);
+  // While only the label's scale changes, the text made before may be drawn stretched (see RasterPolicy);
+  // within the frame's budget, a picture not made for want of time waits for a later frame (PictureBudget).
+  void Layout(bool stretchAllowed, bool withinBudget);
   TextStyle StyleAt(float scale, float shrink) const;
   std::string m_text;
   TextStyle m_style_drawn;

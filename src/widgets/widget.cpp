@@ -1,6 +1,7 @@
 #include "widgets/widget.h"
 
 #include <algorithm>
+#include <chrono>
 #include <tuple>
 #include <vector>
 
@@ -88,6 +89,24 @@ void Widget::WindowCorners(Vec2 out[4]) const {
   const Mat4 m = gameObject()->WorldMatrix();
   const Vec2 local[4] = {{r.x, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}};
   for (int i = 0; i < 4; ++i) out[i] = Screen::WorldToScreen(Vec3(m * glm::vec4(local[i], 0, 1)));
+}
+
+namespace {
+double Seconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+void PictureBudget::StartFrame(double shareMs) {
+  s_limited = shareMs > 0;
+  s_made = false;
+  s_end = Seconds() + shareMs / 1000.0;
+}
+
+bool PictureBudget::Take() {
+  if (s_limited && s_made && Seconds() >= s_end) return false;
+  s_made = true;
+  return true;
 }
 
 bool RasterPolicy::Remake(Vec2 needed, Vec2 made) {

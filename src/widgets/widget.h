@@ -51,6 +51,23 @@ class RasterPolicy {
   int m_still = 0;
 };
 
+// Making the pictures of text is the dearest part of a screen's first frames. A frame makes them until its
+// share of time is spent (at least one), and the rest wait for the frames after, so that a screen opening
+// with a hundred labels fills in over a few frames instead of stalling one. Without a share (the headless
+// host, which draws only the frames that are looked at) every picture is made at once.
+class PictureBudget {
+ public:
+  // Starts a frame that may make pictures for `shareMs` milliseconds from now; 0: without limit.
+  static void StartFrame(double shareMs);
+  // Whether a picture may be made now; making one is then counted.
+  static bool Take();
+
+ private:
+  static inline double s_end = 0;  // seconds of the steady clock
+  static inline bool s_limited = false;
+  static inline bool s_made = false;
+};
+
 class Widget : public Component {
  public:
   Widget() { m_marks |= kWidgetMark; }

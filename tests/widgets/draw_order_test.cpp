@@ -110,5 +110,43 @@ TEST(DrawOrder, TextIsLaidOutOnlyOnceItCanShow) {
   Engine::Get().Frame();
 }
 
+// A frame makes the pictures of new text until its share of time is spent, at least one, and the rest come in
+// the frames after; without a share it makes all of them at once.
+TEST(DrawOrder, NewTextIsMadeWithinEachFramesShareAndTheRestInTheFramesAfter) {
+  std::string error;
+  HostConfig config;
+  config.headless = true;
+  auto host = Host::Open(config, &error);
+  ASSERT_TRUE(host) << error;
+  GameObject* root = MakeUiRoot("UI Root");
+  std::vector<Label*> labels;
+  for (int i = 0; i < 30; ++i) {
+    labels.push_back(AddLabel(root, "Label", "Label " + std::to_string(i), 30, Color::White(), {200, 40}, 1));
+    labels.back()->gameObject()->SetLocalPosition(float(i % 3 * 210 - 210), float(i / 3 * 50 - 250));
+  }
+  const auto frame = [&](double shareMs) {
+    PictureBudget::StartFrame(shareMs);
+    const int before = TextLayoutCount();
+    Engine::Get().Frame();
+    host->Draw([](Renderer& r) { DrawWidgets(r); });
+    return TextLayoutCount() - before;
+  };
+  constexpr double kSpentAtOnce = 1e-6;
+  const int first = frame(kSpentAtOnce);
+  EXPECT_GT(first, 0) << "a frame makes one picture whatever its share";
+  int frames = 1, made = first;
+  while (const int n = frame(kSpentAtOnce)) {
+    EXPECT_EQ(n, first) << "one label a frame";
+    made += n, ++frames;
+    ASSERT_LT(frames, 100);
+  }
+  EXPECT_EQ(frames, 30);
+  for (size_t i = 0; i < labels.size(); ++i) labels[i]->SetText("Changed " + std::to_string(i));
+  EXPECT_EQ(frame(0), made) << "without a share, every label at once";
+  EXPECT_EQ(frame(0), 0);
+  root->Destroy();
+  Engine::Get().Frame();
+}
+
 }  // namespace
 }  // namespace sixfold
