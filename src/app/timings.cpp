@@ -64,6 +64,8 @@ void Timings::Write() const {
   };
   const auto cpu = [](const Frame& f) { return f.cpuSeconds; };
   const auto wall = [](const Frame& f) { return f.wallSeconds; };
+  // Our own code's share of a frame: the engine's step and the widgets' drawing, in the frames timed in parts.
+  const auto own = [](const Frame& f) { return f.update + f.paint; };
   const auto menuFrames =
       std::count_if(m_frames.begin(), m_frames.end(), [](const Frame& f) { return f.onMenu; });
   const int slow = int(
@@ -75,7 +77,7 @@ void Timings::Write() const {
       "\"cpu_median_ms\":{:.3f},\"cpu_p99_ms\":{:.3f},\"update_median_ms\":{:.3f},\"paint_median_ms\":{:.3f},"
       "\"driver_median_ms\":{:.3f},\"present_median_ms\":{:.3f},\"wall_median_ms\":{:.3f},\"wall_max_ms\":{:."
       "3f},"
-      "\"frames_over_50ms\":{}}}\n",
+      "\"frames_over_50ms\":{},\"own_median_ms\":{:.3f},\"own_p99_ms\":{:.3f}}}\n",
       m_firstPicture, m_firstFrame, m_menuReady, m_menuRss, ResidentKiB(), menuFrames,
       at([](const Frame& f) { return f.overdraw; }, 0.5, 1),
       at([](const Frame& f) { return f.driverCalls; }, 0.5, 1),
@@ -84,7 +86,7 @@ void Timings::Write() const {
       at([](const Frame& f) { return f.paint; }, 0.5, 1000.0, false, true),
       at([](const Frame& f) { return f.driver; }, 0.5, 1000.0, false, true),
       at([](const Frame& f) { return f.present; }, 0.5, 1000.0, false, true), at(wall, 0.5),
-      at(wall, 1.0, 1000.0, true), slow);
+      at(wall, 1.0, 1000.0, true), slow, at(own, 0.5, 1000.0, false, true), at(own, 0.99, 1000.0, false, true));
   if (!WriteFileAtomic(m_path, json)) LogWarning("timings: cannot write {}", m_path);
 }
 

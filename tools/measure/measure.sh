@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Measures the game in a real window under Xvfb against the bare program that only clears and presents the same
 # window: the first picture, the menu's readiness for a touch, the resident memory on the menu, the processor
-# time of a frame on the menu beyond the bare program's (the game's own work), the longest frame at the start and
-# while screens open, and the processor used while the window is hidden.
+# time of a frame on the menu with our own code's share of it (the engine's step and the widgets' drawing) and its
+# cost beyond the bare program's frame, the longest frame at the start and while screens open, and the processor used while the window is hidden.
 # Usage: tools/measure/measure.sh [BUILD_DIR]   (default build/release; build all of it first: cmake --build --preset release)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -102,7 +102,8 @@ menu ready for a touch: ${best_ready} ms after launch
 resident memory on the menu: $(( $(field menu_rss_kib "$json") / 1024 )) MiB (bare program $(( bare_rss / 1024 )) MiB, $(( ($(field menu_rss_kib "$json") - bare_rss) / 1024 )) MiB above)
 processor time of a frame on the menu: median $(field cpu_median_ms "$json") ms, 99th percentile $(field cpu_p99_ms "$json") ms over $(field frames "$json") frames (bare program ${bare_cpu} ms)
   of which the engine's step $(field update_median_ms "$json") ms, the widgets' drawing $(field paint_median_ms "$json") ms, the driver $(field driver_median_ms "$json") ms, the hand-over to the display $(field present_median_ms "$json") ms (medians)
-own work per frame on the menu (beyond the bare program's frame, in the middle of the rounds ${all_own}ms): median $(awk "BEGIN{printf \"%.3f\", $(field cpu_median_ms "$json")-$bare_cpu}") ms, 99th percentile $(awk "BEGIN{printf \"%.3f\", $(field cpu_p99_ms "$json")-$bare_cpu}") ms
+our own code's work per frame on the menu (the engine's step and the widgets' drawing, summed in each timed frame): median $(field own_median_ms "$json") ms, 99th percentile $(field own_p99_ms "$json") ms
+the whole frame beyond the bare program's (our code and the driver's work on our triangles; in the middle of the rounds ${all_own}ms): median $(awk "BEGIN{printf \"%.3f\", $(field cpu_median_ms "$json")-$bare_cpu}") ms, 99th percentile $(awk "BEGIN{printf \"%.3f\", $(field cpu_p99_ms "$json")-$bare_cpu}") ms
 longest frame of the three starts: ${longest} ms of wall time, ${over50} frames over 50 ms; opening eight screens: $(field wall_max_ms "$work/screens.json") ms, $(field frames_over_50ms "$work/screens.json") frames over 50 ms; overdraw $(field overdraw_median "$json"); $(field driver_calls_median "$json") draw calls to the driver, $(field texture_pages "$json") texture pages
 processor while hidden: $(awk "BEGIN{printf \"%.2f\", 100*$paused_ticks/$ticks/5}") % of a core
 REPORT
