@@ -64,7 +64,8 @@ void Timings::Write() const {
   };
   const auto cpu = [](const Frame& f) { return f.cpuSeconds; };
   const auto wall = [](const Frame& f) { return f.wallSeconds; };
-  // Our own code's share of a frame: the engine's step and the widgets' drawing, in the frames timed in parts.
+  // Our own code's share of a frame: the engine's step and the widgets' drawing, in the frames timed in
+  // parts.
   const auto own = [](const Frame& f) { return f.update + f.paint; };
   const auto menuFrames =
       std::count_if(m_frames.begin(), m_frames.end(), [](const Frame& f) { return f.onMenu; });
@@ -86,7 +87,8 @@ void Timings::Write() const {
       at([](const Frame& f) { return f.paint; }, 0.5, 1000.0, false, true),
       at([](const Frame& f) { return f.driver; }, 0.5, 1000.0, false, true),
       at([](const Frame& f) { return f.present; }, 0.5, 1000.0, false, true), at(wall, 0.5),
-      at(wall, 1.0, 1000.0, true), slow, at(own, 0.5, 1000.0, false, true), at(own, 0.99, 1000.0, false, true));
+      at(wall, 1.0, 1000.0, true), slow, at(own, 0.5, 1000.0, false, true),
+      at(own, 0.99, 1000.0, false, true));
   if (!WriteFileAtomic(m_path, json)) LogWarning("timings: cannot write {}", m_path);
 }
 

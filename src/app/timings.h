@@ -4,10 +4,9 @@
 // the main thread over the whole frame (the events, the engine's step, the drawing and the hand-over to the
 // display, not the wait for the next frame) with its parts, and its wall time. The frames on the menu once it
 // takes a touch give the medians and percentiles; every frame counts for the longest. The measuring script
-// takes the bare program's frame from the first to find the whole frame's cost beyond it; our own code's share
-// (the engine's step and the widgets' drawing, without the driver's work on the triangles and the hand-over) is
-// summed frame by frame. Written as one JSON object when
-// the game ends.
+// takes the bare program's frame from the first to find the whole frame's cost beyond it; our own code's
+// share (the engine's step and the widgets' drawing, without the driver's work on the triangles and the
+// hand-over) is summed frame by frame. Written as one JSON object when the game ends.
 #pragma once
 
 #include <cstdint>
