@@ -51,7 +51,7 @@ namespace sixfold {
 namespace {
 // The milliseconds from a frame's start within which its new text is made (PictureBudget): the driver's share
 // of a frame comes after, so that a screen's first frames stay well within 50 ms.
-constexpr double kPictureShareMs = 16;
+constexpr double kPictureShareMs = 8;
 }  // namespace
 
 bool Game::Boot(const Options& options, bool headless, std::string* error) {
@@ -149,7 +149,7 @@ bool Game::Frame(double virtualSeconds) {
     return true;
   }
   m_host->Tick(virtualSeconds);
-  // A frame in a window makes the pictures of new text for about one frame's time; the headless host, which
+  // A frame in a window makes the pictures of new text for half a frame's time; the headless host, which
   // draws only the frames looked at, makes all of them.
   PictureBudget::StartFrame(m_host->headless() ? 0 : kPictureShareMs);
   StepServices();
