@@ -225,6 +225,7 @@ int Game::Main(int argc, char** argv) {
       frame.overdraw = area > 0 ? renderer.pixelsCovered / area : 0;
       frame.driverCalls = renderer.driverCalls;
       frame.texturePages = renderer.pageCount();
+      frame.built = Engine::Get().SceneLoadedThisFrame();
       timings->FrameWork(frame);
       if (drawn) timings->FramePresented(game.host().launchShownMs());
       bool menuReady = !timings->WaitsForMenu();

@@ -69,6 +69,9 @@ void Timings::Write() const {
   const auto own = [](const Frame& f) { return f.update + f.paint; };
   const auto menuFrames =
       std::count_if(m_frames.begin(), m_frames.end(), [](const Frame& f) { return f.onMenu; });
+  // Of the frames over 50 ms, those that built a scene; the others drew a screen's first pictures.
+  const int slowBuilt = int(std::count_if(m_frames.begin(), m_frames.end(),
+                                          [](const Frame& f) { return f.wallSeconds > 0.05 && f.built; }));
   const int slow = int(
       std::count_if(m_frames.begin(), m_frames.end(), [](const Frame& f) { return f.wallSeconds > 0.05; }));
   const std::string json = fmt::format(
@@ -78,7 +81,8 @@ void Timings::Write() const {
       "\"cpu_median_ms\":{:.3f},\"cpu_p99_ms\":{:.3f},\"update_median_ms\":{:.3f},\"paint_median_ms\":{:.3f},"
       "\"driver_median_ms\":{:.3f},\"present_median_ms\":{:.3f},\"wall_median_ms\":{:.3f},\"wall_max_ms\":{:."
       "3f},"
-      "\"frames_over_50ms\":{},\"own_median_ms\":{:.3f},\"own_p99_ms\":{:.3f}}}\n",
+      "\"frames_over_50ms\":{},\"own_median_ms\":{:.3f},\"own_p99_ms\":{:.3f},\"frames_over_50ms_built\":{}}}"
+      "\n",
       m_firstPicture, m_firstFrame, m_menuReady, m_menuRss, ResidentKiB(), menuFrames,
       at([](const Frame& f) { return f.overdraw; }, 0.5, 1),
       at([](const Frame& f) { return f.driverCalls; }, 0.5, 1),
@@ -88,7 +92,7 @@ void Timings::Write() const {
       at([](const Frame& f) { return f.driver; }, 0.5, 1000.0, false, true),
       at([](const Frame& f) { return f.present; }, 0.5, 1000.0, false, true), at(wall, 0.5),
       at(wall, 1.0, 1000.0, true), slow, at(own, 0.5, 1000.0, false, true),
-      at(own, 0.99, 1000.0, false, true));
+      at(own, 0.99, 1000.0, false, true), slowBuilt);
   if (!WriteFileAtomic(m_path, json)) LogWarning("timings: cannot write {}", m_path);
 }
 

@@ -34,6 +34,7 @@ class Timings {
     double overdraw = 0;  // the pixels covered over the window's pixels
     int driverCalls = 0, texturePages = 0;
     bool onMenu = false;  // the menu had taken its first touch: a steady frame
+    bool built = false;   // it built a scene (and drew none)
   };
   void FrameWork(const Frame& frame);
   // Called each frame: notes the menu's first readiness and, two seconds later, the memory on it.

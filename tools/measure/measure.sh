@@ -95,6 +95,7 @@ bare_cpu=$(field cpu_median_ms "$work/bare$middle.json")
 # The longest frame of all three starts.
 longest=$(for run in 1 2 3; do field wall_max_ms "$work/game$run.json"; done | sort -n | tail -1)
 over50=$(for run in 1 2 3; do field frames_over_50ms "$work/game$run.json"; done | awk '{n += $1} END {print n}')
+over50built=$(for run in 1 2 3; do field frames_over_50ms_built "$work/game$run.json"; done | awk '{n += $1} END {print n}')
 ticks=$(getconf CLK_TCK)
 cat <<REPORT
 first picture (the launch colour): ${best_first} ms (bare program ${bare_first} ms, ratio $(awk "BEGIN{printf \"%.2f\", $best_first/$bare_first}")); the start screen's first frame ${best_frame} ms
@@ -104,6 +105,6 @@ processor time of a frame on the menu: median $(field cpu_median_ms "$json") ms,
   of which the engine's step $(field update_median_ms "$json") ms, the widgets' drawing $(field paint_median_ms "$json") ms, the driver $(field driver_median_ms "$json") ms, the hand-over to the display $(field present_median_ms "$json") ms (medians)
 our own code's work per frame on the menu (the engine's step and the widgets' drawing, summed in each timed frame): median $(field own_median_ms "$json") ms, 99th percentile $(field own_p99_ms "$json") ms
 the whole frame beyond the bare program's (our code and the driver's work on our triangles; in the middle of the rounds ${all_own}ms): median $(awk "BEGIN{printf \"%.3f\", $(field cpu_median_ms "$json")-$bare_cpu}") ms, 99th percentile $(awk "BEGIN{printf \"%.3f\", $(field cpu_p99_ms "$json")-$bare_cpu}") ms
-longest frame of the three starts: ${longest} ms of wall time, ${over50} frames over 50 ms; opening eight screens: $(field wall_max_ms "$work/screens.json") ms, $(field frames_over_50ms "$work/screens.json") frames over 50 ms; overdraw $(field overdraw_median "$json"); $(field driver_calls_median "$json") draw calls to the driver, $(field texture_pages "$json") texture pages
+longest frame of the three starts: ${longest} ms of wall time, ${over50} frames over 50 ms (${over50built} of them building a scene); opening eight screens: $(field wall_max_ms "$work/screens.json") ms, $(field frames_over_50ms "$work/screens.json") frames over 50 ms; overdraw $(field overdraw_median "$json"); $(field driver_calls_median "$json") draw calls to the driver, $(field texture_pages "$json") texture pages
 processor while hidden: $(awk "BEGIN{printf \"%.2f\", 100*$paused_ticks/$ticks/5}") % of a core
 REPORT
