@@ -6,6 +6,7 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -82,15 +83,21 @@ void KeepKoreanWordsWhole(PangoLayout* layout, const std::string& plain) {
   pango_attr_list_unref(list);
 }
 
+// Text is laid out at one size and drawn scaled to its own: each new size that the fonts were asked for would
+// cost them a millisecond or more (their fallbacks sorted again on threads of their own, every glyph measured
+// again), while the glyphs' advances, unhinted, grow in proportion to the size. It is drawn at whole pixel
+// sizes, so that the rasterised glyphs of a size serve all the text of that size.
+constexpr double kLayoutSize = 48;
+double ScaleOf(const TextStyle& style) { return std::max(1.0, double(std::round(style.size))) / kLayoutSize; }
+
 PangoLayout* MakeLayout(std::string_view text, const TextStyle& style, bool withColours) {
   InitFonts();
   ++g_layouts;
+  const double scale = ScaleOf(style);
   PangoLayout* layout = pango_layout_new(g_context);
   PangoFontDescription* font = pango_font_description_from_string(kFamilies);
   pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
-  // Whole pixels: each new size costs the fonts a millisecond or more (their fallbacks sorted again, every
-  // glyph loaded again), and text a fraction of a pixel larger or smaller looks the same.
-  pango_font_description_set_absolute_size(font, std::round(style.size) * PANGO_SCALE);
+  pango_font_description_set_absolute_size(font, kLayoutSize * PANGO_SCALE);
   pango_layout_set_font_description(layout, font);
   pango_font_description_free(font);
   std::string markup;
@@ -101,7 +108,7 @@ PangoLayout* MakeLayout(std::string_view text, const TextStyle& style, bool with
   }
   pango_layout_set_markup(layout, markup.c_str(), int(markup.size()));
   if (style.wrapWidth > 0) {
-    pango_layout_set_width(layout, int(style.wrapWidth * PANGO_SCALE));
+    pango_layout_set_width(layout, int(style.wrapWidth / scale * PANGO_SCALE));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   }
   pango_layout_set_alignment(layout, style.align == TextStyle::Align::Left    ? PANGO_ALIGN_LEFT
@@ -121,9 +128,21 @@ PangoLayout* MakeLayout(std::string_view text, const TextStyle& style, bool with
   return layout;
 }
 
+// The logical extents at the style's size, in pixels.
+struct Extents {
+  double x, y;
+  int width, height;
+};
+Extents ExtentsOf(PangoLayout* layout, const TextStyle& style) {
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  const double scale = ScaleOf(style) / PANGO_SCALE;
+  return {logical.x * scale, logical.y * scale, int(std::ceil(logical.width * scale - 0.01)),
+          int(std::ceil(logical.height * scale - 0.01))};
+}
+
 TextSize SizeOf(PangoLayout* layout, const TextStyle& style) {
-  PangoRectangle ink, logical;
-  pango_layout_get_pixel_extents(layout, &ink, &logical);
+  const Extents logical = ExtentsOf(layout, style);
   const int pad = int(std::ceil(style.outline)) * 2;
   TextSize size{logical.width + pad, logical.height + pad, pango_layout_get_line_count(layout), false};
   size.missingGlyphs = pango_layout_get_unknown_glyphs_count(layout) > 0;
@@ -159,6 +178,9 @@ void MakeFontContext() {
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+  // Advances in proportion to the size, not rounded to the pixels of the size the text is laid out at.
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pango_context_set_round_glyph_positions(g_context, FALSE);
   pango_cairo_context_set_font_options(g_context, options);
   cairo_font_options_destroy(options);
 }
@@ -239,16 +261,16 @@ TextImage RenderText(std::string_view text, const TextStyle& style) {
   const int w = std::max(1, image.size.width), h = std::max(1, image.size.height);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = cairo_create(surface);
-  PangoRectangle logical;
-  pango_layout_get_pixel_extents(layout, nullptr, &logical);
-  const double pad = std::ceil(style.outline);
+  const Extents logical = ExtentsOf(layout, style);
+  const double pad = std::ceil(style.outline), scale = ScaleOf(style);
   cairo_translate(cr, pad - logical.x, pad - logical.y);
+  cairo_scale(cr, scale, scale);
   if (style.outline > 0) {
     PangoLayout* plain = MakeLayout(text, style, false);
     pango_cairo_layout_path(cr, plain);
     const Color& o = style.outlineColor;
     cairo_set_source_rgba(cr, o.r, o.g, o.b, o.a);
-    cairo_set_line_width(cr, style.outline * 2);
+    cairo_set_line_width(cr, style.outline * 2 / scale);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
     g_object_unref(plain);
