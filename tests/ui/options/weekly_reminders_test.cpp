@@ -72,7 +72,9 @@ TEST_F(WeeklyReminders, TheFirstFallsOnTheNextHalfPastTwelveOfTheDay) {
     FourWeekPush(3);
     const auto delays = Delays();
     ASSERT_EQ(delays.size(), 4u);
-    EXPECT_NEAR(double(delays[0]), double(c.first), 1.0) << c.weekday << " " << c.hour << ":" << c.minute;
+    // Delays are whole seconds, truncated, and the clock may pass a second between the scheduling and the
+    // reading here: two seconds either way.
+    EXPECT_NEAR(double(delays[0]), double(c.first), 2.0) << c.weekday << " " << c.hour << ":" << c.minute;
     EXPECT_NEAR(double(delays[3] - delays[0]), 3 * 604800.0, 1.0);
     WallClock::Move(-WallClock::Offset());
   }
