@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 
@@ -55,7 +56,10 @@ constexpr double kPictureShareMs = 8;
 }  // namespace
 
 bool Game::Boot(const Options& options, bool headless, std::string* error) {
-  PrepareFontsInBackground();
+  // The labels' language, as the text tables spell it (STM::Lang_X), unless a saved choice says otherwise.
+  std::string language = options.language;
+  std::replace(language.begin(), language.end(), '_', '-');
+  PrepareFontsInBackground(language);
   m_settings = SettingsStore::Open(options.dataDir, error);
   if (!m_settings) return false;
   SettingsStore::SetCurrent(m_settings.get());

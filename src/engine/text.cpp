@@ -90,9 +90,15 @@ void KeepKoreanWordsWhole(PangoLayout* layout, const std::string& plain) {
 constexpr double kLayoutSize = 48;
 double ScaleOf(const TextStyle& style) { return std::max(1.0, double(std::round(style.size))) / kLayoutSize; }
 
+PangoLayout* BuildLayout(std::string_view text, const TextStyle& style, bool withColours);
+
 PangoLayout* MakeLayout(std::string_view text, const TextStyle& style, bool withColours) {
   InitFonts();
   ++g_layouts;
+  return BuildLayout(text, style, withColours);
+}
+
+PangoLayout* BuildLayout(std::string_view text, const TextStyle& style, bool withColours) {
   const double scale = ScaleOf(style);
   PangoLayout* layout = pango_layout_new(g_context);
   PangoFontDescription* font = pango_font_description_from_string(kFamilies);
@@ -162,7 +168,21 @@ struct FontThreadJoiner {
   }
 } g_font_thread_joiner;
 
-void MakeFontContext() {
+// Lays out a line in both weights, so that the first label does not pay for opening the fonts and sorting
+// their fallbacks: done on the fonts' own thread while the window opens.
+void WarmUp(const std::string& language) {
+  for (const bool bold : {true, false}) {
+    TextStyle style;
+    style.bold = bold;
+    style.language = language;
+    PangoLayout* layout = BuildLayout("Sixfold 0123456789", style, false);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    g_object_unref(layout);
+  }
+}
+
+void MakeFontContext(const std::string& language) {
   FcConfig* config = FcConfigCreate();
   int added = 0;
   for (const char* file : kFontFiles)
@@ -183,17 +203,18 @@ void MakeFontContext() {
   pango_context_set_round_glyph_positions(g_context, FALSE);
   pango_cairo_context_set_font_options(g_context, options);
   cairo_font_options_destroy(options);
+  WarmUp(language);
 }
 }  // namespace
 
-void PrepareFontsInBackground() {
+void PrepareFontsInBackground(const std::string& language) {
   if (g_context || g_font_thread.joinable()) return;
-  g_font_thread = std::thread(MakeFontContext);
+  g_font_thread = std::thread(MakeFontContext, language);
 }
 
 void InitFonts() {
   if (g_font_thread.joinable()) g_font_thread.join();
-  if (!g_context) MakeFontContext();
+  if (!g_context) MakeFontContext("");
 }
 
 std::string MarkupToPango(std::string_view text, bool withColours) {

@@ -35,9 +35,10 @@ struct TextImage {
 
 // Sets up the private font configuration once; later calls do nothing.
 void InitFonts();
-// Starts reading the fonts on a thread of their own, so that the window can open meanwhile; the first text
-// that needs them, or InitFonts, waits for the end.
-void PrepareFontsInBackground();
+// Starts reading the fonts on a thread of their own, so that the window can open meanwhile, and lays out a
+// line in `language` ("en", "zh-cn"), the labels' likely one; the first text that needs them, or InitFonts,
+// waits for the end.
+void PrepareFontsInBackground(const std::string& language);
 std::string MarkupToPango(std::string_view text, bool withColours = true);
 std::string StripMarkup(std::string_view text);
 TextSize MeasureText(std::string_view text, const TextStyle& style);
