@@ -2,8 +2,10 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace sixfold {
 
@@ -38,6 +40,10 @@ int PictureService::Start(int port) {
       port ? (m_server->bind_to_port("127.0.0.1", port) ? port : 0) : m_server->bind_to_any_port("127.0.0.1");
   if (m_port <= 0) return m_port = 0;
   m_thread = std::thread([this] { m_server->listen_after_bind(); });
+  // A stop before the server runs would be missed, and the thread would never end: wait until it takes
+  // connections (or gives up).
+  for (int i = 0; i < 2000 && !m_server->is_running(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return m_port;
 }
 

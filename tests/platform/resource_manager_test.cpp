@@ -25,6 +25,15 @@
 
 namespace sixfold {
 namespace {
+
+// Listens on a thread of its own and returns once the server takes connections: a stop before that would be
+// missed, and the thread would never end.
+std::thread Serve(httplib::Server& server) {
+  std::thread serving([&server] { server.listen_after_bind(); });
+  for (int i = 0; i < 2000 && !server.is_running(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return serving;
+}
 using testing::TempFolder;
 
 TEST(ContentFormat, TextMatchesThePublishedRecordLayout) {
@@ -192,7 +201,7 @@ TEST_F(Downloads, APictureServerThatStaysSilentEndsTheDownload) {
     response.set_content("late", "image/png");
   });
   const int port = silent.bind_to_any_port("127.0.0.1");
-  std::thread serving([&] { silent.listen_after_bind(); });
+  std::thread serving = Serve(silent);
   ResourceManager::pictureTimeout = 1;
   auto late =
       std::make_shared<Texture2DRequest>("http://127.0.0.1:" + std::to_string(port) + "/pictures/late.png");
@@ -247,7 +256,7 @@ TEST(WebFetch, RedirectsStayOnTheWebAndLargeAnswersAreCut) {
     r.set_content(std::string(4096, 'x'), "text/plain");
   });
   const int port = server.bind_to_any_port("127.0.0.1");
-  std::thread serving([&] { server.listen_after_bind(); });
+  std::thread serving = Serve(server);
   const std::string base = "http://127.0.0.1:" + std::to_string(port);
   auto wait = [](WebFetch& f) {
     for (int i = 0; i < 1000 && !f.IsDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -282,7 +291,7 @@ TEST_F(Downloads, TextsAnswerTheirBodyOrEndAtTheDeadline) {
     response.set_content("late", "text/plain");
   });
   const int port = silent.bind_to_any_port("127.0.0.1");
-  std::thread serving([&] { silent.listen_after_bind(); });
+  std::thread serving = Serve(silent);
   auto late = std::make_shared<DownloadRequest>("http://127.0.0.1:" + std::to_string(port) + "/slow");
   runner->StartTask(ResourceManager::ProcessDownloadFile(late, 0.5f));
   Step(29);
