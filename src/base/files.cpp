@@ -7,15 +7,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "base/log.h"
 
 namespace sixfold {
 namespace {
+std::mutex g_fault_mutex;
 IoFaultHook g_fault;
 
 bool Fails(IoStep step) {
+  const std::lock_guard lock(g_fault_mutex);
   if (g_fault && g_fault(step)) {
     errno = EIO;
     return true;
@@ -38,7 +41,22 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   return std::move(out).str();
 }
 
-bool WriteFileAtomic(const fs::path& path, std::string_view content) {
+namespace {
+// Syncs the folder of a file, so that a rename within it reaches the disk: a failure weakens only the
+// durability against a power cut, not the content, and is logged alone.
+void SyncFolderOf(const fs::path& path) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const int dir = Fails(IoStep::SyncFolder) ? -1 : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) {
+    LogWarning("could not sync the folder of {}", path.string());
+    return;
+  }
+  ::fsync(dir);
+  ::close(dir);
+}
+}  // namespace
+
+bool WriteFileAtomic(const fs::path& path, std::string_view content, Durability durability) {
   const fs::path temp = path.string() + ".new";
   const int fd =
       Fails(IoStep::Open) ? -1 : ::open(temp.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0600);
@@ -54,7 +72,7 @@ bool WriteFileAtomic(const fs::path& path, std::string_view content) {
     }
     done += size_t(n);
   }
-  if (Fails(IoStep::Sync) || ::fsync(fd) != 0) {
+  if (durability == Durability::Synced && (Fails(IoStep::Sync) || ::fsync(fd) != 0)) {
     ::close(fd);
     ::unlink(temp.c_str());
     return Report(path, "sync");
@@ -67,19 +85,25 @@ bool WriteFileAtomic(const fs::path& path, std::string_view content) {
     ::unlink(temp.c_str());
     return Report(path, "rename");
   }
-  // The rename is done: a failed folder sync only weakens durability against a power cut, not the content.
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  const int dir = Fails(IoStep::SyncFolder) ? -1 : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) {
-    LogWarning("could not sync the folder of {}", path.string());
-    return true;
-  }
-  ::fsync(dir);
-  ::close(dir);
+  if (durability == Durability::Synced) SyncFolderOf(path);
   return true;
 }
 
-void SetIoFaultHook(IoFaultHook hook) { g_fault = std::move(hook); }
+bool SyncFile(const fs::path& path) {
+  const int fd = Fails(IoStep::Sync) ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0) {
+    if (fd >= 0) ::close(fd);
+    return Report(path, "sync");
+  }
+  ::close(fd);
+  SyncFolderOf(path);
+  return true;
+}
+
+void SetIoFaultHook(IoFaultHook hook) {
+  const std::lock_guard lock(g_fault_mutex);
+  g_fault = std::move(hook);
+}
 
 fs::path ProgramFolder() {
   std::error_code ec;

@@ -17,12 +17,25 @@ std::optional<std::string> ReadFile(const fs::path& path);
 enum class IoStep { Open, Write, Sync, Close, Rename, SyncFolder };
 inline constexpr int kIoStepCount = 6;
 
-// Writes a temporary file beside the target, syncs it and renames it over the target, so that a kill or a
-// failure at any moment leaves the old content or the new one. The file is readable by its owner alone.
-// Returns false, with a logged reason, when any step fails.
-bool WriteFileAtomic(const fs::path& path, std::string_view content);
+// How far an atomic write has gone when it returns.
+enum class Durability {
+  // Synced to the disk before it takes the target's name: a power cut too leaves the old content or the new.
+  Synced,
+  // Renamed over the target once written, without waiting for the disk: a kill of the program leaves the old
+  // content or the new, and the caller syncs it later (SyncFile) against a power cut.
+  Written,
+};
 
-// For tests: answers true for a step that should fail.
+// Writes a temporary file beside the target and renames it over the target, so that a kill or a failure at
+// any moment leaves the old content or the new one. The file is readable by its owner alone. Returns false,
+// with a logged reason, when any step fails.
+bool WriteFileAtomic(const fs::path& path, std::string_view content,
+                     Durability durability = Durability::Synced);
+// Syncs a file and then its folder to the disk. Returns false, with a logged reason, when the file's sync
+// fails; a failed folder sync is only logged, as in an atomic write.
+bool SyncFile(const fs::path& path);
+
+// For tests: answers true for a step that should fail. It may be asked from any thread.
 using IoFaultHook = std::function<bool(IoStep)>;
 void SetIoFaultHook(IoFaultHook hook);
 

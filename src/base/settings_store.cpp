@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "base/log.h"
 #include "base/text.h"
@@ -32,6 +35,61 @@ std::optional<std::map<std::string, std::string, std::less<>>> ReadValues(const 
 }
 }  // namespace
 
+// Syncs the saved file to the disk on a thread of its own, once for however many saves were asked for while
+// it synced the last one.
+class SettingsStore::Syncer {
+ public:
+  explicit Syncer(fs::path file) : m_file(std::move(file)), m_thread([this] { Run(); }) {}
+  ~Syncer() {
+    {
+      const std::lock_guard lock(m_mutex);
+      m_stopping = true;
+    }
+    m_wake.notify_all();
+    m_thread.join();  // the asked sync is done first
+  }
+  void Ask() {
+    {
+      const std::lock_guard lock(m_mutex);
+      m_asked = true;
+    }
+    m_wake.notify_all();
+  }
+  // Whether a sync failed since the last call.
+  bool TakeFailure() {
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_failed, false);
+  }
+  bool Wait() {
+    std::unique_lock lock(m_mutex);
+    m_done.wait(lock, [this] { return !m_asked && !m_syncing; });
+    return !m_failed;
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+      m_wake.wait(lock, [this] { return m_asked || m_stopping; });
+      if (!m_asked) return;
+      m_asked = false, m_syncing = true;
+      lock.unlock();
+      const bool synced = SyncFile(m_file);
+      lock.lock();
+      m_syncing = false;
+      if (!synced) m_failed = true;
+      m_done.notify_all();
+    }
+  }
+  const fs::path m_file;
+  std::mutex m_mutex;
+  std::condition_variable m_wake, m_done;
+  bool m_asked = false, m_syncing = false, m_failed = false, m_stopping = false;
+  std::thread m_thread;
+};
+
+SettingsStore::SettingsStore() = default;
+
 std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& folder, std::string* error) {
   std::error_code ec;
   fs::create_directories(folder, ec);
@@ -54,6 +112,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& folder, std::
   store->m_folder = folder;
   store->m_file = folder / kFileName;
   store->m_lock_fd = fd;
+  store->m_syncer = std::make_unique<Syncer>(store->m_file);
   if (auto values = ReadValues(store->m_file)) {
     store->m_values = std::move(*values);
   } else if (fs::exists(store->m_file)) {
@@ -87,6 +146,7 @@ void SettingsStore::SetCurrent(SettingsStore* store) { g_current = store; }
 
 SettingsStore::~SettingsStore() {
   if (g_current == this) g_current = nullptr;
+  m_syncer.reset();
   if (m_lock_fd >= 0) ::close(m_lock_fd);
 }
 
@@ -151,6 +211,9 @@ std::string SettingsStore::Serialize() const {
 }
 
 bool SettingsStore::Flush(bool includeLazy) {
+  // A save the disk refused to sync may not outlast a power cut: it is written again.
+  const bool unsynced = m_syncer && m_syncer->TakeFailure();
+  if (unsynced) m_dirty = true;
   if (!m_dirty && !(includeLazy && m_lazy_dirty)) return true;
   if (m_file.empty()) {
     m_dirty = m_lazy_dirty = false;
@@ -165,9 +228,13 @@ bool SettingsStore::Flush(bool includeLazy) {
     fs::create_hard_link(m_file, linking, ec);
     if (!ec) fs::rename(linking, previous, ec);
   }
-  if (!WriteFileAtomic(m_file, Serialize())) return false;
-  m_dirty = m_lazy_dirty = false;
-  return true;
+  if (!WriteFileAtomic(m_file, Serialize(), Durability::Written)) return false;
+  m_syncer->Ask();
+  m_lazy_dirty = false;
+  m_dirty = unsynced;
+  return !unsynced;
 }
+
+bool SettingsStore::WaitForDisk() { return !m_syncer || m_syncer->Wait(); }
 
 }  // namespace sixfold

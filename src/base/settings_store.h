@@ -1,5 +1,7 @@
 // The plain stored settings: a key-to-text store kept in memory and written to one file atomically.
-// One program at a time owns a data folder: the store locks it while open.
+// One program at a time owns a data folder: the store locks it while open. A save is in place under the
+// file's name when Flush returns, so that a kill loses nothing saved; it reaches the disk itself on a thread
+// of the store's own, so that a slow disk never holds up the frame that saved.
 #pragma once
 
 #include <map>
@@ -45,13 +47,17 @@ class SettingsStore {
   // A value that changes every frame asks for a lazy save: it reaches the disk at the next Flush(true).
   void MarkLazy() { m_lazy_dirty = true; }
   bool Dirty() const { return m_dirty; }
-  // Writes the file when something changed (lazy changes too when includeLazy). Answers false when a write
-  // failed; the content stays in memory and is tried again at the next flush.
+  // Writes the file when something changed (lazy changes too when includeLazy), and when the disk refused
+  // to sync the last save. Answers false when a write failed, or the last save's sync did; the content stays
+  // in memory and is written again at the next flush.
   bool Flush(bool includeLazy = false);
+  // Waits until the last save has reached the disk; false when syncing it failed.
+  bool WaitForDisk();
   const fs::path& Folder() const { return m_folder; }
 
  private:
-  SettingsStore() = default;
+  class Syncer;
+  SettingsStore();
   std::string Serialize() const;
 
   std::map<std::string, std::string, std::less<>> m_values;
@@ -60,6 +66,7 @@ class SettingsStore {
   int m_lock_fd = -1;
   bool m_dirty = false;
   bool m_lazy_dirty = false;
+  std::unique_ptr<Syncer> m_syncer;
 };
 
 }  // namespace sixfold

@@ -77,17 +77,22 @@ TEST(SettingsStore, ADamagedFileFallsBackToTheCopyBeforeTheLastSave) {
   EXPECT_NE(ReadFile(folder / "settings.json")->find("\"clears\""), std::string::npos);
 }
 
-// Fails each step of the save in turn: the file always holds the old content or the new one, never less.
+// Fails each step of the save in turn: the file always holds the old content or the new one, never less. A
+// save is in place when the flush returns and reaches the disk after; one the disk refused to sync is
+// reported at the next flush and written again.
 TEST(SettingsStore, ASaveFailedAtAnyStepLeavesOldOrNewContent) {
   for (int failing = 0; failing < kIoStepCount; ++failing) {
+    const IoStep step = IoStep(failing);
     const fs::path folder = FreshFolder();
     std::string error;
     auto store = SettingsStore::Open(folder, &error);
     store->Set("stars", "old");
     ASSERT_TRUE(store->Flush());
+    ASSERT_TRUE(store->WaitForDisk());
     store->Set("stars", "new");
-    SetIoFaultHook([failing](IoStep step) { return int(step) == failing; });
+    SetIoFaultHook([step](IoStep at) { return at == step; });
     const bool saved = store->Flush();
+    const bool synced = store->WaitForDisk();
     SetIoFaultHook(nullptr);
     const std::string on_disk = *ReadFile(folder / "settings.json");
     const bool has_old = on_disk.find("\"old\"") != std::string::npos;
@@ -96,8 +101,12 @@ TEST(SettingsStore, ASaveFailedAtAnyStepLeavesOldOrNewContent) {
     EXPECT_EQ(saved, has_new) << "step " << failing;
     EXPECT_EQ(store->Dirty(), !saved);
     EXPECT_FALSE(fs::exists(folder / "settings.json.new")) << "step " << failing;
-    if (!saved) {
+    // Only the file's own sync counts: the folder's weakens nothing but the rename's durability.
+    EXPECT_EQ(synced, !saved || step != IoStep::Sync) << "step " << failing;
+    if (saved && !synced) EXPECT_FALSE(store->Flush()) << "the refused sync is reported";
+    if (!saved || !synced) {
       EXPECT_TRUE(store->Flush());
+      EXPECT_TRUE(store->WaitForDisk());
       EXPECT_NE(ReadFile(folder / "settings.json")->find("\"new\""), std::string::npos);
     }
   }
