@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "engine/worker_pool.h"
 
 namespace sixfold {
 namespace {
@@ -42,9 +43,13 @@ SDL_Texture* NewTexture(SDL_Renderer* renderer, int width, int height) {
   return t;
 }
 
-bool AllOpaque(const uint32_t* pixels, int w, int h) {
-  const uint32_t* end = pixels + size_t(w) * size_t(h);
-  return std::all_of(pixels, end, [](uint32_t argb) { return argb >> 24 == 255; });
+// Whether every pixel of w x h, in rows `stride` pixels apart, is wholly opaque.
+bool AllOpaque(const uint32_t* pixels, int w, int h, int stride) {
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* row = pixels + size_t(y) * size_t(stride);
+    if (!std::all_of(row, row + w, [](uint32_t argb) { return argb >> 24 == 255; })) return false;
+  }
+  return true;
 }
 
 void DestroyTexture(SDL_Texture* t) {
@@ -53,17 +58,28 @@ void DestroyTexture(SDL_Texture* t) {
   SDL_DestroyTexture(t);
 }
 
+// Repeats the edge of w x h pixels into the border of `kBorder` around them, in a buffer of
+// (w + 2 kBorder) x (h + 2 kBorder).
+void FillBorder(uint32_t* bordered, int w, int h) {
+  const int bw = w + 2 * kBorder, bh = h + 2 * kBorder;
+  const auto row = [&](int y) { return bordered + size_t(y) * size_t(bw); };
+  for (int y = kBorder; y < kBorder + h; ++y) {
+    uint32_t* to = row(y);
+    std::fill(to, to + kBorder, to[kBorder]);
+    std::fill(to + kBorder + w, to + bw, to[kBorder + w - 1]);
+  }
+  for (int y = 0; y < kBorder; ++y) std::copy(row(kBorder), row(kBorder) + bw, row(y));
+  for (int y = kBorder + h; y < bh; ++y) std::copy(row(kBorder + h - 1), row(kBorder + h - 1) + bw, row(y));
+}
+
 // The pixels with a border of `kBorder` that repeats their edge.
 std::vector<uint32_t> Bordered(const uint32_t* pixels, int w, int h) {
-  const int bw = w + 2 * kBorder, bh = h + 2 * kBorder;
-  std::vector<uint32_t> out(size_t(bw) * size_t(bh));
-  for (int y = 0; y < bh; ++y) {
-    const uint32_t* row = pixels + size_t(std::clamp(y - kBorder, 0, h - 1)) * size_t(w);
-    uint32_t* to = out.data() + size_t(y) * size_t(bw);
-    std::fill(to, to + kBorder, row[0]);
-    std::copy(row, row + w, to + kBorder);
-    std::fill(to + kBorder + w, to + bw, row[w - 1]);
-  }
+  const int bw = w + 2 * kBorder;
+  std::vector<uint32_t> out(size_t(bw) * size_t(h + 2 * kBorder));
+  for (int y = 0; y < h; ++y)
+    std::copy(pixels + size_t(y) * size_t(w), pixels + size_t(y + 1) * size_t(w),
+              out.data() + size_t(y + kBorder) * size_t(bw) + kBorder);
+  FillBorder(out.data(), w, h);
   return out;
 }
 }  // namespace
@@ -124,7 +140,19 @@ void Renderer::WarmUp() {
   Flush();
 }
 
+// A texture being painted on a worker: where its pixels go in its handle, and, once painted, the pixels.
+struct Renderer::Painted {
+  TexturePtr texture;
+  SDL_Rect rect{0, 0, 0, 0};
+  bool bordered = false;
+  std::vector<uint32_t> pixels;
+  bool opaque = false;
+  std::string complaint;
+};
+
 Renderer::~Renderer() {
+  if (!m_painted.empty()) WorkerPool::Drawing().WaitAll();
+  m_painted.clear();
   m_white.reset();
   if (s_current == this) s_current = nullptr;
 }
@@ -136,29 +164,71 @@ TexturePtr Renderer::MakeTexture(const uint32_t* pixels, int width, int height) 
   SDL_Texture* t = NewTexture(m_renderer, width, height);
   if (!t) return nullptr;
   SDL_UpdateTexture(t, nullptr, pixels, width * 4);
-  return std::make_shared<Texture>(t, width, height, AllOpaque(pixels, width, height));
+  return std::make_shared<Texture>(t, width, height, AllOpaque(pixels, width, height, width));
+}
+
+std::optional<std::pair<std::shared_ptr<TexturePage>, ShelfPacker::Place>> Renderer::PlaceOnPage(int width,
+                                                                                                 int height) {
+  const int bw = width + 2 * kBorder, bh = height + 2 * kBorder;
+  for (const auto& page : m_pages)
+    if (const auto place = page->packer.Add(bw, bh)) return std::pair(page, *place);
+  SDL_Texture* handle = NewTexture(m_renderer, kPageWidth, kPageHeight);
+  if (!handle) return std::nullopt;
+  const auto& page = m_pages.emplace_back(std::make_shared<TexturePage>(handle));
+  const auto place = page->packer.Add(bw, bh);
+  if (!place) return std::nullopt;
+  return std::pair(page, *place);
 }
 
 TexturePtr Renderer::OnPage(const uint32_t* pixels, int width, int height) {
-  const int bw = width + 2 * kBorder, bh = height + 2 * kBorder;
-  std::optional<ShelfPacker::Place> place;
-  std::shared_ptr<TexturePage> page;
-  for (const auto& p : m_pages)
-    if ((place = p->packer.Add(bw, bh))) {
-      page = p;
-      break;
-    }
-  if (!place) {
-    SDL_Texture* handle = NewTexture(m_renderer, kPageWidth, kPageHeight);
-    if (!handle) return nullptr;
-    page = m_pages.emplace_back(std::make_shared<TexturePage>(handle));
-    place = page->packer.Add(bw, bh);
-    if (!place) return nullptr;
-  }
+  const auto found = PlaceOnPage(width, height);
+  if (!found) return nullptr;
+  const auto& [page, place] = *found;
   const std::vector<uint32_t> bordered = Bordered(pixels, width, height);
-  const SDL_Rect rect{place->x, place->y, bw, bh};
-  SDL_UpdateTexture(page->handle, &rect, bordered.data(), bw * 4);
-  return std::make_shared<Texture>(page, *place, width, height, AllOpaque(pixels, width, height));
+  const SDL_Rect rect{place.x, place.y, width + 2 * kBorder, height + 2 * kBorder};
+  SDL_UpdateTexture(page->handle, &rect, bordered.data(), rect.w * 4);
+  return std::make_shared<Texture>(page, place, width, height, AllOpaque(pixels, width, height, width));
+}
+
+TexturePtr Renderer::MakeTextureLater(int width, int height, Painting paint) {
+  if (width <= 0 || height <= 0) return nullptr;
+  auto job = std::make_unique<Painted>();
+  if (FitsOnPage(width, height))
+    if (const auto found = PlaceOnPage(width, height)) {
+      const auto& [page, place] = *found;
+      job->texture = std::make_shared<Texture>(page, place, width, height, false);
+      job->rect = {place.x, place.y, width + 2 * kBorder, height + 2 * kBorder};
+      job->bordered = true;
+    }
+  if (!job->texture) {
+    SDL_Texture* t = NewTexture(m_renderer, width, height);
+    if (!t) return nullptr;
+    job->texture = std::make_shared<Texture>(t, width, height);
+    job->rect = {0, 0, width, height};
+  }
+  // The pixels are made here, so that the worker's painting takes no memory that it would keep.
+  job->pixels.resize(size_t(job->rect.w) * size_t(job->rect.h));
+  WorkerPool::Drawing().Run([job = job.get(), width, height, paint = std::move(paint)] {
+    const int stride = job->rect.w;
+    uint32_t* own = job->pixels.data() + (job->bordered ? size_t(kBorder) * size_t(stride) + kBorder : 0);
+    job->complaint = paint(own, stride);
+    job->opaque = AllOpaque(own, width, height, stride);
+    if (job->bordered) FillBorder(job->pixels.data(), width, height);
+  });
+  TexturePtr texture = job->texture;
+  m_painted.push_back(std::move(job));
+  return texture;
+}
+
+void Renderer::WritePainted() {
+  if (m_painted.empty()) return;
+  WorkerPool::Drawing().WaitAll();
+  for (const auto& job : m_painted) {
+    if (!job->complaint.empty()) LogError("{}", job->complaint);
+    SDL_UpdateTexture(job->texture->m_handle, &job->rect, job->pixels.data(), job->rect.w * 4);
+    job->texture->m_opaque = job->opaque;
+  }
+  m_painted.clear();
 }
 
 // With no draw gathered, the places let go are free again, and a page nothing lies on any more gives its
@@ -288,6 +358,7 @@ Renderer::Batch& Renderer::BatchFor(SDL_Texture* texture, const Rect& bounds) {
 }
 
 void Renderer::Flush() {
+  WritePainted();
   if (m_clear) {
     if (!m_rehearsing) {
       const Color c = *m_clear;

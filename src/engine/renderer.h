@@ -8,13 +8,16 @@
 // batch of its texture when nothing drawn since covers its pixels, so the picture is the same as if each had
 // been drawn in turn. New textures are written to their pages while the draws are still gathered, so the
 // driver never waits for its drawing to finish before a page changes; the place of a texture let go is
-// reused only once the frame is presented, as the gathered draws may still show it.
+// reused only once the frame is presented, as the gathered draws may still show it. A texture may also be
+// painted on a worker thread while the frame goes on (the art a new screen rasterises, side by side): its
+// place is taken at once and its pixels are written before the draws gathered with it are handed over.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/math.h"
@@ -43,10 +46,11 @@ class Texture {
   int height() const { return m_height; }
   // Where this texture's 0..1 lies in its handle's 0..1.
   const Rect& area() const { return m_area; }
-  // Every pixel is wholly opaque.
+  // Every pixel is wholly opaque (known once its pixels are written).
   bool opaque() const { return m_opaque; }
 
  private:
+  friend class Renderer;
   SDL_Texture* m_handle;
   int m_width, m_height;
   bool m_opaque;
@@ -70,6 +74,13 @@ class Renderer {
 
   // Pixels are premultiplied ARGB, 32 bits each, row after row (Cairo's layout).
   TexturePtr MakeTexture(const uint32_t* pixels, int width, int height);
+  // Paints a texture's pixels, laid out as MakeTexture's but with rows `stride` pixels apart and all
+  // transparent to begin with, on a worker thread; it touches nothing of the game's. Answers what went wrong,
+  // logged when the pixels are written, or nothing.
+  using Painting = std::function<std::string(uint32_t* pixels, int stride)>;
+  // A texture whose pixels `paint` makes on a worker thread while the frame goes on. They are written before
+  // the draws gathered with it are handed to the driver (at the latest when the frame is presented).
+  TexturePtr MakeTextureLater(int width, int height, Painting paint);
   // A texture of this size shares a page with others (it costs no texture of its own).
   static bool FitsOnPage(int width, int height);
   // A white pixel, for untextured triangles; made at its first use, after the launch colour is shown.
@@ -117,7 +128,14 @@ class Renderer {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
   };
+  // A place for a texture of width x height on a page (with its border), or none when every page is full
+  // and no new one can be made.
+  std::optional<std::pair<std::shared_ptr<TexturePage>, ShelfPacker::Place>> PlaceOnPage(int width,
+                                                                                         int height);
   TexturePtr OnPage(const uint32_t* pixels, int width, int height);
+  // Waits for the textures being painted and writes their pixels.
+  void WritePainted();
+  struct Painted;
   Batch& BatchFor(SDL_Texture* texture, const Rect& bounds);
   bool CoversWindow(const Texture& texture, const Vertex* vertices, int count, const Rect& bounds,
                     double area) const;
@@ -130,6 +148,7 @@ class Renderer {
   SDL_Renderer* m_renderer;
   std::vector<std::shared_ptr<TexturePage>> m_pages;
   TexturePtr m_white;
+  std::vector<std::unique_ptr<Painted>> m_painted;
   // The draws not yet handed to the driver; the first `m_batchCount` are in use, the rest kept for their
   // memory.
   std::vector<Batch> m_batches;

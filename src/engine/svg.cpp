@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <tuple>
 
@@ -17,6 +19,8 @@ struct Loaded {
   RsvgHandle* handle = nullptr;
   Vec2 size{0, 0};
   std::optional<bool> flat;
+  // A picture is drawn by one thread at a time: the main thread, or a worker painting its raster.
+  std::unique_ptr<std::mutex> drawing = std::make_unique<std::mutex>();
 };
 
 std::map<std::string, Loaded>& Handles() {
@@ -49,7 +53,7 @@ const Loaded* Load(const std::filesystem::path& path) {
   if (!loaded.handle) {
     LogError("cannot read the picture {}: {}", key, error ? error->message : "unknown");
     if (error) g_error_free(error);
-    handles[key] = loaded;
+    handles[key] = std::move(loaded);
     return nullptr;
   }
   gdouble w = 0, h = 0;
@@ -61,7 +65,7 @@ const Loaded* Load(const std::filesystem::path& path) {
     w = has_viewbox ? viewbox.width : 100, h = has_viewbox ? viewbox.height : 100;
   }
   loaded.size = {float(w), float(h)};
-  return &(handles[key] = loaded);
+  return &(handles[key] = std::move(loaded));
 }
 
 }  // namespace
@@ -86,6 +90,7 @@ bool SvgIsFlat(const std::filesystem::path& path) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = cairo_create(surface);
   const RsvgRectangle own{0, 0, double(w), double(h)};
+  const std::lock_guard lock(*loaded.drawing);
   if (rsvg_handle_render_document(loaded.handle, cr, &own, nullptr)) {
     cairo_surface_flush(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
@@ -104,24 +109,35 @@ bool SvgIsFlat(const std::filesystem::path& path) {
 }
 
 namespace {
-// The picture drawn into a new surface of width x height pixels, stretched to it; none when it cannot be
-// read.
-cairo_surface_t* Render(const std::filesystem::path& path, int width, int height) {
-  const Loaded* loaded = Load(path);
-  if (!loaded) return nullptr;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+// The picture drawn into a surface, stretched to it: sprites are drawn at their widget's size, not their own
+// aspect. Answers what went wrong, or nothing.
+std::string Draw(const Loaded& loaded, const std::string& name, cairo_surface_t* surface) {
+  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
   cairo_t* cr = cairo_create(surface);
-  // Stretch to the asked size: sprites are drawn at their widget's size, not their own aspect.
-  cairo_scale(cr, width / double(loaded->size.x), height / double(loaded->size.y));
-  const RsvgRectangle own{0, 0, double(loaded->size.x), double(loaded->size.y)};
+  cairo_scale(cr, width / double(loaded.size.x), height / double(loaded.size.y));
+  const RsvgRectangle own{0, 0, double(loaded.size.x), double(loaded.size.y)};
   GError* error = nullptr;
-  rsvg_handle_render_document(loaded->handle, cr, &own, &error);
+  {
+    const std::lock_guard lock(*loaded.drawing);
+    rsvg_handle_render_document(loaded.handle, cr, &own, &error);
+  }
+  std::string complaint;
   if (error) {
-    LogError("cannot draw the picture {}: {}", path.string(), error->message);
+    complaint = fmt::format("cannot draw the picture {}: {}", name, error->message);
     g_error_free(error);
   }
   cairo_destroy(cr);
   cairo_surface_flush(surface);
+  return complaint;
+}
+
+// The picture drawn into a new surface of width x height pixels; none when it cannot be read.
+cairo_surface_t* Render(const std::filesystem::path& path, int width, int height) {
+  const Loaded* loaded = Load(path);
+  if (!loaded) return nullptr;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (const std::string complaint = Draw(*loaded, path.string(), surface); !complaint.empty())
+    LogError("{}", complaint);
   return surface;
 }
 
@@ -145,14 +161,24 @@ std::map<RasterKey, std::weak_ptr<Texture>>& Composites() {
 }
 }  // namespace
 
+// A new screen's art is painted on the drawing's workers, side by side, while the frame that first shows it
+// goes on; the frame waits for it before its draws are handed over.
 TexturePtr RasterizeSvg(const std::filesystem::path& path, int width, int height) {
   width = std::clamp(width, 1, 4096), height = std::clamp(height, 1, 4096);
   const RasterKey key{path.string(), width, height};
   if (auto it = Rasters().find(key); it != Rasters().end()) return it->second;
-  if (!Renderer::Current()) return nullptr;
-  cairo_surface_t* surface = Render(path, width, height);
-  if (!surface) return nullptr;
-  TexturePtr texture = Upload(surface);
+  Renderer* renderer = Renderer::Current();
+  if (!renderer) return nullptr;
+  const Loaded* loaded = Load(path);
+  if (!loaded) return nullptr;
+  TexturePtr texture = renderer->MakeTextureLater(
+      width, height, [loaded, name = path.string(), width, height](uint32_t* pixels, int stride) {
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, stride * 4);
+        std::string complaint = Draw(*loaded, name, surface);
+        cairo_surface_destroy(surface);
+        return complaint;
+      });
   if (texture) g_raster_bytes += size_t(width) * size_t(height) * 4;
   KeepWithinBudget();
   Rasters()[key] = texture;

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
+#include "base/log.h"
 #include "engine/host.h"
 
 namespace sixfold {
@@ -159,6 +164,41 @@ TEST_F(RendererTest, TheWarmUpChangesNoPixel) {
   EXPECT_GE(r().pageCount(), 1);
   for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {31, 1}, {40, 1}})
     EXPECT_EQ(At(x, y), x < 32 ? 0x00FF00u : 0x000000u) << x << "," << y;
+}
+
+// Textures painted on workers while the frame's draws are gathered show their own pixels once the frame is
+// handed over, on a page or on their own, and are known opaque or not from then on; what a painting complains
+// of is logged by the main thread.
+TEST_F(RendererTest, TexturesPaintedOnWorkersShowWhenTheirFrameIsHandedOver) {
+  const auto later = [&](uint32_t argb, int w, int h, std::string complaint = "") {
+    return r().MakeTextureLater(w, h, [=](uint32_t* pixels, int stride) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));  // still painting as the draws are gathered
+      for (int y = 0; y < h; ++y) std::fill_n(pixels + size_t(y) * size_t(stride), w, argb);
+      return complaint;
+    });
+  };
+  std::vector<std::thread::id> complainedOn;
+  const int observer = AddLogObserver([&](LogLevel, std::string_view text) {
+    if (text == "no such picture") complainedOn.push_back(std::this_thread::get_id());
+  });
+  const TexturePtr green = later(kGreen, 4, 4), blue = later(kBlue, 600, 600);
+  const TexturePtr half = later(0x80800000u, 4, 4, "no such picture");  // premultiplied half red
+  ASSERT_TRUE(green && blue && half);
+  EXPECT_EQ(green->handle(), half->handle()) << "small ones share a page";
+  EXPECT_NE(green->handle(), blue->handle()) << "a large one has a texture of its own";
+  r().Clear(Color::Black());
+  Rect(green, 0, 0, 32, 64);
+  Rect(blue, 32, 0, 32, 32);
+  Rect(half, 32, 32, 32, 32);
+  r().Present();
+  RemoveLogObserver(observer);
+  EXPECT_EQ(At(1, 1), 0x00FF00u);
+  EXPECT_EQ(At(40, 8), 0x0000FFu);
+  EXPECT_EQ(At(40, 40), 0x800000u);
+  EXPECT_TRUE(green->opaque());
+  EXPECT_TRUE(blue->opaque());
+  EXPECT_FALSE(half->opaque());
+  EXPECT_EQ(complainedOn, std::vector{std::this_thread::get_id()});
 }
 
 TEST_F(RendererTest, APageGoesWhenNothingLiesOnItAnyMore) {
