@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays 208 stages in a row on a fresh data folder, without a window: the 80 first clears of the first chapter,
 # then its last 16 stages again and again from the stage list, closing each interstitial and gift bonus that
-# comes. Prints the resident memory after every ten stages, which should stay flat.
+# comes. Each stage is drawn as it opens and with its results on screen (without a window only the frames looked at
+# are drawn), so that its art and text are made. Prints the resident memory after every ten stages, which should
+# stay flat.
 # Usage: tools/measure/many_stages.sh [PLAYTEST]   (default build/release/bin/playtest)
 set -euo pipefail
 playtest=${1:-build/release/bin/playtest}
@@ -13,7 +15,7 @@ script() {
   local played=0
   # One stage; the last of a round goes back to the list.
   stage() {
-    printf 'solve\nwait 2\ntap-if OnClose\nuntil GameClearPopup\nwait 3\n'
+    printf 'shot stage.png\nsolve\nwait 2\ntap-if OnClose\nuntil GameClearPopup\nwait 3\nshot stage.png\n'
     if [ "$1" = last ]; then
       printf 'tap OnGoToListButton\nwait 3\ntap-if AdClose\nwait 1\n'
     else
