@@ -23,7 +23,6 @@ class WorkerPool {
   void Run(std::function<void()> job);
   // Returns once every job handed over has ended.
   void WaitAll();
-  int threads() const { return int(m_threads.size()); }
 
   // The drawing's pool: a thread for each core beside the main thread's, from one to four, made at its first
   // use.
