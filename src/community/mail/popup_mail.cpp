@@ -176,10 +176,19 @@ void ScriptPopupMail::Click_Mail_ReceiveAll() {
       LogWarning("ok_모두받기 에러:{}", name);
       continue;
     }
-    if (GameObject* mark = row->FindDeep("Sprite_새메일")) m_receiveAllHidden.push_back(mark);
+    if (GameObject* mark = row->FindDeep("Sprite_새메일"); mark && mark->activeSelf()) {
+      mark->SetActive(false);
+      m_receiveAllHidden.push_back(mark);
+    }
     ids += (ids.empty() ? "" : "|") + it->second.mail_id;
   }
   Net_ST::I().Call_MailRead(this, ids);
+}
+
+void ScriptPopupMail::ShowReceiveAllMarksAgain() {
+  for (const Weak<GameObject>& mark : m_receiveAllHidden)
+    if (GameObject* alive = mark.Get()) alive->SetActive(true);
+  m_receiveAllHidden.clear();
 }
 
 void ScriptPopupMail::Click_ReadMail_Remove() {
@@ -219,14 +228,16 @@ void ScriptPopupMail::DeleteReadMails() {
   Net_ST::I().Call_MailDel(this, ids);
 }
 
-void ScriptPopupMail::MailRemove(const std::string& mailId) {
+bool ScriptPopupMail::MailRemove(const std::string& mailId) {
   for (auto& [name, mail] : m_dicProduct)
     if (mail.mail_id == mailId) {
       const std::string row = name;
       RemoveRow(row);
       Net_ST::I().Call_MailDel(this, mailId);
-      return;
+      return true;
     }
+  LogWarning("MailRemove: [{}] is no longer in the list", mailId);
+  return false;
 }
 
 void ScriptPopupMail::ShowAnswer(const std::string& title, const std::string& text, const std::string& key) {
@@ -260,12 +271,9 @@ void ScriptPopupMail::Event(int32_t type, MSG_paser* message) {
       break;
     case int32_t(MSG_TYPE::MAIL_READ): {
       const std::string answer = message ? message->NextToken() : "";
-      if (answer != "ok" && answer != "fail") return;
-      // The marks go only once the server has granted everything; a refused receive leaves them.
-      if (answer == "ok")
-        for (const Weak<GameObject>& mark : m_receiveAllHidden)
-          if (GameObject* alive = mark.Get()) alive->SetActive(false);
+      // The marks stay hidden whatever the server answered.
       m_receiveAllHidden.clear();
+      if (answer != "ok" && answer != "fail") return;
       if (answer == "ok")
         ShowAnswer("모두 받기", "메일의 데이터를 모두 받았습니다.", "ok_수령");
       else
@@ -278,6 +286,9 @@ void ScriptPopupMail::Event(int32_t type, MSG_paser* message) {
       break;
     default:
       m_detailAsked = false;
+      // A request the server refused outright granted nothing: the mails "receive all" asked for are still
+      // new, and deleting the read mails must not take them.
+      ShowReceiveAllMarksAgain();
       if (message) STM::I().Default_Event(this, gameObject(), type, *message);
       break;
   }
@@ -386,7 +397,8 @@ void ScriptPopupMailDetail::Click_Link() {
 void ScriptPopupMailDetail::CallBack(const std::string& key) {
   LogInfo("CallBack: {}", key);
   if (Split(key, '|').front() != kDeleteKey) return;
-  if (ScriptPopupMail* list = m_mail_list.Get()) list->MailRemove(m_mail_detail.mail_id);
+  // A list rebuilt without this mail while the detail was open deletes nothing, and the detail stays.
+  if (ScriptPopupMail* list = m_mail_list.Get(); list && !list->MailRemove(m_mail_detail.mail_id)) return;
   Close();
 }
 

@@ -41,7 +41,8 @@ class ScriptPopupMail : public PopupController, public Net_Event {
   void Click_Mail_ReceiveAll();
   void Click_ReadMail_Remove();
   void ClickClose() { Close(); }
-  void MailRemove(const std::string& mailId);
+  // False, sending nothing, when the list holds no row for the mail.
+  bool MailRemove(const std::string& mailId);
   void CallBack(const std::string& key);
   bool OnMessage(std::string_view method, std::string_view argument) override;
   void Event(int32_t type, MSG_paser* message) override;
@@ -61,9 +62,10 @@ class ScriptPopupMail : public PopupController, public Net_Event {
   void DeleteReadMails();
   void RemoveRow(const std::string& name);
   void ShowAnswer(const std::string& title, const std::string& text, const std::string& key);
+  void ShowReceiveAllMarksAgain();
   // One MAIL_GET at a time: a second would open its detail with the first one's id.
   bool m_detailAsked = false;
-  // The new marks that "receive all" hides on "ok"; a row may be deleted while the answer is awaited.
+  // The new marks that "receive all" hid while its answer is awaited; a row may be deleted meanwhile.
   std::vector<Weak<GameObject>> m_receiveAllHidden;
 };
 
