@@ -35,6 +35,7 @@ struct Rect {
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
   }
   bool Empty() const { return w <= 0 || h <= 0; }
+  bool operator==(const Rect&) const = default;
 };
 
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }

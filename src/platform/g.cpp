@@ -72,6 +72,9 @@ void G::Init() {
 }
 
 void G::InitGuarded() {
+  // From here on every JSON write or read without settings of its own uses the program-wide settings.
+  JsonConvert::SetDefaultSettings(&JsonHelper::JsonSerializerSettings());
+  s.jsonSerializer = std::make_unique<sixfold::JsonSerializer>(JsonHelper::JsonSerializerSettings());
   s.eventSystem = std::make_unique<ScriptEventSystem>();
   LoadSettings();
   // Each manager's creation code runs as it is added, before G stores it: it sees the managers above it.

@@ -11,6 +11,7 @@
 #include "engine/game_object.h"
 #include "platform/build_settings.h"
 #include "platform/game_settings.h"
+#include "platform/json_helper.h"
 #include "platform/managers.h"
 #include "platform/settings_records.h"
 
@@ -40,6 +41,7 @@ struct GHooks {
 
 struct GState {
   bool initialized = false;
+  std::unique_ptr<sixfold::JsonSerializer> jsonSerializer;  // made from the program-wide settings
   std::unique_ptr<ScriptEventSystem> eventSystem;
   // The services live on persistent objects; a handle reads as null once its object is gone.
   Weak<ApplicationObject> app;
@@ -66,6 +68,7 @@ class G {
   static void ShowNativeDialog(const std::string& title, const std::string& message);
 
   // Each getter starts the locator on first use and answers null before its step has run.
+  static const sixfold::JsonSerializer* JsonSerializer() { return Use().jsonSerializer.get(); }
   static ScriptEventSystem* EventSystem() { return Use().eventSystem.get(); }
   static ApplicationObject* App() { return Use().app.Get(); }
   static NetworkObject* Net() { return Use().net; }

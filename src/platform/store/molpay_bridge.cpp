@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 
 #include "base/dates.h"
 #include "base/log.h"
@@ -16,28 +15,16 @@
 #include "net/client/net_st.h"
 #include "platform/application_object.h"
 #include "platform/build_settings.h"
+#include "platform/g.h"
+#include "platform/json_helper.h"
 
 namespace sixfold {
 
 namespace MolPay {
 
-std::string PayResultData::ToJson() const {
-  nlohmann::ordered_json j = nlohmann::ordered_json::object();
-  if (IsSuccess) j["IsSuccess"] = true;
-  const auto text = [&](const char* name, const std::string& v) {
-    if (!v.empty()) j[name] = v;
-  };
-  text("Result", Result);
-  text("ResultInfo", ResultInfo);
-  text("ReferenceId", ReferenceId);
-  text("PaymentId", PaymentId);
-  text("CurrencyCode", CurrencyCode);
-  if (Amount != 0) j["Amount"] = Amount;
-  text("PamentStatusDate", PamentStatusDate);
-  if (VirtualCurrencyAmount != 0) j["VirtualCurrencyAmount"] = VirtualCurrencyAmount;
-  text("CustomerId", CustomerId);
-  return j.dump();
-}
+// Through the locator's serializer, so that the text the server keeps never depends on whether the start-up
+// has installed the defaults yet.
+std::string PayResultData::ToJson() const { return G::JsonSerializer()->Serialize(*this); }
 
 std::string GenerateReferenceId() {
   // Two ids made within one tick would be the same: each is at least one tick after the last.

@@ -33,7 +33,15 @@ struct PayResultData {
   std::string PamentStatusDate;
   int32_t VirtualCurrencyAmount = 0;
   std::string CustomerId;
-  // Its JSON form: the fields in order, those at their default left out.
+  template <class Fields>
+  void JsonFields(Fields& f) {
+    f("IsSuccess", IsSuccess), f("Result", Result), f("ResultInfo", ResultInfo),
+        f("ReferenceId", ReferenceId);
+    f("PaymentId", PaymentId), f("CurrencyCode", CurrencyCode), f("Amount", Amount);
+    f("PamentStatusDate", PamentStatusDate), f("VirtualCurrencyAmount", VirtualCurrencyAmount);
+    f("CustomerId", CustomerId);
+  }
+  // Its JSON form as the program writes JSON: the fields in order, those at their default left out.
   std::string ToJson() const;
 };
 struct MolPinPayResult {
