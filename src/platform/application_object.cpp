@@ -10,6 +10,7 @@
 #include "engine/device.h"
 #include "engine/time.h"
 #include "platform/g.h"
+#include "platform/json_helper.h"
 
 namespace sixfold {
 
@@ -64,7 +65,8 @@ void ApplicationObject::Start() {
   PushPlugin::Current().Register([this](std::string token) { OnTokenReceived(token); },
                                  [](std::string message) {
                                    if (DeviceFacts::IsTestBuild())
-                                     LogInfo("Received a new message from: {}", message);
+                                     LogInfo("Received a new message from: {}",
+                                             JsonConvert::SerializeObject(message));
                                  });
 }
 

@@ -154,6 +154,8 @@ TEST_F(JsonHelperTest, TheStartUpInstallsTheDefaultsAndTheSerializer) {
   ASSERT_TRUE(G::JsonSerializer());
   EXPECT_EQ(G::JsonSerializer()->Serialize(Inner{}), "{}");
   EXPECT_EQ(JsonConvert::SerializeObject(Inner{}), "{}") << "writes without settings use the program's";
+  EXPECT_EQ(JsonConvert::SerializeObject(std::string("say \"hi\"")), R"("say \"hi\"")")
+      << "a push message as logged";
   MolPay::PayResultData paid;
   paid.IsSuccess = true, paid.ReferenceId = "r", paid.VirtualCurrencyAmount = 250;
   EXPECT_EQ(paid.ToJson(), R"({"IsSuccess":true,"ReferenceId":"r","VirtualCurrencyAmount":250})");
