@@ -3,9 +3,9 @@
 //
 // A record lists its members in order, each with its JSON name:
 //   template <class Fields> void JsonFields(Fields& f) { f("IsSuccess", IsSuccess); f("Amount", Amount); }
-// A member is a bool, a number, a text, a vector, a value with a converter, another record, or a shared pointer
-// to a record. A pointer's record may derive from JsonObject (through JsonRecord), so that a value of a derived
-// type can be named and read back.
+// A member is a bool, a number, a text, a vector, a value with a converter, another record, or a shared
+// pointer to a record. A pointer's record may derive from JsonObject (through JsonRecord), so that a value of
+// a derived type can be named and read back.
 #pragma once
 
 #include <deque>
