@@ -6,6 +6,7 @@
 #include "widgets/button.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
+#include "widgets/sprite.h"
 #include "widgets/theme.h"
 
 namespace sixfold {
@@ -19,6 +20,7 @@ Node Slot(std::string name, Vec2 size) {
 
 constexpr Vec2 kPosterList{560, 170};
 constexpr Vec2 kIconList{560, 130};
+const Color kEmptyBack = Color::Hex(0xEFE8FF);
 
 }  // namespace
 
@@ -54,6 +56,13 @@ void ScriptPopupExit::Build(const std::string& title, const std::string& text) {
   TranslateLabels(card);
   (exit ? m_titleLabel : m_newgames) = card->FindDeep("Title");
   m_item = AddRowList(posters, "List", {0, 0}, kPosterList, 300, true, 12);
+  m_emptyLook = posters->AddChild("EmptyLook");
+  AddSlicedSprite(m_emptyLook, "Back", "card", kPosterList, 11, kEmptyBack);
+  At(AddSprite(m_emptyLook, "Icon", "icons", "controller", {64, 64}, 12, theme::kPieces[5])->gameObject(), 0,
+     34);
+  m_emptyText = AddLabel(m_emptyLook, "Text", "", theme::kSmallSize, theme::kInkSoft, {500, 72}, 12, 2);
+  At(m_emptyText->gameObject(), 0, -38);
+  TranslateLabels(m_emptyLook);
   if (icons) {
     m_3_item_panel = icons;
     m_3_item = AddRowList(icons, "List", {0, 0}, kIconList, 132, true, 12);
