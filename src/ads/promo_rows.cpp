@@ -44,6 +44,15 @@ RowList AddRowList(GameObject* parent, const std::string& name, Vec2 at, Vec2 si
   return list;
 }
 
+bool Shown(const GameObject* row) { return row && row->activeSelf() && !row->Destroying(); }
+
+size_t ShownRows(const RowList& list) {
+  size_t shown = 0;
+  if (list.table)
+    for (const auto& child : list.table->children()) shown += Shown(child.get()) ? 1 : 0;
+  return shown;
+}
+
 void Relayout(RowList& list) {
   if (!list.table) return;
   int shown = 0;

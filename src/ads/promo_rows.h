@@ -27,6 +27,10 @@ struct RowList {
 // A list of rows `cell` apart, seen through a window of `size`, centred on the parent's point `at`.
 RowList AddRowList(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, float cell,
                    bool horizontal, int depth);
+// Whether a row shows: its picture came and it is not being removed.
+bool Shown(const GameObject* row);
+// How many of the list's rows show.
+size_t ShownRows(const RowList& list);
 // Lays the list's active rows out again and puts it back at its start.
 void Relayout(RowList& list);
 // A row of the list: a frame of `size` with a "poster" child the same size; hidden until its picture shows.

@@ -1,7 +1,8 @@
 // Tasks: C++20 coroutines owned by a component. The first step runs at once; a task waits for a frame, the
 // end of the frame, game seconds, real seconds, a condition or another task, and ends when stopped or when
 // its owner is deactivated or destroyed. Take coroutine parameters by value; never make a capturing lambda a
-// coroutine.
+// coroutine. A loop in a task waits on every way round it, or ends: one that can go round without waiting
+// (skipping every entry of a list, say) holds the frame for good.
 #pragma once
 
 #include <coroutine>

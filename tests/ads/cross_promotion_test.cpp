@@ -271,6 +271,48 @@ TEST_F(PromotionFixture, TheListOfOtherGamesShowsLongBannersOrItsDefaultWhenEmpt
   EXPECT_EQ(list->m_list.table->localScale(), Vec3(0.5f, 1.5f, 1));
 }
 
+// A server that serves no pictures leaves every row hidden: each list shows its empty look and the game plays
+// on (a list that looked for a row to centre among hidden ones used to spin within one frame).
+TEST_F(PromotionFixture, ListsWhosePicturesAllFailShowTheirEmptyLookAndPlayOn) {
+  PictureService service(GeneratedFolder() / "server" / "pictures");
+  WebFetch::MapPictureHost("127.0.0.1:" + std::to_string(service.Start()));
+  const std::string at = "http://pictures.sixfold.invalid/pictures/";
+  Net_ST::SAVETEXT("OFFERWALL_LIST", "3|A|town.a|x|" + at + "gone_a.png|n|B|town.b|x|" + at +
+                                         "gone_b.png|n|C|town.c|x|" + at + "gone_c.png|n");
+  WidgetMoreGameAd_Item* list = AddMoreGameList(uiRoot, {0, -300}, 5);
+  GameObject* exit = PopupExit(opener, uiRoot, "게임 종료", "게임을 종료 하시겠습니까?", "CallBack", "ok",
+                               "CallBack", "cancel", ScriptPopupExit::EXIT);
+  GameObject* others = PopupExit(opener, uiRoot, "추천 게임", "---", "CallBack", "closed", "CallBack",
+                                 "closed", ScriptPopupExit::OTHERS);
+  ASSERT_NE(exit, nullptr);
+  ASSERT_NE(others, nullptr);
+  const std::string none = STM::I().Trans("지금은 다른 게임을 보여 드릴 수 없습니다.");
+  const auto settled = [&] {
+    return list->m_default_banner->activeSelf() &&
+           exit->GetComponent<ScriptPopupExit>()->m_emptyText->text() == none &&
+           others->GetComponent<ScriptPopupExit>()->m_emptyText->text() == none;
+  };
+  for (int i = 0; i < 2000 && !settled(); ++i) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  Frames(60 * 8);  // past the lists' turns of 3 s and 7 s
+  WebFetch::MapPictureHost("");
+  EXPECT_EQ(list->m_list.table->ChildCount(), 3u);
+  EXPECT_EQ(ShownRows(list->m_list), 0u);
+  EXPECT_TRUE(list->m_default_banner->activeSelf());
+  for (GameObject* popup : {exit, others}) {
+    auto* face = popup->GetComponent<ScriptPopupExit>();
+    EXPECT_EQ(ShownRows(face->m_item), 0u);
+    EXPECT_EQ(face->m_item.table->ChildCount(), 3u);
+    EXPECT_TRUE(face->m_emptyLook->activeSelf());
+    EXPECT_EQ(face->m_emptyText->text(), none);
+    face->ClickCancel();
+  }
+  Frames(60);
+  EXPECT_EQ(opener->answers, (std::vector<std::string>{"cancel", "closed"}));
+}
+
 TEST_F(PromotionFixture, TheStripOfOtherGamesSwipesAndAnimatesItsFrontIcon) {
   PictureService service(GeneratedFolder() / "server" / "pictures");
   WebFetch::MapPictureHost("127.0.0.1:" + std::to_string(service.Start()));

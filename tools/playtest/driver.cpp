@@ -1,6 +1,7 @@
 #include "driver.h"
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/screen.h"
+#include "engine/task.h"
 #include "engine/text.h"
 #include "widgets/button.h"
 #include "widgets/label.h"
@@ -103,6 +105,34 @@ std::vector<std::string> SplitWords(const std::string& line) {
 
 }  // namespace
 
+// Makes the frames after it spin without end, as a task that loops without waiting would: how the watchdog
+// is seen to work.
+class FrameHang : public Component {
+ public:
+  SIXFOLD_CONTROLLER(FrameHang)
+  void Start() override { StartTask(Spin()); }
+
+ private:
+  static Task Spin() {
+    co_await WaitFrame{};
+    for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+};
+
+Driver::Driver(Game& game) : m_game(game) {
+  m_watchdog = std::make_unique<FrameWatchdog>(kFrameLimit, [](const std::string& line) {
+    // The frame still runs on the main thread: nothing there can be waited for, so the program ends here.
+    const std::string text = "playtest: " + line + ": a frame has run for more than " +
+                             std::to_string(kFrameLimit.count()) + " s: the game froze\n";
+    std::fputs(text.c_str(), stderr);
+    std::fflush(stderr);
+    std::fflush(stdout);
+    std::_Exit(1);
+  });
+}
+
+Driver::~Driver() = default;
+
 bool Driver::Step() {
   if (realTime) {
     using namespace std::chrono;
@@ -110,7 +140,10 @@ bool Driver::Step() {
     if (m_next_frame > now) std::this_thread::sleep_for(duration<double>(m_next_frame - now));
     m_next_frame = std::max(m_next_frame, now) + kFrame;
   }
-  return m_game.Frame(kFrame);
+  m_watchdog->FrameStarts(m_line);
+  const bool going = m_game.Frame(kFrame);
+  m_watchdog->FrameEnds();
+  return going;
 }
 
 void Driver::Frames(double seconds) {
@@ -360,6 +393,10 @@ std::string Driver::Command(const std::string& raw) {
     }
   } else if (cmd == "state") {
     std::cout << State() << std::endl;
+  } else if (cmd == "hang") {
+    Engine::Get().CreateRoot("FrameHang")->AddComponent<FrameHang>();
+    Frames(kFrame * 3);
+    return "a hung frame returned";
   } else if (cmd == "monkey") {
     const auto seed = number(1), steps = number(2);
     if (!seed || !steps) return "monkey needs SEED STEPS";
@@ -378,13 +415,14 @@ int Driver::Run(std::istream& script) {
   int number = 0;
   for (std::string line; std::getline(script, line);) {
     ++number;
+    m_line = "line " + std::to_string(number) + " (" + std::string(Trim(line)) + ")";
     if (m_quit) {
       std::cerr << "playtest: the game quit before line " << number << std::endl;
       return 0;
     }
     const std::string failure = Command(line);
     if (!failure.empty()) {
-      std::cerr << "playtest: line " << number << " (" << Trim(line) << "): " << failure << std::endl;
+      std::cerr << "playtest: " << m_line << ": " << failure << std::endl;
       return 1;
     }
   }

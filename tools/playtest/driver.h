@@ -3,19 +3,25 @@
 
 #include <functional>
 #include <istream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/game.h"
 #include "engine/game_object.h"
+#include "watchdog.h"
 
 namespace sixfold {
 
 class Driver {
  public:
-  explicit Driver(Game& game) : m_game(game) {}
-  // Runs every line; answers the exit code (non-zero naming the failing line on standard error).
+  explicit Driver(Game& game);
+  ~Driver();
+  // Runs every line; answers the exit code (non-zero naming the failing line on standard error). A frame that
+  // runs longer than `kFrameLimit` ends the program at once, naming the line, since the frame may never
+  // return.
   int Run(std::istream& script);
+  static constexpr std::chrono::seconds kFrameLimit{10};
   // One command; answers an empty text or why it failed.
   std::string Command(const std::string& line);
 
@@ -47,7 +53,9 @@ class Driver {
   std::string Monkey(uint32_t seed, int steps);
   Game& m_game;
   std::string m_failure;
-  bool Step();              // one frame, paced in real time when asked; false once the game asked to end
+  bool Step();         // one frame, paced in real time when asked; false once the game asked to end
+  std::string m_line;  // the script's line being played, as the failures name it
+  std::unique_ptr<FrameWatchdog> m_watchdog;
   bool m_quit = false;      // the game asked to end
   double m_next_frame = 0;  // the steady clock's seconds at which the next real-time frame is due
 };

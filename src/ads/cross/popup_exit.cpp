@@ -84,6 +84,7 @@ Task ScriptPopupExit::Check_List() {
   co_await offer_wall::Refresh(Weak<Component>(this), gameObject(), build);
   if (!*build) co_return;
   const std::vector<OfferWallEntry> entries = offer_wall::Stored();
+  ShowEmptyLook(true);
   m_dicProduct.clear();
   for (RowList* list : {&m_item, &m_3_item})
     if (list->table)
@@ -103,16 +104,24 @@ Task ScriptPopupExit::Check_List() {
     co_await LoadRowPicture(Weak<GameObject>(icon), offer_wall::Variant(entries[i].image, "_i"),
                             [this](const std::shared_ptr<WebPicture>&) { m_tableRepaint = true; });
   }
+  if (ShownRows(m_item) == 0) ShowEmptyLook(false);
   co_await Scroll_List();
+}
+
+void ScriptPopupExit::ShowEmptyLook(bool loading) {
+  if (!m_emptyLook) return;
+  m_emptyLook->SetActive(true);
+  if (m_emptyText)
+    m_emptyText->SetText(loading ? "불러오는 중..." : "지금은 다른 게임을 보여 드릴 수 없습니다.");
 }
 
 Task ScriptPopupExit::Scroll_List() {
   if (!m_item.table || m_item.table->ChildCount() < 2) co_return;
-  for (;;) {
+  while (ShownRows(m_item) > 0) {
     for (size_t i = 0; i < m_item.table->ChildCount(); ++i) {
-      GameObject* row = m_item.table->Child(i);
-      if (!row->activeSelf()) continue;
       if (m_scrollStopped) co_return;
+      GameObject* row = m_item.table->Child(i);
+      if (!Shown(row)) continue;
       m_item.centring->CenterOn(row);
       co_await WaitRealSeconds{3};
     }
@@ -125,6 +134,7 @@ void ScriptPopupExit::Update() {
     m_tableRepaint = false;
     Relayout(m_item);
     Relayout(m_3_item);
+    if (m_emptyLook && ShownRows(m_item) > 0) m_emptyLook->SetActive(false);
   }
   // A drag on the list is the player's: the list stops scrolling by itself.
   if (!m_scrollStopped && m_item.scroll && m_item.scroll->Dragging()) Press_URL();

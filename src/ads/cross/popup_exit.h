@@ -55,6 +55,9 @@ class ScriptPopupExit : public PopupController, public Net_Event {
   Label* m_other_time = nullptr;
   GameObject* m_3_item_panel = nullptr;
   RowList m_item, m_3_item;
+  // Stands in the list's place while the games load and when none of their pictures came.
+  GameObject* m_emptyLook = nullptr;
+  Label* m_emptyText = nullptr;
   std::string m_Ok_return, m_Cancel_return;
   std::map<std::string, std::string> m_dicProduct;  // row name to product; both lists share the names
   bool m_tableRepaint = false;
@@ -70,6 +73,7 @@ class ScriptPopupExit : public PopupController, public Net_Event {
   void Build(const std::string& title, const std::string& text);
   Task Check_List();
   Task Scroll_List();
+  void ShowEmptyLook(bool loading);
   std::string LogLabel() const;
   PopupReply m_okReply, m_cancelReply;
   bool m_bannerHeld = false, m_singleShown = false;

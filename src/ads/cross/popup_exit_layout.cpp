@@ -6,6 +6,7 @@
 #include "widgets/button.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
+#include "widgets/sprite.h"
 #include "widgets/theme.h"
 
 namespace sixfold {
@@ -19,6 +20,8 @@ Node Slot(std::string name, Vec2 size) {
 
 constexpr Vec2 kPosterList{560, 170};
 constexpr Vec2 kIconList{560, 130};
+constexpr float kRowGap = 22;
+const Color kEmptyBack = Color::Hex(0xEFE8FF);
 
 }  // namespace
 
@@ -47,13 +50,22 @@ void ScriptPopupExit::Build(const std::string& title, const std::string& text) {
   else
     rows.push_back(Btn(ButtonStyle::Primary, "닫기", HANDLER(ClickCancel), {300, 96}, "x-lg") >> m_BtnClose);
   GameObject* card = gameObject()->Find("Card");
-  Node layout = Dialog(exit ? title : "새로운 게임", Column(rows, 22), 640);
+  Node layout = Dialog(exit ? title : "새로운 게임", Column(rows, kRowGap), 640);
   layout.Build(card, 10);
   // Below the rectangle ad at the top of the screen in the exit face.
   if (exit) card->SetLocalPosition(0, -250);
   TranslateLabels(card);
   (exit ? m_titleLabel : m_newgames) = card->FindDeep("Title");
   m_item = AddRowList(posters, "List", {0, 0}, kPosterList, 300, true, 12);
+  // The empty look covers the icons' place too, which is as empty as the posters'.
+  const float below = icons ? kRowGap + kIconList.y : 0;
+  m_emptyLook = At(posters->AddChild("EmptyLook"), 0, -below / 2);
+  AddSlicedSprite(m_emptyLook, "Back", "card", {kPosterList.x, kPosterList.y + below}, 11, kEmptyBack);
+  At(AddSprite(m_emptyLook, "Icon", "icons", "controller", {64, 64}, 12, theme::kPieces[5])->gameObject(), 0,
+     34);
+  m_emptyText = AddLabel(m_emptyLook, "Text", "", theme::kSmallSize, theme::kInkSoft, {500, 72}, 12, 2);
+  At(m_emptyText->gameObject(), 0, -38);
+  TranslateLabels(m_emptyLook);
   if (icons) {
     m_3_item_panel = icons;
     m_3_item = AddRowList(icons, "List", {0, 0}, kIconList, 132, true, 12);

@@ -8,6 +8,7 @@
 #include "engine/random_source.h"
 #include "engine/time.h"
 #include "platform/device.h"
+#include "ui/components/localization_label_extension.h"
 #include "widgets/button.h"
 #include "widgets/layout.h"
 #include "widgets/scroll.h"
@@ -186,16 +187,18 @@ Task WidgetMoreGameAd_Item::Check_List() {
                               if (p) m_tableRepaint = true;
                             });
   }
+  // Rows whose pictures all failed leave the list as empty as no games at all.
+  if (m_default_banner) m_default_banner->SetActive(ShownRows(m_list) == 0);
   co_await Scroll_List();
 }
 
 Task WidgetMoreGameAd_Item::Scroll_List() {
   if (!m_list.table || m_list.table->ChildCount() < 2) co_return;
-  for (;;) {
+  while (ShownRows(m_list) > 0) {
     for (size_t i = 0; i < m_list.table->ChildCount(); ++i) {
-      GameObject* row = m_list.table->Child(i);
-      if (!row->activeSelf()) continue;
       if (m_stopped) co_return;
+      GameObject* row = m_list.table->Child(i);
+      if (!Shown(row)) continue;
       m_list.centring->CenterOn(row);
       co_await WaitSeconds{7};
     }
@@ -238,6 +241,7 @@ WidgetMoreGameAd_Item* AddMoreGameList(GameObject* parent, Vec2 at, int depth) {
   Button* fallback = AddButton(holder, "DefaultBanner", theme::ButtonStyle::Secondary, "더 많은 게임",
                                HANDLER_OF(list, Click_Default), {560, 96}, depth + 2, "controller");
   fallback->gameObject()->SetLocalPosition(at.x, at.y);
+  TranslateLabels(fallback->gameObject());
   fallback->gameObject()->SetActive(false);
   list->m_default_banner = fallback->gameObject();
   return list;
