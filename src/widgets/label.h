@@ -40,6 +40,8 @@ class Label : public Widget {
   // Whether the text did not fit its box at the smallest allowed size.
   bool overflows() const { return m_overflows; }
   bool missingGlyphs() const { return m_missing; }
+  // A text that shrinks to fit and still had a word cut inside: even at half its size a word is too long.
+  bool breaksAWord() const { return m_brokenWord; }
   Vec2 ContentSize() override;
   void Draw(Renderer& renderer) override;
   // Lays the text out now (labels otherwise do it when first drawn).
@@ -60,6 +62,7 @@ class Label : public Widget {
   RasterPolicy m_policy;
   bool m_overflows = false;
   bool m_missing = false;
+  bool m_brokenWord = false;
 };
 
 }  // namespace sixfold

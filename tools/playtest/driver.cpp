@@ -218,6 +218,7 @@ std::vector<std::string> Driver::FaultyLabels() {
       const std::string text = StripMarkup(l->text());
       if (l->overflows()) faults.push_back("overflows: " + text);
       if (l->missingGlyphs()) faults.push_back("lacks a glyph: " + text);
+      if (l->breaksAWord()) faults.push_back("cuts a word: " + text);
       if (!sourceShown && HasHangul(text)) faults.push_back("untranslated: " + text);
     }
   });
