@@ -42,6 +42,12 @@ class Label : public Widget {
   bool missingGlyphs() const { return m_missing; }
   // A text that shrinks to fit and still had a word cut inside: even at half its size a word is too long.
   bool breaksAWord() const { return m_brokenWord; }
+  // The size of the text as last drawn, in layout units (the box when nothing is drawn yet).
+  Vec2 drawnSize() const {
+    return m_image.texture && m_scale > 0
+               ? Vec2(float(m_image.size.width) / m_scale, float(m_image.size.height) / m_scale)
+               : size;
+  }
   Vec2 ContentSize() override;
   void Draw(Renderer& renderer) override;
   // Lays the text out now (labels otherwise do it when first drawn).

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -207,9 +208,53 @@ bool HasHangul(std::string_view text) {
 }
 }  // namespace
 
+namespace {
+// The banner's layer (the stand-in network's): sheets and ads above it may cover it, pages beneath may not.
+constexpr int kBannerDepth = 1000;
+
+// The window row of the banner's upper edge while one shows; none without a banner.
+std::optional<float> BannerTop() {
+  for (const auto& root : Engine::Get().Roots()) {
+    if (root->name() != "SampleBanner" || !root->activeSelf()) continue;
+    GameObject* back = root->FindDeep("Back");
+    auto* w = back && back->ActiveInHierarchy() ? back->GetComponent<Widget>() : nullptr;
+    if (!w) continue;
+    Vec2 c[4];
+    w->WindowCorners(c);
+    // Only the strip along the bottom of the window: the pages leave room for it.
+    const Rect v = Screen::Viewport();
+    if (std::max({c[0].y, c[1].y, c[2].y, c[3].y}) < v.y + v.h - 2) continue;
+    return std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+  }
+  return std::nullopt;
+}
+
+// The depth of the panel at the top of an object's tree: what is drawn above what.
+int RootDepth(GameObject* o) {
+  const Panel* p = o->Root()->GetComponent<Panel>();
+  return p ? p->depth : 0;
+}
+
+// Whether the text drawn by a label of a layer beneath the banner reaches below the banner's upper edge.
+bool UnderTheBanner(GameObject* o, Label& l, std::optional<float> bannerTop) {
+  if (!bannerTop || RootDepth(o) >= kBannerDepth || l.size.y <= 0) return false;
+  Vec2 c[4];
+  l.WindowCorners(c);
+  const Vec2 middle = (c[0] + c[2]) * 0.5f;
+  const float share = std::min(1.f, l.drawnSize().y / l.size.y);
+  const Vec2 bottom = middle + (c[0] - c[1]) * (share / 2);
+  if (bottom.y <= *bannerTop + 2) return false;
+  // A label behind a popup is covered by more than the banner: the popup is what is looked at.
+  const GameObject* above = TouchInput::Pick(middle);
+  return !above || RootDepth(const_cast<GameObject*>(above)) <= RootDepth(o) ||
+         RootDepth(const_cast<GameObject*>(above)) == kBannerDepth;
+}
+}  // namespace
+
 std::vector<std::string> Driver::FaultyLabels() {
   const bool sourceShown = sourceTextShown ? sourceTextShown() : true;
   std::vector<std::string> faults;
+  const std::optional<float> bannerTop = BannerTop();
   WalkAll([&](GameObject* o) {
     for (const auto& c : o->components()) {
       auto* l = dynamic_cast<Label*>(c.get());
@@ -219,6 +264,7 @@ std::vector<std::string> Driver::FaultyLabels() {
       if (l->overflows()) faults.push_back("overflows: " + text);
       if (l->missingGlyphs()) faults.push_back("lacks a glyph: " + text);
       if (l->breaksAWord()) faults.push_back("cuts a word: " + text);
+      if (UnderTheBanner(o, *l, bannerTop)) faults.push_back("under the banner: " + text);
       if (!sourceShown && HasHangul(text)) faults.push_back("untranslated: " + text);
     }
   });
