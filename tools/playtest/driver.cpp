@@ -25,6 +25,7 @@
 #include "engine/text.h"
 #include "widgets/button.h"
 #include "widgets/label.h"
+#include "widgets/texture_widget.h"
 #include "widgets/touch.h"
 #include "widgets/widget.h"
 
@@ -170,9 +171,11 @@ std::string Driver::State() {
   std::vector<std::string> controllers, buttons;
   nlohmann::json labels = nlohmann::json::array();
   std::set<std::string> seen;
+  int pictures = 0;  // downloaded or captured pictures on screen, with their pixels
   WalkAll([&](GameObject* o) {
     for (const auto& c : o->components()) {
       if (!c->enabled()) continue;
+      if (auto* t = dynamic_cast<TextureWidget*>(c.get()); t && t->texture && Visible(o)) ++pictures;
       if (const char* n = c->ControllerName(); n && seen.insert(n).second) controllers.push_back(n);
       if (auto* b = dynamic_cast<Button*>(c.get()); b && b->isEnabled && Visible(o) && Reachable(o)) {
         for (const auto& d : b->onClick) buttons.push_back(d.name);
@@ -187,6 +190,7 @@ std::string Driver::State() {
   state["controllers"] = controllers;
   state["buttons"] = buttons;
   state["labels"] = labels;
+  state["pictures"] = pictures;
   std::string line = state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (stateHook) {
     std::string extra;
