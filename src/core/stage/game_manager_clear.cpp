@@ -42,6 +42,8 @@ const char* GameManager::PraiseWord(int grade) { return kPraiseWords[std::clamp(
 Task GameManager::GameClearAniPlay() {
   if (m_alreadyShownGameEndCheck) co_return;
   m_alreadyShownGameEndCheck = true;
+  // Only normal stages and the ranking game are graded: no other clear keeps the grade of one before.
+  m_Feedbackindex = 0;
   m_TimerTask.Stop();
   SoundManager::PlayEffectSound(SoundList::Sound_Effect_Clear);
   for (int i = 0; i < PieceCount(); ++i)

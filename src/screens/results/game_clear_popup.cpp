@@ -63,10 +63,10 @@ void LightStars(const std::vector<GameObject*>& slots, int32_t stars, std::vecto
   for (GameObject* o : flying) o->SetActive(false);
 }
 
-// The board's praise, 1 to 5; without a board, by the stars.
+// The board's praise, 1 to 5; without a board or a grade of this clear, by the stars.
 int32_t PraiseGrade(int32_t stars) {
   const GameManager* board = GameManager::GetInstance();
-  return std::clamp(board ? board->m_Feedbackindex : stars + 2, 1, 5);
+  return std::clamp(board && board->m_Feedbackindex > 0 ? board->m_Feedbackindex : stars + 2, 1, 5);
 }
 
 }  // namespace

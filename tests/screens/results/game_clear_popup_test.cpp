@@ -148,6 +148,12 @@ TEST_F(GameClearPopupTest, TheResultsPraiseWithTheBoardsWordForEveryGrade) {
     words.insert(word);
   }
   EXPECT_EQ(words.size(), 5u) << "each grade has its own word";
+  // A daily quest is not graded on the board: it keeps no grade of a stage before.
+  board->m_Feedbackindex = 0;
+  ASSERT_TRUE(GameInfo::ChooseDailyQuest(1, "Class_Basic"));
+  popup->ShowResult(0);
+  Frames(100);
+  EXPECT_EQ(popup->m_clearcelebrationimg->text(), STM::I().Trans(GameManager::PraiseWord(5)));
 }
 
 TEST_F(GameClearPopupTest, NextAndRetryWaitForTheResultAndActOnce) {
