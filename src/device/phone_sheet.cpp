@@ -136,6 +136,7 @@ GameObject* PhoneSheet::Show(Content content) {
       l.fontSize = theme::kSmallSize;
       l.maxLines = 0;
       l.align = TextStyle::Align::Left;
+      l.markup = false;
       l.size = {600, 4000};
       return Vec2(600, l.ContentSize().y);
     };
