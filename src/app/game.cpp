@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "app/devtools/main_test_scene.h"
+#include "base/background_work.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "community/achievements/popup_achievement.h"
@@ -157,6 +159,10 @@ bool Game::Frame(double virtualSeconds) {
   // draws only the frames looked at, makes all of them.
   PictureBudget::StartFrame(m_host->headless() ? 0 : kPictureShareMs);
   StepServices();
+  // Headless, a download or a picture being decoded gets a little real time, as it would between frames.
+  if (m_host->headless())
+    for (int i = 0; i < 20 && BackgroundWork::Pending() > 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   Engine::Get().Frame();
   Input::EndFrame();
   return true;

@@ -56,8 +56,9 @@ bool StartBuiltInServer(const Options& options, bool headless, std::string* erro
     return false;
   }
   G::hooks().server = std::make_pair(std::string("127.0.0.1"), int32_t(Running().server->Port()));
-  // Its pictures (other games, events) come from the folder the build made.
-  Running().pictures = std::make_unique<PictureService>(GeneratedFolder() / "server" / "pictures");
+  // Its pictures (other games, events) come from the folder the build made, its data files from the assets.
+  Running().pictures = std::make_unique<PictureService>(GeneratedFolder() / "server" / "pictures",
+                                                        AssetFolder() / "server" / "files");
   if (const int port = Running().pictures->Start(); port > 0)
     WebFetch::MapPictureHost("127.0.0.1:" + std::to_string(port));
   else

@@ -111,23 +111,44 @@ bool PhoneServices::IsWebAddress(const std::string& url) {
   return (lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0) && !HostOf(url).empty();
 }
 
+// The text of a part of a mail link: each "%XX" is the byte it stands for ("+" stays a plus); a "%" without
+// two hex digits stays as it is.
+std::string PhoneServices::PercentDecoded(std::string_view text) {
+  const auto hex = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+      out += char(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 void PhoneServices::OpenLink(const std::string& url) {
   if (Lower(url).rfind("mailto:", 0) == 0) {
     const std::string rest = url.substr(7);
     const size_t q = rest.find('?');
     std::string subject, body;
-    if (q != std::string::npos)
-      for (const std::string& part : std::vector<std::string>{rest.substr(q + 1)}) {
-        size_t pos = 0;
-        while (pos <= part.size()) {
-          const size_t amp = std::min(part.find('&', pos), part.size());
-          const std::string pair = part.substr(pos, amp - pos);
-          if (pair.rfind("subject=", 0) == 0) subject = pair.substr(8);
-          if (pair.rfind("body=", 0) == 0) body = pair.substr(5);
-          pos = amp + 1;
-        }
+    if (q != std::string::npos) {
+      const std::string part = rest.substr(q + 1);
+      size_t pos = 0;
+      while (pos <= part.size()) {
+        const size_t amp = std::min(part.find('&', pos), part.size());
+        const std::string pair = part.substr(pos, amp - pos);
+        if (pair.rfind("subject=", 0) == 0) subject = PercentDecoded(pair.substr(8));
+        if (pair.rfind("body=", 0) == 0) body = PercentDecoded(pair.substr(5));
+        pos = amp + 1;
       }
-    return MailComposer(rest.substr(0, q), subject, body);
+    }
+    return MailComposer(PercentDecoded(rest.substr(0, q)), subject, body);
   }
   if (!IsWebAddress(url)) {
     LogWarning("a link that is no web address was not opened");
@@ -161,13 +182,16 @@ bool PhoneServices::OtherApp(const std::string& id, bool launch) {
 }
 
 void PhoneServices::MailComposer(const std::string& to, const std::string& subject, const std::string& body) {
-  PhoneSheet::Show({"MailComposer",
-                    "envelope-fill",
-                    "메일 쓰기",
-                    {to, subject, body.substr(0, 200), "메일은 보내지지 않습니다."},
-                    {{"MailCancel", "취소", "", theme::ButtonStyle::Secondary, {}},
-                     {"MailSend", "메일 보내기", "envelope-fill", theme::ButtonStyle::Primary, {}}},
-                    {}});
+  PhoneSheet::Content mail{"MailComposer",
+                           "envelope-fill",
+                           "메일 쓰기",
+                           {to, subject},
+                           {{"MailCancel", "취소", "", theme::ButtonStyle::Secondary, {}},
+                            {"MailSend", "메일 보내기", "envelope-fill", theme::ButtonStyle::Primary, {}}},
+                           {}};
+  mail.letter = body;
+  mail.footer = {"메일은 보내지지 않습니다."};
+  PhoneSheet::Show(std::move(mail));
 }
 
 void PhoneServices::Alert(const std::string& title, const std::string& message,

@@ -41,6 +41,7 @@ struct PhoneServices {
   static inline std::set<std::string> installedApps;
   static bool OtherApp(const std::string& id, bool launch);
   static void MailComposer(const std::string& to, const std::string& subject, const std::string& body);
+  static std::string PercentDecoded(std::string_view text);
   // The native alert: a title, a text and its buttons; answers the index of the button pressed.
   static void Alert(const std::string& title, const std::string& message, std::vector<std::string> buttons,
                     std::function<void(int)> answer);

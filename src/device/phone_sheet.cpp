@@ -129,6 +129,26 @@ GameObject* PhoneSheet::Show(Content content) {
                         }});
   }
   for (const std::string& line : content.lines) rows.push_back(Body(Tr(line), theme::kInk, 600));
+  if (!content.letter.empty()) {
+    const std::string letter = content.letter;
+    const auto measured = [letter] {
+      Label l(letter);
+      l.fontSize = theme::kSmallSize;
+      l.maxLines = 0;
+      l.align = TextStyle::Align::Left;
+      l.markup = false;
+      l.size = {600, 4000};
+      return Vec2(600, l.ContentSize().y);
+    };
+    rows.push_back(Node{"Letter", measured, [letter, measured](BuildContext& ctx) {
+                          Label* l = AddLabel(ctx.parent, "Letter", letter, theme::kSmallSize, theme::kInk,
+                                              measured(), ctx.depth++, 0);
+                          l->align = TextStyle::Align::Left;
+                          l->markup = false;
+                          return l->gameObject();
+                        }});
+  }
+  for (const std::string& line : content.footer) rows.push_back(Body(Tr(line), theme::kInk, 600));
   std::vector<Node> buttons;
   const float width = content.choices.size() > 1 ? 290.f : 420.f;
   for (size_t i = 0; i < content.choices.size(); ++i) {

@@ -31,6 +31,8 @@ struct PhoneSheet {
     std::function<void()> dismissed;      // a tap beside the card
     std::function<TexturePtr()> picture;  // an attached picture, shown above the lines
     Vec2 pictureSize{0, 0};
+    std::string letter;  // a message shown as written (not translated), left-aligned under the lines
+    std::vector<std::string> footer;  // lines under the letter
   };
   static GameObject* Show(Content content);
   static bool IsShowing(std::string_view name);

@@ -147,11 +147,27 @@ Extents ExtentsOf(PangoLayout* layout, const TextStyle& style) {
           int(std::ceil(logical.height * scale - 0.01))};
 }
 
+// Whether a line starts where the language allows no break: a word too long for the width, cut inside.
+bool BreaksAWord(PangoLayout* layout) {
+  if (pango_layout_get_line_count(layout) < 2) return false;
+  const char* text = pango_layout_get_text(layout);
+  int count = 0;
+  const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &count);
+  for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
+    const auto* line = static_cast<const PangoLayoutLine*>(l->data);
+    if (line->start_index <= 0) continue;
+    const long offset = g_utf8_pointer_to_offset(text, text + line->start_index);
+    if (offset < count && !attrs[offset].is_line_break && !attrs[offset].is_mandatory_break) return true;
+  }
+  return false;
+}
+
 TextSize SizeOf(PangoLayout* layout, const TextStyle& style) {
   const Extents logical = ExtentsOf(layout, style);
   const int pad = int(std::ceil(style.outline)) * 2;
   TextSize size{logical.width + pad, logical.height + pad, pango_layout_get_line_count(layout), false};
   size.missingGlyphs = pango_layout_get_unknown_glyphs_count(layout) > 0;
+  size.brokenWord = style.wrapWidth > 0 && BreaksAWord(layout);
   return size;
 }
 

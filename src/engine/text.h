@@ -26,6 +26,8 @@ struct TextStyle {
 struct TextSize {
   int width = 0, height = 0, lines = 0;
   bool missingGlyphs = false;
+  // A word longer than the wrap width was cut inside, where the language allows no break.
+  bool brokenWord = false;
 };
 
 struct TextImage {

@@ -3,9 +3,12 @@
 #include <curl/curl.h>
 
 #include <cctype>
+#include <memory>
 #include <mutex>
 
 #include <fmt/format.h>
+
+#include "base/background_work.h"
 
 namespace sixfold {
 
@@ -59,7 +62,8 @@ WebFetch::WebFetch(std::string url, double timeoutSeconds, size_t maxBytes)
     m_done = true;
     return;
   }
-  m_thread = std::thread([this, timeoutSeconds] { Run(timeoutSeconds); });
+  m_thread = std::thread(
+      [this, timeoutSeconds, busy = std::make_shared<BackgroundWork::Scope>()] { Run(timeoutSeconds); });
 }
 
 WebFetch::~WebFetch() {

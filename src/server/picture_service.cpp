@@ -15,21 +15,30 @@ bool IsPlainName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
 }
 
+// Answers the file NAME of the folder, or 404 when there is none or the name has a path in it.
+void Serve(const std::filesystem::path& folder, const std::string& name, httplib::Response& response) {
+  std::ifstream in(folder / name, std::ios::binary);
+  if (folder.empty() || !IsPlainName(name) || !in) {
+    response.status = 404;
+    return;
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  const char* type = name.ends_with(".png")   ? "image/png"
+                     : name.ends_with(".csv") ? "text/csv; charset=utf-8"
+                                              : "application/octet-stream";
+  response.set_content(bytes.str(), type);
+}
+
 }  // namespace
 
-PictureService::PictureService(std::filesystem::path folder)
-    : m_folder(std::move(folder)), m_server(std::make_unique<httplib::Server>()) {
+PictureService::PictureService(std::filesystem::path folder, std::filesystem::path files)
+    : m_folder(std::move(folder)), m_files(std::move(files)), m_server(std::make_unique<httplib::Server>()) {
   m_server->Get(R"(/pictures/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {
-    const std::string name = request.matches[1];
-    std::ifstream in(m_folder / name, std::ios::binary);
-    if (!IsPlainName(name) || !in) {
-      response.status = 404;
-      return;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const bool png = name.ends_with(".png");
-    response.set_content(bytes.str(), png ? "image/png" : "application/octet-stream");
+    Serve(m_folder, request.matches[1], response);
+  });
+  m_server->Get(R"(/files/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {
+    Serve(m_files, request.matches[1], response);
   });
 }
 

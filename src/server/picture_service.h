@@ -1,5 +1,6 @@
 // The stand-in server's picture service: the banners, shop images and profile pictures that the game
-// downloads, served over HTTP from one folder, on the loopback address only.
+// downloads, and the few data files it fetches, served over HTTP from two folders, on the loopback address
+// only.
 #pragma once
 
 #include <filesystem>
@@ -14,8 +15,9 @@ namespace sixfold {
 
 class PictureService {
  public:
-  // GET /pictures/NAME answers the file NAME of the folder; a name with a path in it is refused.
-  explicit PictureService(std::filesystem::path folder);
+  // GET /pictures/NAME answers the file NAME of the folder, GET /files/NAME the file NAME of the files
+  // folder (none without one); a name with a path in it is refused.
+  explicit PictureService(std::filesystem::path folder, std::filesystem::path files = {});
   ~PictureService();
   PictureService(const PictureService&) = delete;
   PictureService& operator=(const PictureService&) = delete;
@@ -26,7 +28,7 @@ class PictureService {
   int Port() const { return m_port; }
 
  private:
-  std::filesystem::path m_folder;
+  std::filesystem::path m_folder, m_files;
   std::unique_ptr<httplib::Server> m_server;
   std::thread m_thread;
   int m_port = 0;

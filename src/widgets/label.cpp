@@ -49,19 +49,28 @@ void Label::Layout(bool stretchAllowed, bool withinBudget) {
     const bool linesOk = maxLines <= 0 || m.lines <= maxLines;
     return m.width <= boxW + 1 && (m.height <= boxH + 1 || maxLines == 1) && linesOk;
   };
-  m_overflows = false;
-  if (overflow == Overflow::Shrink && !fits(measured)) {
+  // A word is cut inside only when the text cannot shrink far enough to keep each word whole.
+  const auto fitsWhole = [&](const TextSize& m) { return fits(m) && !m.brokenWord; };
+  m_overflows = m_brokenWord = false;
+  if (overflow == Overflow::Shrink && !fitsWhole(measured)) {
     // Shrink in steps until it fits, down to half the size.
-    float shrink = 1;
-    while (!fits(measured) && shrink > 0.5f) {
-      const float byWidth = measured.width > 0 ? boxW / float(measured.width) : 1;
-      const float byHeight = measured.height > 0 && maxLines != 1 ? boxH / float(measured.height) : 1;
-      shrink = std::max(0.5f, std::min({shrink * 0.95f, shrink * byWidth, shrink * std::sqrt(byHeight)}));
+    const auto shrinkUntil = [&](const auto& good) {
+      float shrink = 1;
       style = StyleAt(scale, shrink);
-      measured = MeasureText(m_text, style);
-    }
+      measured = m_image.size;
+      while (!good(measured) && shrink > 0.5f) {
+        const float byWidth = measured.width > 0 ? boxW / float(measured.width) : 1;
+        const float byHeight = measured.height > 0 && maxLines != 1 ? boxH / float(measured.height) : 1;
+        shrink = std::max(0.5f, std::min({shrink * 0.95f, shrink * byWidth, shrink * std::sqrt(byHeight)}));
+        style = StyleAt(scale, shrink);
+        measured = MeasureText(m_text, style);
+      }
+      return good(measured);
+    };
+    if (!shrinkUntil(fitsWhole)) shrinkUntil(fits);
     m_overflows = !fits(measured);
-    m_image = RenderText(m_text, style);
+    m_brokenWord = measured.brokenWord;
+    if (style != m_style_drawn) m_image = RenderText(m_text, style);
   } else if (overflow == Overflow::Clamp) {
     m_overflows = !fits(measured);
   }

@@ -40,6 +40,14 @@ class Label : public Widget {
   // Whether the text did not fit its box at the smallest allowed size.
   bool overflows() const { return m_overflows; }
   bool missingGlyphs() const { return m_missing; }
+  // A text that shrinks to fit and still had a word cut inside: even at half its size a word is too long.
+  bool breaksAWord() const { return m_brokenWord; }
+  // The size of the text as last drawn, in layout units (the box when nothing is drawn yet).
+  Vec2 drawnSize() const {
+    return m_image.texture && m_scale > 0
+               ? Vec2(float(m_image.size.width) / m_scale, float(m_image.size.height) / m_scale)
+               : size;
+  }
   Vec2 ContentSize() override;
   void Draw(Renderer& renderer) override;
   // Lays the text out now (labels otherwise do it when first drawn).
@@ -60,6 +68,7 @@ class Label : public Widget {
   RasterPolicy m_policy;
   bool m_overflows = false;
   bool m_missing = false;
+  bool m_brokenWord = false;
 };
 
 }  // namespace sixfold

@@ -2,7 +2,8 @@
 # Plays one journey script on the real game in a fresh data folder. A line "#! OPTIONS" at the top gives the
 # game's options, and options after the script's name are added to them; a script NAME.then.txt beside NAME.txt
 # is played next on the same folder (a restart). Each line of NAME.expect beside it must appear, as it stands, in
-# what the scripts printed (their `state` lines).
+# what the scripts printed (their `state` lines). NAME.switches beside it (a JSON object) is merged into the
+# built-in server's "plinthar_json" switches for the run, on a copy of the assets.
 # Usage: run_journey.sh PLAYTEST SCRIPT [GAME OPTIONS...]
 set -euo pipefail
 playtest=$1
@@ -17,6 +18,23 @@ play() {
   # shellcheck disable=SC2086
   "$playtest" --data-dir "$data" $options "${extra[@]}" <"$1"
 }
+switches="${script%.txt}.switches"
+if [ -f "$switches" ]; then
+  assets=$(cd "$(dirname "$playtest")/../assets" && pwd -P)
+  mkdir -p "$data/assets/server"
+  for f in "$assets"/*; do [ "$(basename "$f")" = server ] || ln -s "$f" "$data/assets/"; done
+  for f in "$assets"/server/*; do [ "$(basename "$f")" = content.json ] || ln -s "$f" "$data/assets/server/"; done
+  python3 - "$assets/server/content.json" "$switches" "$data/assets/server/content.json" <<'PY'
+import json, sys
+content = json.load(open(sys.argv[1], encoding="utf-8"))
+values = content["public_values"]
+merged = json.loads(values["plinthar_json"])
+merged.update(json.load(open(sys.argv[2], encoding="utf-8")))
+values["plinthar_json"] = json.dumps(merged)
+json.dump(content, open(sys.argv[3], "w", encoding="utf-8"), ensure_ascii=False)
+PY
+  export SIXFOLD_ASSETS="$data/assets"
+fi
 out="$data/printed"
 play "$script" | tee "$out"
 then_script="${script%.txt}.then.txt"

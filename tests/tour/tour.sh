@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays every_screen.txt in each language on a fresh data folder, saving its pictures under OUT/LANGUAGE and
-# failing on a label that overflows, lacks a glyph or lacks its translation. Hindi is not a system language: it is
-# chosen in the options' picker first, on the same folder, so that the tour starts after that day's calendar.
+# failing on a label that overflows, lacks a glyph, lacks its translation, cuts a word or lies under the banner.
+# Hindi is not a system language: it is chosen in the options' picker first, on the same folder, so that the tour
+# starts after that day's calendar.
 # The engine's random source is seeded, so that each run picks the same daily and ranking stages.
 # Usage: tour.sh PLAYTEST OUT [LANGUAGE...]   (default: all sixteen)
 set -euo pipefail

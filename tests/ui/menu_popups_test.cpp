@@ -3,6 +3,7 @@
 
 #include "base/settings_store.h"
 #include "base/text.h"
+#include "device/phone_services.h"
 #include "engine/device.h"
 #include "net/client/net_st.h"
 #include "platform/application_object.h"
@@ -98,6 +99,31 @@ TEST_F(MenuPopupTest, TheSupportMailCarriesTheAccountAndTheDeviceInTheSystemsLan
   EXPECT_EQ(body(mail).find("결제 문제"), std::string::npos);
   DeviceFacts::platform = Platform::Android;
   DeviceFacts::systemLanguage = "en";
+}
+
+// The phone's mail composer shows the link's parts as a mail app does: decoded, and the body whole.
+TEST_F(MenuPopupTest, TheMailComposerShowsTheSupportMailDecodedAndWhole) {
+  EXPECT_EQ(PhoneServices::PercentDecoded("a%20b%2F%C3%A9+%zz%4"), "a b/é+%zz%4");
+  DeviceFacts::systemLanguage = "ko";
+  Net_ST::SAVETEXT("LOGIN_UID", "guest42");
+  PhoneServices::OpenLink(ScriptPopupOption::SupportMailLink("help@sixfold.invalid"));
+  Frames(2);
+  DeviceFacts::systemLanguage = "en";
+  GameObject* sheet = nullptr;
+  for (const auto& root : Engine::Get().Roots())
+    if (root->name() == "MailComposer") sheet = root.get();
+  ASSERT_TRUE(sheet);
+  std::vector<Label*> labels;
+  sheet->GetComponentsInChildren<Label>(labels, true);
+  std::vector<std::string> texts;
+  for (Label* l : labels) texts.push_back(l->text());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "help@sixfold.invalid"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "버그 리포트 / 기타 문의사항"), texts.end());
+  GameObject* letter = sheet->FindDeep("Letter");
+  ASSERT_TRUE(letter);
+  const std::string body = letter->GetComponent<Label>()->text();
+  EXPECT_EQ(body.rfind("________\n\n유저 ID : guest42\n\n유저 정보", 0), 0u) << body;
+  EXPECT_TRUE(body.ends_with("요청 사항: \n\n________")) << "the body is whole: " << body;
 }
 
 TEST_F(MenuPopupTest, TheFacebookLinkIsOfferedOnlyWithAServiceAndAFailedSignInSaysWhy) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
+#include "engine/host.h"
 #include "engine/text.h"
+#include "widgets/label.h"
+#include "widgets/layout.h"
+#include "widgets/ui_root.h"
 
 namespace sixfold {
 namespace {
@@ -13,6 +18,54 @@ TEST(Text, MarkupColoursAndStrikesButTypedTextStaysAsItIs) {
   style.markup = false;
   EXPECT_GT(MeasureText("[FF0000]Hexa[-]", style).width, plain.width) << "a player's brackets are shown";
   EXPECT_EQ(StripMarkup("[s]a[/s][00FF00]b[-] [x]"), "ab [x]");
+}
+
+TEST(Text, AWrapCutsAWordOnlyWhereTheLanguageAllowsNoBreak) {
+  InitFonts();
+  TextStyle one;
+  const auto width = [&](const char* text) { return float(MeasureText(text, one).width); };
+  struct Case {
+    const char* text;
+    float wrap;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"Leaderboards", width("Leaderboards") * 0.7f, true},
+      {"Game service", width("service") + 4, false},             // wraps at the space
+      {"ランキング報酬を受け取る", width("ランキング"), false},  // Japanese breaks between letters
+      {"Leaderboards", 0, false},                                // one line
+  };
+  for (const Case& c : cases) {
+    TextStyle style;
+    style.wrapWidth = c.wrap;
+    const TextSize size = MeasureText(c.text, style);
+    EXPECT_EQ(size.brokenWord, c.cut) << c.text << " in " << c.wrap << " px, " << size.lines << " lines";
+  }
+}
+
+TEST(Label, ACaptionShrinksRatherThanCutAWordAndSaysSoWhenItCannot) {
+  std::string error;
+  HostConfig config;
+  config.headless = true;
+  auto host = Host::Open(config, &error);
+  ASSERT_TRUE(host) << error;
+  InitFonts();
+  GameObject* root = MakeUiRoot("Captions");
+  TextStyle full;
+  full.size = 26;
+  const float word = float(MeasureText("Leaderboards", full).width);
+  Label* shrinks = AddLabel(root, "Shrinks", "Leaderboards", 26, Color::White(), {word * 0.8f, 70}, 1, 2);
+  Label* cannot = AddLabel(root, "Cannot", "Leaderboards", 26, Color::White(), {word * 0.3f, 70}, 1, 2);
+  shrinks->Refresh();
+  cannot->Refresh();
+  TextStyle wrapped = full;
+  wrapped.wrapWidth = word * 0.8f;
+  ASSERT_TRUE(MeasureText("Leaderboards", wrapped).brokenWord) << "at its size the word does not fit";
+  EXPECT_FALSE(shrinks->breaksAWord());
+  EXPECT_FALSE(shrinks->overflows());
+  EXPECT_TRUE(cannot->breaksAWord()) << "too long even at half its size";
+  root->Destroy();
+  Engine::Get().Quit();
 }
 
 }  // namespace

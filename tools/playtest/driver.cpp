@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -26,6 +27,7 @@
 #include "engine/text.h"
 #include "widgets/button.h"
 #include "widgets/label.h"
+#include "widgets/texture_widget.h"
 #include "widgets/touch.h"
 #include "widgets/widget.h"
 
@@ -202,9 +204,11 @@ std::string Driver::State() {
   std::vector<std::string> controllers, buttons;
   nlohmann::json labels = nlohmann::json::array();
   std::set<std::string> seen;
+  int pictures = 0;  // downloaded or captured pictures on screen, with their pixels
   WalkAll([&](GameObject* o) {
     for (const auto& c : o->components()) {
       if (!c->enabled()) continue;
+      if (auto* t = dynamic_cast<TextureWidget*>(c.get()); t && t->texture && Visible(o)) ++pictures;
       if (const char* n = c->ControllerName(); n && seen.insert(n).second) controllers.push_back(n);
       if (auto* b = dynamic_cast<Button*>(c.get()); b && b->isEnabled && Visible(o) && Reachable(o)) {
         for (const auto& d : b->onClick) buttons.push_back(d.name);
@@ -219,6 +223,7 @@ std::string Driver::State() {
   state["controllers"] = controllers;
   state["buttons"] = buttons;
   state["labels"] = labels;
+  state["pictures"] = pictures;
   std::string line = state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (stateHook) {
     std::string extra;
@@ -240,9 +245,53 @@ bool HasHangul(std::string_view text) {
 }
 }  // namespace
 
+namespace {
+// The banner's layer (the stand-in network's): sheets and ads above it may cover it, pages beneath may not.
+constexpr int kBannerDepth = 1000;
+
+// The window row of the banner's upper edge while one shows; none without a banner.
+std::optional<float> BannerTop() {
+  for (const auto& root : Engine::Get().Roots()) {
+    if (root->name() != "SampleBanner" || !root->activeSelf()) continue;
+    GameObject* back = root->FindDeep("Back");
+    auto* w = back && back->ActiveInHierarchy() ? back->GetComponent<Widget>() : nullptr;
+    if (!w) continue;
+    Vec2 c[4];
+    w->WindowCorners(c);
+    // Only the strip along the bottom of the window: the pages leave room for it.
+    const Rect v = Screen::Viewport();
+    if (std::max({c[0].y, c[1].y, c[2].y, c[3].y}) < v.y + v.h - 2) continue;
+    return std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+  }
+  return std::nullopt;
+}
+
+// The depth of the panel at the top of an object's tree: what is drawn above what.
+int RootDepth(GameObject* o) {
+  const Panel* p = o->Root()->GetComponent<Panel>();
+  return p ? p->depth : 0;
+}
+
+// Whether the text drawn by a label of a layer beneath the banner reaches below the banner's upper edge.
+bool UnderTheBanner(GameObject* o, Label& l, std::optional<float> bannerTop) {
+  if (!bannerTop || RootDepth(o) >= kBannerDepth || l.size.y <= 0) return false;
+  Vec2 c[4];
+  l.WindowCorners(c);
+  const Vec2 middle = (c[0] + c[2]) * 0.5f;
+  const float share = std::min(1.f, l.drawnSize().y / l.size.y);
+  const Vec2 bottom = middle + (c[0] - c[1]) * (share / 2);
+  if (bottom.y <= *bannerTop + 2) return false;
+  // A label behind a popup is covered by more than the banner: the popup is what is looked at.
+  const GameObject* above = TouchInput::Pick(middle);
+  return !above || RootDepth(const_cast<GameObject*>(above)) <= RootDepth(o) ||
+         RootDepth(const_cast<GameObject*>(above)) == kBannerDepth;
+}
+}  // namespace
+
 std::vector<std::string> Driver::FaultyLabels() {
   const bool sourceShown = sourceTextShown ? sourceTextShown() : true;
   std::vector<std::string> faults;
+  const std::optional<float> bannerTop = BannerTop();
   WalkAll([&](GameObject* o) {
     for (const auto& c : o->components()) {
       auto* l = dynamic_cast<Label*>(c.get());
@@ -251,6 +300,8 @@ std::vector<std::string> Driver::FaultyLabels() {
       const std::string text = StripMarkup(l->text());
       if (l->overflows()) faults.push_back("overflows: " + text);
       if (l->missingGlyphs()) faults.push_back("lacks a glyph: " + text);
+      if (l->breaksAWord()) faults.push_back("cuts a word: " + text);
+      if (UnderTheBanner(o, *l, bannerTop)) faults.push_back("under the banner: " + text);
       if (!sourceShown && HasHangul(text)) faults.push_back("untranslated: " + text);
     }
   });

@@ -91,8 +91,9 @@ class MainTestScene : public Component, public Net_Event {
   Button* GameCenterLoginButton = nullptr;
   TextInput* AchievementInput = nullptr;
   std::string m_otherAppName = "Kvt G";
-  // Where the file test downloads its table from: the stand-in host, which may not serve it.
-  std::string m_testDownloadUrl = "https://sixfold.invalid/Data/VersionTable.csv";
+  // Where the file test downloads its table from: the built-in server's files (a shared server run alone
+  // serves none, and the test then says the download failed).
+  std::string m_testDownloadUrl = "http://pictures.sixfold.invalid/files/VersionTable.csv";
 
   void Start() override;
   void OnEnable() override;

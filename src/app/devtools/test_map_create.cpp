@@ -67,6 +67,17 @@ void TestMapCreate::ChangedClass() {
   m_nameIndex = -1;
   if (m_NameSelectLabel) m_NameSelectLabel->SetText(STM::I().Trans("챕터를 고르세요"));
   if (m_StageSelectInput) m_StageSelectInput->SetValue("");
+  // The chapter and the board it showed belong to the class before: a stage typed now has no chapter.
+  m_targetSelection = nullptr;
+  ClearPreview();
+}
+
+void TestMapCreate::ClearPreview() {
+  if (m_ControllerParent)
+    for (size_t i = 0; i < m_ControllerParent->ChildCount(); ++i)
+      m_ControllerParent->Child(i)->SetActive(false);
+  if (m_BottomPiecePlateController) m_BottomPiecePlateController->MakeAllBlocksInactive();
+  if (m_InfoText) m_InfoText->SetText("");
 }
 
 void TestMapCreate::StepName(int by) {

@@ -70,6 +70,8 @@ class TestMapCreate : public Component {
   void Completed(const MapData& map);
   void DrawBoard(const MapData& map);
   void DrawTray(const MapData& map);
+  // Hides the board, the tray and the description.
+  void ClearPreview();
   std::vector<std::string> m_classTexts;
   std::vector<std::string> m_nameTexts;
   int m_nameIndex = -1;

@@ -72,7 +72,7 @@ void DailyQuestInfoList::DailyQuestInfo::SetLastPlayTime(LocalTime time) const {
 
 std::optional<DailyQuestInfoList::Table> DailyQuestInfoList::ParseTable(std::string_view text,
                                                                         TableProblem& problem) {
-  return ReadEachRow<DailyQuestInfo>(
+  return ReadEachGoodRow<DailyQuestInfo>(
       text, problem, [&](const TableRow& row, DailyQuestInfo& q, const Table& earlier) {
         q.m_Id = row.Int("Id", problem);
         q.m_QuestName = row.Text("QuestName", problem);

@@ -31,4 +31,9 @@ void ReportTableProblem(const std::string& path, const TableProblem& problem, bo
     LogError("{}: {}; the table is left empty", path, problem.Describe());
 }
 
+void ReportLeftOutRows(const std::string& path, const TableProblem& problem) {
+  for (const TableProblem& row : problem.leftOut)
+    LogError("{}: {}; the row is left out", path, row.Describe());
+}
+
 }  // namespace sixfold

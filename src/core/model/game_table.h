@@ -6,13 +6,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace sixfold {
 
-// Why a table text was refused: the 1-based row (array element), 0 for the whole text, and the reason.
+// Why a table text was refused: the 1-based row (array element), 0 for the whole text, and the reason. A
+// table whose rows stand alone leaves a bad row out instead, and notes it in `leftOut`.
 struct TableProblem {
+  TableProblem() = default;
+  TableProblem(int atRow, std::string why) : row(atRow), reason(std::move(why)) {}
   int row = 0;
   std::string reason;
+  std::vector<TableProblem> leftOut;
   std::string Describe() const;
 };
 
@@ -20,21 +26,26 @@ struct TableProblem {
 std::optional<std::string> ReadPersistentTable(std::string_view name, std::string* path);
 std::optional<std::string> ReadBuiltInTable(std::string_view name, std::string* path);
 void ReportTableProblem(const std::string& path, const TableProblem& problem, bool fallingBack);
+void ReportLeftOutRows(const std::string& path, const TableProblem& problem);
 
 // Parses the persistent copy; when it is missing or refused (reported with file, row and reason), the
-// built-in one serves. When neither passes, answers an empty table.
+// built-in one serves. Each row left out is reported alone. When neither passes, answers an empty table.
 template <typename T>
 T LoadGameTable(std::string_view name,
                 const std::function<std::optional<T>(std::string_view, TableProblem&)>& parse) {
   std::string path;
   if (const auto text = ReadPersistentTable(name, &path)) {
     TableProblem problem;
-    if (auto table = parse(*text, problem)) return std::move(*table);
+    auto table = parse(*text, problem);
+    ReportLeftOutRows(path, problem);
+    if (table) return std::move(*table);
     ReportTableProblem(path, problem, true);
   }
   if (const auto text = ReadBuiltInTable(name, &path)) {
     TableProblem problem;
-    if (auto table = parse(*text, problem)) return std::move(*table);
+    auto table = parse(*text, problem);
+    ReportLeftOutRows(path, problem);
+    if (table) return std::move(*table);
     ReportTableProblem(path, problem, false);
   } else {
     ReportTableProblem(path, {0, "the file is missing"}, false);

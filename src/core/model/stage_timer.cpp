@@ -67,7 +67,7 @@ const StageTimerDataList::StageTimerData* StageTimerDataList::GetTimerData(std::
 
 std::optional<RankGameStageSelectInfoList::Table> RankGameStageSelectInfoList::Parse(std::string_view text,
                                                                                      TableProblem& problem) {
-  auto table = ReadEachRow<RankGameStageSelectInfo>(
+  auto table = ReadEachGoodRow<RankGameStageSelectInfo>(
       text, problem, [&](const TableRow& row, RankGameStageSelectInfo& info, const Table&) {
         info.m_ScorePoint = row.Int("ScorePoint", problem);
         info.m_QuestClass = row.Text("QuestClass", problem);
@@ -85,11 +85,6 @@ std::optional<RankGameStageSelectInfoList::Table> RankGameStageSelectInfoList::P
         else if (!ClassHasChapters(info.m_QuestClass))
           problem = {r, "the class \"" + info.m_QuestClass + "\" has no chapters"};
       });
-  if (!table) return std::nullopt;
-  if (table->empty()) {
-    problem = {0, "the ladder is empty"};
-    return std::nullopt;
-  }
   return table;
 }
 

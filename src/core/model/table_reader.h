@@ -65,4 +65,29 @@ std::optional<std::vector<Entry>> ReadEachRow(std::string_view text, TableProble
   return table;
 }
 
+// As ReadEachRow, for a table whose rows stand alone: a row with a problem is left out and noted in
+// `problem.leftOut`, and the others serve. A table left with no row at all is refused.
+template <typename Entry, typename Read>
+std::optional<std::vector<Entry>> ReadEachGoodRow(std::string_view text, TableProblem& problem, Read read) {
+  const auto rows = TableRows::ParseArray(text, problem);
+  if (!rows) return std::nullopt;
+  std::vector<Entry> table;
+  std::vector<TableProblem> leftOut;
+  for (size_t i = 0; i < rows->size(); ++i) {
+    Entry entry;
+    read((*rows)[i], entry, std::as_const(table));
+    if (!problem.reason.empty()) {
+      leftOut.push_back(std::exchange(problem, TableProblem{}));
+      continue;
+    }
+    table.push_back(std::move(entry));
+  }
+  problem.leftOut = std::move(leftOut);
+  if (table.empty()) {
+    problem.reason = rows->size() ? "no row can serve" : "there is no row";
+    return std::nullopt;
+  }
+  return table;
+}
+
 }  // namespace sixfold

@@ -57,6 +57,8 @@ class GameManager : public Component, public Net_Event, public ISceneHandler {
   Task GameClearAniPlay();
   // The feedback grade 1 to 5 of the time left, in percent of the start time.
   static int ClearGrade(float remainingPercent);
+  // The praise word of a grade 1 to 5 (its Korean key): the board and the results say the same one.
+  static const char* PraiseWord(int grade);
   Task GoGameClear();
   void GameEndPopupCallback(int action);
   Task GameLoadingTask(int action);

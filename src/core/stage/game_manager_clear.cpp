@@ -1,5 +1,6 @@
 // The end of a stage: the clear sequence (shake, burst, the grade of the remaining time, the first-clear
 // bonuses), the clear popup's answer, and leaving the stage.
+#include <algorithm>
 #include <cmath>
 
 #include "base/language.h"
@@ -24,7 +25,7 @@ namespace {
 
 bool Japanese() { return CurrentLanguage() == "ja"; }
 
-const char* kGradeWords[] = {"", "클리어", "좋아요", "훌륭해요", "멋져요", "완벽해요"};
+const char* kPraiseWords[] = {"클리어", "좋아요", "훌륭해요", "멋져요", "완벽해요"};
 
 }  // namespace
 
@@ -36,9 +37,13 @@ int GameManager::ClearGrade(float percent) {
   return 1;
 }
 
+const char* GameManager::PraiseWord(int grade) { return kPraiseWords[std::clamp(grade, 1, 5) - 1]; }
+
 Task GameManager::GameClearAniPlay() {
   if (m_alreadyShownGameEndCheck) co_return;
   m_alreadyShownGameEndCheck = true;
+  // Only normal stages and the ranking game are graded: no other clear keeps the grade of one before.
+  m_Feedbackindex = 0;
   m_TimerTask.Stop();
   SoundManager::PlayEffectSound(SoundList::Sound_Effect_Clear);
   for (int i = 0; i < PieceCount(); ++i)
@@ -86,7 +91,7 @@ Task GameManager::GameClearAniPlay() {
     m_clearfeedback->SetSpriteName("text_wonder_" + std::to_string(m_Feedbackindex) + "_big" +
                                    (Japanese() ? "_jp" : ""));
     if (GameObject* caption = m_clearfeedback->gameObject()->Find("Caption"))
-      if (auto* l = caption->GetComponent<Label>()) l->SetText(STM::I().Trans(kGradeWords[m_Feedbackindex]));
+      if (auto* l = caption->GetComponent<Label>()) l->SetText(STM::I().Trans(PraiseWord(m_Feedbackindex)));
   }
   co_await WaitSeconds{1.5};
   if (m_clearfeedback) {

@@ -37,7 +37,6 @@ namespace sixfold {
 namespace {
 
 constexpr const char* kLastAdShowTime = "LastAdShowTime";
-constexpr const char* kGrades[] = {"좋아요", "훌륭해요", "멋져요", "놀라워요", "완벽해요"};
 
 void Show(GameObject* o, bool on) {
   if (o) o->SetActive(on);
@@ -64,10 +63,10 @@ void LightStars(const std::vector<GameObject*>& slots, int32_t stars, std::vecto
   for (GameObject* o : flying) o->SetActive(false);
 }
 
-// The board's praise, 1 to 5; without a board, by the stars.
+// The board's praise, 1 to 5; without a board or a grade of this clear, by the stars.
 int32_t PraiseGrade(int32_t stars) {
   const GameManager* board = GameManager::GetInstance();
-  return std::clamp(board ? board->m_Feedbackindex : stars + 2, 1, 5);
+  return std::clamp(board && board->m_Feedbackindex > 0 ? board->m_Feedbackindex : stars + 2, 1, 5);
 }
 
 }  // namespace
@@ -111,7 +110,8 @@ void GameClearPopup::ShowResult(float remainingSeconds) {
   Show(m_myRankTable, false);
   // Only a normal stage before the chapter's last and the ranking game go on to a next stage.
   ShowNextButton((type == Type::NormalGame && !final) || type == Type::Ranking);
-  if (type == Type::DailyQuest) SetText(m_clearcelebrationimg, STM::I().Trans(kGrades[PraiseGrade(3) - 1]));
+  if (type == Type::DailyQuest)
+    SetText(m_clearcelebrationimg, STM::I().Trans(GameManager::PraiseWord(PraiseGrade(3))));
   const bool ja = Net_ST::I().m_LANG == "ja";
   SetText(m_bonustext1, ja ? "ボーナス" : STM::I().Trans("보너스"));
   SetText(m_bonustext2, ja ? "ボーナス" : STM::I().Trans("보너스"));
@@ -139,7 +139,7 @@ Task GameClearPopup::Clear_NormalGame(float remainingSeconds) {
   SetText(m_BonusStarCountText, "+" + std::to_string(std::max(0, d)));
   SetText(m_BonusGoldCountText, "+" + std::to_string(std::max(0, d)));
   SetText(final ? m_clearcelebrationimgfinal : m_clearcelebrationimg,
-          STM::I().Trans(kGrades[PraiseGrade(stars) - 1]));
+          STM::I().Trans(GameManager::PraiseWord(PraiseGrade(stars))));
   Net_ST& net = Net_ST::I();
   if (firstClear) {
     PlayerInfo::SetAllClearCount(PlayerInfo::AllClearCount() + (s - std::max(0, c)));
@@ -210,6 +210,12 @@ Task GameClearPopup::Clear_DailyQuest() {
     quest->SetLastPlayTime(EarliestLocalTime() +
                            std::chrono::seconds(DateTime::Now().ticks / DateTime::kTicksPerSecond));
   }
+  Engine::Guard("SetAchievDailyQuest", [this] {
+    ScriptPopupAchievement::AddValue_NoSendServer(ScriptPopupAchievement::AchievementType::DailyQuestClear,
+                                                  1);
+    StartTask(Net_ST::I().OFF_Save(Values({{"achiev_info", ScriptPopupAchievement::ToJsonString()}}), nullptr,
+                                   true));
+  });
   Net_ST& net = Net_ST::I();
   co_await net.OFF_Save(Values({{"hint", std::to_string(net.INVEN_HINT + r)},
                                 {"dailyQuest_info", DailyQuestInfoList::ToJsonString()}}),

@@ -134,7 +134,10 @@ void DailyQuestManager::InitializeManager(MainSceneManager* root, std::function<
   for (int32_t i = 0; i < kQuestCount; ++i) {
     DailyQuestItem* card = m_DailyQuestObjList[size_t(i)];
     const auto* quest = QuestOf(i);
-    if (!card || !quest) continue;
+    if (!card) continue;
+    // A quest the table does not hold has no card: its button would lead nowhere.
+    card->gameObject()->SetActive(quest != nullptr);
+    if (!quest) continue;
     card->SetInitializeItem(i, QuestDisplayName(i), i + 1);
     if (auto* pop = card->gameObject()->GetComponent<TweenScale>())
       pop->ResetToBeginning(), pop->PlayForward();

@@ -97,19 +97,20 @@ RankingManager* BuildRankingPanel(GameObject* panelObject, GameObject* popupPare
 
   Button* start = AddButton(panelObject, "Start", theme::ButtonStyle::Primary, hub.Trans("게임 시작"),
                             HANDLER_OF(page, StartGameButtonClicked), {420, 120}, 4, "play-fill");
-  At(start->gameObject(), 0, -444);
+  // The start row and the offline note below it keep clear of the banner's strip.
+  At(start->gameObject(), 0, -424);
   page->m_startButton = start->gameObject();
   if (GameServiceHooks::showLeaderboard) {
     Button* board =
         AddButton(panelObject, "Leaderboard", theme::ButtonStyle::Secondary, "",
                   HANDLER_OF(page, OpenLeaderBoardButtonClicked), {104, 104}, 4, "bar-chart-fill");
-    At(board->gameObject(), 284, -444);
+    At(board->gameObject(), 284, -424);
     page->m_OnlineObjects.push_back(board->gameObject());
   }
   Label* offline =
       AddLabel(panelObject, "OfflineNote", hub.Trans("오프라인: 점수는 다음 연결 때 더해집니다."), 26,
-               theme::kTextSoft, {620, 70}, 3, 2);
-  At(offline->gameObject(), 0, -540);
+               theme::kTextSoft, {640, 56}, 3, 2);
+  At(offline->gameObject(), 0, theme::kBannerTop + 6 + 28);
   page->m_OfflineObjects.push_back(offline->gameObject());
   BuildLoading(*page, panelObject);
   return page;

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <future>
 
+#include "base/background_work.h"
 #include "base/files.h"
 #include "base/hash.h"
 #include "base/log.h"
@@ -32,7 +33,8 @@ Task STM::Load_Texture(std::string url, std::function<void(Texture2DResult&)> ca
       std::shared_ptr<WebPicture> picture;
       bool failedToKeep = false;
     };
-    std::future<Kept> keeping = std::async(std::launch::async, [&fetch, ok, path] {
+    auto busy = std::make_shared<BackgroundWork::Scope>();
+    std::future<Kept> keeping = std::async(std::launch::async, [&fetch, ok, path, busy] {
       Kept kept;
       if (ok) kept.picture = WebPicture::Decode(fetch->Body());
       const auto png = kept.picture ? kept.picture->EncodePng() : std::nullopt;

@@ -203,6 +203,19 @@ TEST_F(MapPreviewTest, StepsThroughTheStagesOfAChosenChapter) {
   preview->ChangedStage();
   const std::string first = preview->m_InfoText->text();
   EXPECT_EQ(ShownGroups(), std::stoi(first.substr(first.find("AllBlockCount : ") + 16)));
+
+  // Another class: the board of the chapter before goes, and a stage typed before a chapter shows nothing.
+  ASSERT_GT(preview->ClassTexts().size(), 1u);
+  preview->m_ClassSelectList->Choose(1);
+  EXPECT_EQ(preview->m_targetSelection, nullptr);
+  EXPECT_EQ(ShownGroups(), 0);
+  EXPECT_EQ(preview->m_InfoText->text(), "");
+  preview->m_StageSelectInput->SetValue("3");
+  preview->ChangedStage();
+  EXPECT_EQ(ShownGroups(), 0);
+  preview->NamePlus();
+  ASSERT_NE(preview->m_targetSelection, nullptr);
+  EXPECT_EQ(preview->m_targetSelection->m_ChapterClass, ChapterClassType::Difficult);
 }
 
 TEST_F(MapPreviewTest, DescribesADecoyAndCountsIt) {

@@ -167,7 +167,7 @@ TEST_F(TablesTest, BadTablesAreRefusedWithRowAndReason) {
       {"StageTimer", "[" + basicTimer + "]", 0, "has no timer"},
       {"StageTimer", R"([{"QuestClass":"Class_Basic","MaxTime":0,"TimeCount":[1]}])", 1,
        "MaxTime is not above 0"},
-      {"RankGame", "[]", 0, "ladder is empty"},
+      {"RankGame", "[]", 0, "there is no row"},
       {"RankGame",
        R"([{"ScorePoint":0,"QuestClass":"Class_Basic","MaxTime":60,"TimeCount":[1],"TimeReward":[1]}])", 1,
        "ScorePoint is not above 0"},
@@ -192,10 +192,43 @@ TEST_F(TablesTest, BadTablesAreRefusedWithRowAndReason) {
     if (table == "StageTimer") refused = !StageTimerDataList::Parse(c.text, problem);
     if (table == "RankGame") refused = !RankGameStageSelectInfoList::Parse(c.text, problem);
     if (table == "QuestGame") refused = !DailyQuestInfoList::ParseTable(c.text, problem);
-    EXPECT_TRUE(refused) << c.table << " " << c.reason;
-    EXPECT_EQ(problem.row, c.row) << c.table << " " << c.reason;
-    EXPECT_NE(problem.reason.find(c.reason), std::string::npos) << c.table << ": " << problem.reason;
+    EXPECT_TRUE(refused || !problem.leftOut.empty()) << c.table << " " << c.reason;
+    // A table of rows that stand alone leaves the bad row out and names it there.
+    const TableProblem& noted = problem.leftOut.empty() ? problem : problem.leftOut.front();
+    EXPECT_EQ(noted.row, c.row) << c.table << " " << c.reason;
+    EXPECT_NE(noted.reason.find(c.reason), std::string::npos) << c.table << ": " << noted.reason;
   }
+}
+
+// A chapter table without one class: the quests and rungs of that class are left out alone, each with its
+// line, and the rest of the built-in tables serve.
+TEST_F(TablesTest, ARowOfAClassWithoutChaptersIsLeftOutAlone) {
+  UseCopy("Chapter", "[" + ChapterRow(1) + "," + ChapterRow(2, {{"ChapterClass", "\"Class_Difficult\""}}) +
+                         "," + ChapterRow(3, {{"ChapterClass", "\"Class_Expert\""}}) + "]");
+  LogCapture log;
+  for (int32_t id = 1; id <= 3; ++id) EXPECT_NE(DailyQuestInfoList::GetInfo(id), nullptr) << id;
+  EXPECT_EQ(DailyQuestInfoList::GetInfo(4), nullptr);
+  EXPECT_TRUE(log.Contains(
+      "QuestGame.json: row 4: the class \"Class_Challenge\" has no chapters; the row is left out"));
+  EXPECT_FALSE(log.Contains("left empty"));
+  ASSERT_EQ(RankGameStageSelectInfoList::InfoList().size(), 6u);
+  for (const auto& rung : RankGameStageSelectInfoList::InfoList())
+    EXPECT_NE(rung.m_QuestClass, "Class_Challenge");
+  EXPECT_TRUE(log.Contains(
+      "RankGame.json: row 7: the class \"Class_Challenge\" has no chapters; the row is left out"));
+  EXPECT_TRUE(log.Contains("RankGame.json: row 8:"));
+}
+
+TEST_F(TablesTest, ACopyThatLeavesNoRowToServeFallsBackToTheBuiltIn) {
+  UseCopy("QuestGame",
+          R"([{"Id":1,"QuestClass":"Class_Nobody"},{"Id":2,"QuestClass":"Class_Basic","OpenPrice":"x"}])");
+  LogCapture log;
+  EXPECT_NE(DailyQuestInfoList::GetInfo(4), nullptr);
+  const std::string copy = (m_folder.Path() / "GameData/QuestGame.json").string();
+  EXPECT_TRUE(
+      log.Contains(copy + ": row 1: the class \"Class_Nobody\" has no chapters; the row is left out"));
+  EXPECT_TRUE(log.Contains(copy + ": row 2: OpenPrice is not a whole number; the row is left out"));
+  EXPECT_TRUE(log.Contains(copy + ": no row can serve; the built-in table serves"));
 }
 
 TEST_F(TablesTest, ABadCopyInTheDataFolderIsReportedAndTheBuiltInServes) {

@@ -2,6 +2,9 @@
 // misfits, the tray's touch aid, the countdown's ticks, hints and the clear.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "base/language.h"
 #include "core/model/chapter_list.h"
 #include "core/model/game_info.h"
 #include "core/model/map_creator.h"
@@ -18,8 +21,10 @@
 #include "engine/time.h"
 #include "net/client/net_st.h"
 #include "ui/hub/input_events.h"
+#include "ui/hub/stm.h"
 #include "ui/popups/common_popups.h"
 #include "ui/popups/popup_ok.h"
+#include "widgets/label.h"
 #include "widgets/touch.h"
 #include "widgets/ui_root.h"
 #include "widgets/widget.h"
@@ -298,11 +303,23 @@ TEST_F(StageTest, AnErrorWhileTheStageLoadsOffersToQuitAndOneAfterwardsDoesNot) 
     g->m_PopupParent->GetComponentsInChildren<ScriptPopupOk>(found, true);
     return found.size();
   };
+  const std::string spoken = CurrentLanguage();
+  CurrentLanguage() = "en";
+  STM::I().SetLang_X(-1);
   GameInfo::ChooseNormalStage(*ChapterList::GetChapter(1), 0);
   g->SceneInit();
   ASSERT_TRUE(g->m_isMapLoading);
   LogException("the board could not be laid out");
   EXPECT_EQ(okPopups(), 1u);
+  // The popup speaks the player's language: its title and text have their rows in the text table.
+  std::vector<Label*> labels;
+  g->m_PopupParent->GetComponentsInChildren<Label>(labels, true);
+  std::set<std::string> texts;
+  for (Label* l : labels) texts.insert(l->text());
+  EXPECT_TRUE(texts.count("Error") && texts.count("An error occurred. Game will quit."))
+      << testing::PrintToString(texts);
+  CurrentLanguage() = spoken;
+  STM::I().SetLang_X(-1);
   Frames(3);
   ASSERT_FALSE(g->m_isMapLoading);
   LogException("a later error");

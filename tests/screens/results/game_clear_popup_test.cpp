@@ -2,8 +2,12 @@
 // the result is left once, and only after it has settled.
 #include "screens/results/game_clear_popup.h"
 
+#include <set>
+
 #include "core/model/game_info.h"
 #include "core/model/stage_timer.h"
+#include "core/records/achievements.h"
+#include "core/stage/game_manager.h"
 #include "platform/device.h"
 #include "platform/g.h"
 #include "screens/results/stage_bonus_popup.h"
@@ -114,14 +118,42 @@ TEST_F(GameClearPopupTest, TheLastStageAddsTheChapterReward) {
   EXPECT_LT(popup->m_buttonsRow->localPosition().x, apart) << "the row is centred on the controls it shows";
 }
 
-TEST_F(GameClearPopupTest, ADailyQuestHasNoNextStageAndPraisesItsOwnBoard) {
+TEST_F(GameClearPopupTest, ADailyQuestHasNoNextStageAndCountsTowardsItsGoal) {
+  ScriptPopupAchievement::LoadJson();
+  const auto* goal =
+      ScriptPopupAchievement::Find(int32_t(ScriptPopupAchievement::AchievementType::DailyQuestClear));
+  ASSERT_TRUE(goal);
   popup->m_clearcelebrationimg->SetText("left from an earlier result");
-  ASSERT_TRUE(GameInfo::ChooseDailyQuest(2, "Class_Difficult"));
+  for (int clear = 1; clear <= 2; ++clear) {
+    ASSERT_TRUE(GameInfo::ChooseDailyQuest(2, "Class_Difficult"));
+    popup->ShowResult(0);
+    Frames(100);
+    EXPECT_TRUE(popup->m_DailyQuestClearObj->activeSelf());
+    EXPECT_FALSE(popup->m_NextButton->activeSelf());
+    EXPECT_EQ(goal->NowValue(), clear);
+    EXPECT_EQ(Saved("achiev_info"), ScriptPopupAchievement::ToJsonString()) << "the goal's progress is saved";
+  }
+  EXPECT_NE(popup->m_clearcelebrationimg->text(), "left from an earlier result");
+}
+
+TEST_F(GameClearPopupTest, TheResultsPraiseWithTheBoardsWordForEveryGrade) {
+  auto* board = uiRoot->AdoptChild(std::make_unique<GameObject>("Board"))->AddComponent<GameManager>();
+  ASSERT_EQ(GameManager::GetInstance(), board);
+  std::set<std::string> words;
+  for (int grade = 1; grade <= 5; ++grade) {
+    board->m_Feedbackindex = grade;
+    Clear(0, 0);
+    const std::string word = STM::I().Trans(GameManager::PraiseWord(grade));
+    EXPECT_EQ(popup->m_clearcelebrationimg->text(), word) << "grade " << grade;
+    words.insert(word);
+  }
+  EXPECT_EQ(words.size(), 5u) << "each grade has its own word";
+  // A daily quest is not graded on the board: it keeps no grade of a stage before.
+  board->m_Feedbackindex = 0;
+  ASSERT_TRUE(GameInfo::ChooseDailyQuest(1, "Class_Basic"));
   popup->ShowResult(0);
   Frames(100);
-  EXPECT_TRUE(popup->m_DailyQuestClearObj->activeSelf());
-  EXPECT_FALSE(popup->m_NextButton->activeSelf());
-  EXPECT_NE(popup->m_clearcelebrationimg->text(), "left from an earlier result");
+  EXPECT_EQ(popup->m_clearcelebrationimg->text(), STM::I().Trans(GameManager::PraiseWord(5)));
 }
 
 TEST_F(GameClearPopupTest, NextAndRetryWaitForTheResultAndActOnce) {

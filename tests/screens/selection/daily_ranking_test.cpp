@@ -1,8 +1,10 @@
 // The daily quest panel, the ranking page's ladder and reward mail, and the ranking result's points.
+#include "base/files.h"
 #include "community/ranking/popup_ranking.h"
 #include "core/model/daily_quest.h"
 #include "core/model/game_info.h"
 #include "core/model/stage_timer.h"
+#include "platform/files/path_helper.h"
 #include "screens/results/game_clear_popup.h"
 #include "screens/screen_fixture.h"
 #include "screens/selection/daily_quest_manager.h"
@@ -12,6 +14,8 @@
 #include "screens/selection/selection_templates.h"
 #include "widgets/button.h"
 #include "widgets/label.h"
+
+#include <unistd.h>
 
 namespace sixfold {
 namespace {
@@ -102,6 +106,25 @@ TEST_F(DailyQuestTest, CardsOpenByClearsAndWaitForMidnightAfterAPlay) {
   EXPECT_EQ(GameInfo::DailyQuestId, 2);
   ASSERT_TRUE(GameInfo::CurrentBaseData);
   EXPECT_EQ(GameInfo::CurrentBaseData->m_ParentChapter->m_ChapterClass, ChapterClassType::Difficult);
+}
+
+TEST_F(DailyQuestTest, AQuestTheTableDoesNotHoldHasNoCard) {
+  const fs::path folder = fs::temp_directory_path() / ("sixfold-quests-" + std::to_string(::getpid()));
+  fs::create_directories(folder / "GameData");
+  ASSERT_TRUE(
+      WriteFileAtomic(folder / "GameData/QuestGame.json",
+                      R"([{"Id":1,"QuestClass":"Class_Basic"},{"Id":3,"QuestClass":"Class_Expert"}])"));
+  PathHelper::SetDataFolder(folder);
+  DailyQuestInfoList::Unload();
+  Open();
+  PathHelper::SetDataFolder({});
+  DailyQuestInfoList::Unload();
+  fs::remove_all(folder);
+  EXPECT_TRUE(Card(0)->gameObject()->activeSelf());
+  EXPECT_FALSE(Card(1)->gameObject()->activeSelf());
+  EXPECT_TRUE(Card(2)->gameObject()->activeSelf());
+  EXPECT_FALSE(Card(3)->gameObject()->activeSelf());
+  EXPECT_EQ(Look(0), "normal");
 }
 
 TEST_F(DailyQuestTest, TheRankingPageOfflineShowsTheOwnLineWithTheOfflinePoints) {
