@@ -8,10 +8,14 @@
 #include "engine/random_source.h"
 #include "engine/time.h"
 #include "platform/device.h"
+#include "ui/hub/stm.h"
 #include "widgets/button.h"
+#include "widgets/label.h"
 #include "widgets/layout.h"
 #include "widgets/scroll.h"
+#include "widgets/sprite.h"
 #include "widgets/texture_widget.h"
+#include "widgets/theme.h"
 #include "widgets/widget.h"
 
 namespace sixfold {
@@ -74,9 +78,16 @@ Task WidgetMoreGameAd::Check_List() {
                               Place();
                             });
   }
-  if (!m_rows.empty()) m_item_Fst = Weak<GameObject>(m_rows.front());
-  _f_w = m_rows.empty() ? 1 : m_frameWidth[m_rows.front()->name()];
+  if (GameObject* front = Front()) {
+    m_item_Fst = Weak<GameObject>(front);
+    _f_w = m_frameWidth[front->name()];
+  }
   m_dtNext = m_stopTime;
+}
+
+GameObject* WidgetMoreGameAd::Front() const {
+  // The rows stand centred on the middle: the nearest is the middle one, the later one of two.
+  return m_rows.empty() ? nullptr : m_rows[m_rows.size() / 2];
 }
 
 void WidgetMoreGameAd::Place() {
@@ -87,6 +98,7 @@ void WidgetMoreGameAd::Place() {
 }
 
 void WidgetMoreGameAd::Update() {
+  if (m_emptyLook && m_emptyLook->activeSelf() != m_rows.empty()) m_emptyLook->SetActive(m_rows.empty());
   if (m_isScrollStop > 0) {
     m_isScrollStop -= Time::unscaledDeltaTime;
     return;
@@ -127,9 +139,10 @@ void WidgetMoreGameAd::Swipe() {
     m_rows.erase(m_rows.begin());
   }
   Place();
-  if (m_rows.empty()) return;
-  m_item_Fst = Weak<GameObject>(m_rows.front());
-  _f_w = m_frameWidth[m_rows.front()->name()];
+  GameObject* front = Front();
+  if (!front) return;
+  m_item_Fst = Weak<GameObject>(front);
+  _f_w = m_frameWidth[front->name()];
 }
 
 void WidgetMoreGameAd::Press_URL() {
@@ -154,10 +167,35 @@ WidgetMoreGameAd* AddMoreGameStrip(GameObject* parent, Vec2 at, float width, Wid
   strip->m_AD_TYPE = kind;
   const float height = kind == WidgetMoreGameAd::LONG ? 128 : 124;
   strip->m_list = AddRowList(holder, "List", at, {width, height}, 130, true, depth);
-  // The strip places its rows itself.
+  // The strip places its rows itself, about its middle.
+  strip->m_list.table->SetLocalPosition(0, 0);
   if (auto* grid = strip->m_list.table->GetComponent<Grid>()) grid->SetEnabled(false);
   if (strip->m_list.centring) strip->m_list.centring->SetEnabled(false);
   return strip;
+}
+
+std::unique_ptr<GameObject> BuildMoreGameCard(const std::string& name, Vec2 size, bool caption) {
+  auto card = std::make_unique<GameObject>(name);
+  AddSlicedSprite(card.get(), "Frame", "card", size, 1);
+  const std::string title = STM::I().Trans("더 많은 게임");
+  const float stripY = caption ? -22.f : 0.f;
+  if (caption) {
+    Label* label = AddLabel(card.get(), "Caption", title, 28, theme::kInkSoft, {size.x - 40, 38}, 3);
+    label->gameObject()->SetLocalPosition(0, size.y / 2 - 32);
+  }
+  WidgetMoreGameAd* strip =
+      AddMoreGameStrip(card.get(), {0, stripY}, size.x - 24, WidgetMoreGameAd::ICON_ANI, 8);
+  // While no game shows: a controller and, where the card has no caption, the words.
+  GameObject* empty = card->AddChild("EmptyLook");
+  empty->SetLocalPosition(0, stripY);
+  Sprite* icon = AddSprite(empty, "Icon", "icons", "controller", {72, 72}, 3, Color::Hex(0xC9C0FF));
+  if (!caption) {
+    icon->gameObject()->SetLocalPosition(-150, 0);
+    Label* words = AddLabel(empty, "Caption", title, 32, theme::kInkSoft, {size.x - 280, 44}, 3);
+    words->gameObject()->SetLocalPosition(40, 0);
+  }
+  strip->m_emptyLook = empty;
+  return card;
 }
 
 // --- the list of long banners

@@ -39,6 +39,7 @@ class WidgetMoreGameAd : public Component, public Net_Event {
   Weak<GameObject> m_item_Fst;
   float _f_w = 1;
   std::map<std::string, float> m_frameWidth;  // row name to one frame's share of its picture
+  GameObject* m_emptyLook = nullptr;          // shown while no game's picture is on the strip
 
  private:
   Task Check_List();
@@ -46,6 +47,8 @@ class WidgetMoreGameAd : public Component, public Net_Event {
   void Place();
   Vec2 RowSize() const;
   std::string KindName() const;
+  // The row nearest the middle of the strip: the one in view, and the one that animates.
+  GameObject* Front() const;
 };
 
 class WidgetMoreGameAd_Item : public Component, public Net_Event {
@@ -74,6 +77,9 @@ class WidgetMoreGameAd_Item : public Component, public Net_Event {
 
 WidgetMoreGameAd* AddMoreGameStrip(GameObject* parent, Vec2 at, float width, WidgetMoreGameAd::AD_TYPE kind,
                                    int depth);
+// The strip dressed as a card of the selection pages: a rounded frame of `size` with the games inside, the
+// caption "더 많은 게임" above them when there is room, and an empty look while no game's picture shows.
+std::unique_ptr<GameObject> BuildMoreGameCard(const std::string& name, Vec2 size, bool caption);
 WidgetMoreGameAd_Item* AddMoreGameList(GameObject* parent, Vec2 at, int depth);
 
 }  // namespace sixfold

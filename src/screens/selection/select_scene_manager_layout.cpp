@@ -16,7 +16,9 @@ namespace {
 
 constexpr const char* kClassKeys[] = {"초급", "중급", "고급", "도전"};
 constexpr Vec2 kCardCell{340, 204};
-constexpr float kChapterClipHalf = 380, kStageClipHalf = 340;
+constexpr float kChapterClipHalf = 380, kStageClipHalf = 356;
+// A full stage page holds five rows, its buttons' four and the row of other games: drawn a little smaller.
+constexpr float kStageTableScale = 0.86f;
 
 // The empty space of a list: an invisible picture below everything that drags the list. It comes after the
 // list's content, which is the view's first child.
@@ -99,6 +101,7 @@ std::unique_ptr<GameObject> BuildStagePage() {
   GameObject* table = page->AddChild("Table");
   auto* grid = table->AddComponent<Grid>();
   grid->cell = {162, 162}, grid->maxPerLine = 4, grid->centred = true;
+  table->SetLocalScale(kStageTableScale);
   return page;
 }
 
@@ -121,6 +124,8 @@ void RegisterSelectPanelTemplates() {
   engine.RegisterTemplate(kChapterPageTemplate, BuildChapterPage);
   engine.RegisterTemplate(kStagePageTemplate, BuildStagePage);
   engine.RegisterTemplate(kPageDotTemplate, BuildPageDot);
+  engine.RegisterTemplate(kFakeStageButtonTemplate,
+                          [] { return std::make_unique<GameObject>("FakeStageButton"); });
 }
 
 SelectSceneManager* BuildSelectPanel(GameObject* panelObject, GameObject* popupParent) {
@@ -154,7 +159,6 @@ SelectSceneManager* BuildSelectPanel(GameObject* panelObject, GameObject* popupP
   auto* dots = p.m_stagePageDotGrid->AddComponent<Grid>();
   dots->cell = {44, 0}, dots->centred = true;
   p.m_stageListObj = stages;
-  if (PromoHooks::addMoreGameList) PromoHooks::addMoreGameList(stages, {0, -470}, 6);
   stages->SetActive(false);
 
   Button* rank = AddButton(panelObject, "", ButtonStyle::Secondary, hub.Trans("랭킹"),
