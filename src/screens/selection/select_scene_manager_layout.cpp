@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "screens/menu/menu_widgets.h"
 #include "screens/selection/chapter_button.h"
 #include "screens/selection/chapter_tab.h"
 #include "screens/selection/promo_hooks.h"
@@ -146,6 +147,7 @@ SelectSceneManager* BuildSelectPanel(GameObject* panelObject, GameObject* popupP
   Button* gift = AddButton(chapters, "", ButtonStyle::Positive, "", HANDLER_OF(panel, Show_Gacha_Time),
                            {96, 96}, 3, "gift-fill");
   gift->gameObject()->SetLocalPosition(300, -490);
+  MakeGiftBoxIcon(gift->gameObject(), 84);
   p.m_button_gift = gift->gameObject();
   gift->gameObject()->SetActive(false);
 
