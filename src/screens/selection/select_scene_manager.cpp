@@ -254,18 +254,17 @@ Task SelectSceneManager::BuildStageList(const ChapterList::Chapter* chapter, std
 }
 
 void SelectSceneManager::PlaceChapterBanner(int32_t page, GameObject* table, int32_t slot) {
+  // Without the ads layer the pages carry no promotion.
+  if (!table || !Engine::Get().HasTemplate(kChapterBannerTemplate)) return;
   GameObject*& banner = m_chapterBannerList[page];
   if (!banner) banner = Engine::Get().InstantiateUnder(kChapterBannerTemplate, table);
-  if (!banner) {
-    m_chapterBannerList.erase(page);
-    return;
-  }
+  if (!banner) return;
   banner->SetActive(true);
   banner->SetSiblingIndex(size_t(slot));
 }
 
 void SelectSceneManager::PlaceStageBannerRow(int32_t page, GameObject* table, int32_t clearCount) {
-  if (!table) return;
+  if (!table || !Engine::Get().HasTemplate(kStageBannerTemplate)) return;
   StageBannerRow& row = m_stageBannerObjList[page];
   if (row.placeholders.empty()) {
     for (int k = 0; k < 4; ++k)
@@ -280,11 +279,13 @@ void SelectSceneManager::PlaceStageBannerRow(int32_t page, GameObject* table, in
       row.widget->SetActive(false);
     }
   }
-  const size_t at = size_t(StageBannerPosition(clearCount));
-  for (size_t k = 0; k < row.placeholders.size(); ++k) {
-    row.placeholders[k]->SetActive(true);
-    row.placeholders[k]->SetSiblingIndex(at + k);
+  // To the end first, so that each then comes from behind its place and the row keeps its order.
+  for (GameObject* placeholder : row.placeholders) {
+    placeholder->SetActive(true);
+    placeholder->SetSiblingIndex(table->ChildCount());
   }
+  const size_t at = size_t(StageBannerPosition(clearCount));
+  for (size_t k = 0; k < row.placeholders.size(); ++k) row.placeholders[k]->SetSiblingIndex(at + k);
 }
 
 void SelectSceneManager::CentreChapterPage(bool animate) {
