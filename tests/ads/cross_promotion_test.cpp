@@ -12,6 +12,7 @@
 #include "server/picture_service.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include "base/clock.h"
 #include "net/client/net_st.h"
@@ -327,6 +328,24 @@ TEST_F(PromotionFixture, TheCardOfOtherGamesShowsItsEmptyLookUntilAPictureComes)
       build("2|A|town.a|x|" + at + "orbit_bakery.png|n|B|town.b|x|" + at + "no_such.png|n");
   EXPECT_EQ(some->m_rows.size(), 1u);
   EXPECT_FALSE(shown->Find("EmptyLook")->activeSelf());
+  // A card hidden while it builds (its page left) builds when it shows again.
+  Net_ST::SAVETEXT("OFFERWALL_LIST", "1|A|town.a|x|" + at + "tidal_tiles.png|n");
+  std::filesystem::remove(STM::TextureCachePath(offer_wall::Variant(at + "tidal_tiles.png", "_a")));
+  GameObject* hidden = uiRoot->AdoptChild(BuildMoreGameCard("StageBanner", {632, 140}, false));
+  auto* waiting = hidden->GetComponentInChildren<WidgetMoreGameAd>();
+  Frames(1);
+  hidden->SetActive(false);
+  for (int i = 0; i < 100; ++i) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_TRUE(waiting->m_rows.empty());
+  hidden->SetActive(true);
+  for (int i = 0; i < 600 && waiting->m_rows.empty(); ++i) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(waiting->m_rows.size(), 1u);
   // A tap on a game opens its store page.
   std::vector<std::string> opened;
   Device::services().openUrl = [&](const std::string& url) { opened.push_back(url); };

@@ -1,11 +1,12 @@
 #include "ads/cross/widget_more_game.h"
 
 #include <cmath>
+#include <random>
 
 #include "ads/offer_wall.h"
 #include "base/log.h"
+#include "base/random.h"
 #include "engine/device.h"
-#include "engine/random_source.h"
 #include "engine/time.h"
 #include "platform/device.h"
 #include "ui/hub/stm.h"
@@ -39,7 +40,14 @@ std::string WidgetMoreGameAd::KindName() const {
 
 void WidgetMoreGameAd::Start() {
   if (DeviceFacts::systemMemoryMB < 800 && m_AD_TYPE == ICON_ANI) m_AD_TYPE = ICON;
-  StartTask(Check_List());
+  m_listStarted = true;
+  m_listTask = StartTask(Check_List());
+}
+
+// A strip hidden while it built (its page left, another chapter opened) had its building stopped: it builds
+// again when it shows.
+void WidgetMoreGameAd::OnEnable() {
+  if (m_listStarted && !m_listBuilt && !m_listTask.Running()) m_listTask = StartTask(Check_List());
 }
 
 Task WidgetMoreGameAd::Check_List() {
@@ -47,18 +55,24 @@ Task WidgetMoreGameAd::Check_List() {
   co_await offer_wall::Refresh(Weak<Component>(this), gameObject(), build);
   if (!*build || !m_list.table) co_return;
   std::vector<OfferWallEntry> entries = offer_wall::Stored();
-  // Each game takes one of the free places, drawn at random.
+  // Each game takes one of the free places, drawn at random. The strips draw from a source of their own: when
+  // a strip draws depends on the server's answer, and the player's own draws (the gacha, the roulette) keep
+  // their seeded order.
+  static Random order{uint32_t(std::random_device{}())};
   std::vector<int> free;
   for (int i = 0; i < int(entries.size()); ++i) free.push_back(i);
   std::vector<OfferWallEntry> slots(entries.size());
   for (const OfferWallEntry& entry : entries) {
-    const int pick = int(EngineRandom().Range(0, int(free.size())));
+    const int pick = int(order.Range(0, int(free.size())));
     slots[size_t(free[size_t(pick)])] = entry;
     free.erase(free.begin() + pick);
   }
   m_dicProduct.clear();
   for (const auto& row : m_list.table->children()) row->Destroy();
   m_rows.clear();
+  m_item_Fst = {};
+  m_doScroll = false;
+  m_offset = 0;
   const std::string suffix = m_AD_TYPE == LONG ? "_l" : m_AD_TYPE == ICON ? "_i" : "_a";
   for (size_t i = 0; i < slots.size(); ++i) {
     const std::string name = "Item_" + std::to_string(i);
@@ -83,6 +97,7 @@ Task WidgetMoreGameAd::Check_List() {
     _f_w = m_frameWidth[front->name()];
   }
   m_dtNext = m_stopTime;
+  m_listBuilt = true;
 }
 
 GameObject* WidgetMoreGameAd::Front() const {

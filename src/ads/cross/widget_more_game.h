@@ -23,6 +23,7 @@ class WidgetMoreGameAd : public Component, public Net_Event {
   static constexpr float m_stopTime = 4;
 
   void Start() override;
+  void OnEnable() override;
   void Update() override;
   void Event(int32_t, MSG_paser*) override {}  // the click log's replies are not read
   void Click_URL(GameObject* row);
@@ -38,8 +39,10 @@ class WidgetMoreGameAd : public Component, public Net_Event {
   float m_offset = 0;  // how far the current swipe has moved the strip
   Weak<GameObject> m_item_Fst;
   float _f_w = 1;
-  std::map<std::string, float> m_frameWidth;  // row name to one frame's share of its picture
-  GameObject* m_emptyLook = nullptr;          // shown while no game's picture is on the strip
+  std::map<std::string, float> m_frameWidth;        // row name to one frame's share of its picture
+  GameObject* m_emptyLook = nullptr;                // shown while no game's picture is on the strip
+  bool m_listStarted = false, m_listBuilt = false;  // the list's building began, and ended
+  TaskRef m_listTask;
 
  private:
   Task Check_List();
