@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/model/game_info.h"
+#include "device/phone_sheet.h"
 #include "screens/menu/scene_main.h"
 #include "screens/screen_fixture.h"
 #include "screens/selection/chapter_button.h"
@@ -16,6 +17,7 @@
 #include "ui/components/animated_components.h"
 #include "ui/hub/stm.h"
 #include "widgets/label.h"
+#include "widgets/theme.h"
 
 namespace sixfold {
 namespace {
@@ -266,6 +268,25 @@ TEST_F(SelectionTest, AChapterCardRefreshesItsLabelsForAMomentAfterAChange) {
   Frames(100);  // past a second and a half
   for (Label* label : card->m_LabelRefreshList)
     EXPECT_FALSE(label->gameObject()->GetComponent<WidgetLabelAutoReseter>()->m_updateTask.Running());
+}
+
+TEST_F(SelectionTest, TheBackKeyOverAPhoneSheetClosesTheSheetAlone) {
+  Frames(240);  // the transition cover comes and goes
+  PhoneSheet::Show({"StoreSheet",
+                    "bag-fill",
+                    "스토어 페이지",
+                    {"town.sample.a"},
+                    {{"StoreClose", "닫기", "", theme::ButtonStyle::Primary, {}}},
+                    {}});
+  Frames(2);
+  ASSERT_TRUE(PhoneSheet::IsShowing("StoreSheet"));
+  Input::BackKey();
+  Frames(60);
+  EXPECT_FALSE(PhoneSheet::IsShowing("StoreSheet"));
+  EXPECT_TRUE(switches.empty()) << "the chapters stay";
+  Input::BackKey();
+  Frames(60);
+  EXPECT_EQ(switches, std::vector<SceneRoot>{SceneRoot::MainMenu}) << "the next press is the screen's";
 }
 
 // The promotion of the pages, with stand-ins for the ads layer's cards.
