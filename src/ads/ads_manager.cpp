@@ -15,6 +15,7 @@
 #include "core/stage/stage_hooks.h"
 #include "device/ad_networks.h"
 #include "engine/device.h"
+#include "engine/engine.h"
 #include "net/client/net_st.h"
 #include "platform/banner_hooks.h"
 #include "platform/g.h"
@@ -185,6 +186,10 @@ void AdsManager::OnResume() {
 void RegisterAdsTemplates() {
   RegisterPopupExitTemplate();
   RegisterPopupBannerBigTemplate();
+  Engine::Get().RegisterTemplate(kChapterBannerTemplate,
+                                 [] { return BuildMoreGameCard("ChapterBanner", {316, 184}, true); });
+  Engine::Get().RegisterTemplate(kStageBannerTemplate,
+                                 [] { return BuildMoreGameCard("StageBanner", {632, 140}, false); });
 }
 
 void InstallAds() {
@@ -194,9 +199,6 @@ void InstallAds() {
   };
   PromoHooks::addEventStrip = [](GameObject* parent, Vec2 at, Vec2 size, int depth) {
     AddEventStrip(parent, at, size, depth);
-  };
-  PromoHooks::addMoreGameList = [](GameObject* parent, Vec2 at, int depth) {
-    AddMoreGameList(parent, at, depth);
   };
   MenuHooks::openNotice = [](Component* menu, GameObject* parent) {
     return PopupBannerBig(menu, parent, "CallBack", "ok_전면팝업종료");

@@ -150,6 +150,18 @@ void PhoneServices::OpenLink(const std::string& url) {
     }
     return MailComposer(PercentDecoded(rest.substr(0, q)), subject, body);
   }
+  // A game's page in the phone's store: the simulated store shows which game it is.
+  if (constexpr std::string_view store = "market://details?id="; Lower(url).rfind(store, 0) == 0) {
+    const std::string rest = url.substr(store.size());
+    PhoneSheet::Show(
+        {"StoreSheet",
+         "bag-fill",
+         "스토어 페이지",
+         {rest.substr(0, rest.find('&')), "이 스토어는 시뮬레이션입니다. 아무것도 설치되지 않습니다."},
+         {{"StoreClose", "닫기", "", theme::ButtonStyle::Primary, {}}},
+         {}});
+    return;
+  }
   if (!IsWebAddress(url)) {
     LogWarning("a link that is no web address was not opened");
     return;

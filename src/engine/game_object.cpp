@@ -46,6 +46,18 @@ int GameObject::SiblingIndex() const {
   return -1;
 }
 
+void GameObject::SetSiblingIndex(size_t index) {
+  const int at = SiblingIndex();
+  if (!m_parent || at < 0) return;
+  auto& siblings = m_parent->m_children;
+  index = std::min(index, siblings.size() - 1);
+  if (size_t(at) == index) return;
+  std::unique_ptr<GameObject> self = std::move(siblings[size_t(at)]);
+  siblings.erase(siblings.begin() + at);
+  siblings.insert(siblings.begin() + ptrdiff_t(index), std::move(self));
+  ++s_structure;
+}
+
 GameObject* GameObject::AddChild(std::string name) {
   return AdoptChild(std::make_unique<GameObject>(std::move(name)));
 }

@@ -79,6 +79,8 @@ class GameObject : public Object {
     return index < m_children.size() ? m_children[index].get() : nullptr;
   }
   int SiblingIndex() const;
+  // Moves this object to that place among its siblings (past the last: the last place).
+  void SetSiblingIndex(size_t index);
   // Makes a new child; it is active unless the caller says otherwise.
   GameObject* AddChild(std::string name);
   GameObject* AdoptChild(std::unique_ptr<GameObject> child);

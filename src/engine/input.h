@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/time.h"
 
 namespace sixfold {
 
@@ -37,7 +38,12 @@ class Input {
   static Vec2 PointerPosition();  // the primary pointer, or its last place
   static bool BackReleased() { return s_back_released; }
   // Something that stands above the scene (a phone sheet) took the back key: nothing else sees it this frame.
-  static void ConsumeBack() { s_back_released = false; }
+  static void ConsumeBack() {
+    s_back_released = false;
+    s_back_consumed_frame = Time::frameCount;
+  }
+  // The frame whose back key was taken so (those who saw it earlier in that frame let it go).
+  static int64_t BackConsumedFrame() { return s_back_consumed_frame; }
   static const std::string& TypedText() { return s_text; }
   static int Backspaces() { return s_backspaces; }
   static bool EnterPressed() { return s_enter; }
@@ -48,6 +54,7 @@ class Input {
   static inline std::vector<Pointer> s_pointers;
   static inline Vec2 s_last_position{0, 0};
   static inline bool s_back_released = false;
+  static inline int64_t s_back_consumed_frame = -1;
   static inline std::string s_text;
   static inline int s_backspaces = 0;
   static inline bool s_enter = false;

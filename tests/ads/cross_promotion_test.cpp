@@ -12,9 +12,11 @@
 #include "server/picture_service.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include "base/clock.h"
 #include "net/client/net_st.h"
+#include "platform/device.h"
 #include "platform/g.h"
 #include "screens/screen_fixture.h"
 #include "ui/hub/stm.h"
@@ -327,9 +329,12 @@ TEST_F(PromotionFixture, TheStripOfOtherGamesSwipesAndAnimatesItsFrontIcon) {
   ASSERT_EQ(strip->m_rows.size(), 3u);
   Frames(2);                                // the list ends a step after its last row
   EXPECT_NEAR(strip->_f_w, 1.f / 6, 1e-3);  // six square frames a strip
-  GameObject* front = strip->m_rows.front();
+  // The one that animates is the one in the middle of the strip, in view however narrow the strip.
+  GameObject* front = strip->m_rows[1];
+  EXPECT_EQ(strip->m_item_Fst.Get(), front);
   Frames(60 * 6);
-  EXPECT_NE(strip->m_rows.front(), front);  // one swipe later the next game is in front
+  EXPECT_NE(strip->m_rows[1], front);  // one swipe later the next game is in front
+  EXPECT_EQ(strip->m_item_Fst.Get(), strip->m_rows[1]);
   WebFetch::MapPictureHost("");
   // On a small device the animated icons become still ones.
   DeviceFacts::systemMemoryMB = 512;
@@ -337,6 +342,60 @@ TEST_F(PromotionFixture, TheStripOfOtherGamesSwipesAndAnimatesItsFrontIcon) {
   Frames(2);
   EXPECT_EQ(small->m_AD_TYPE, WidgetMoreGameAd::ICON);
   DeviceFacts::systemMemoryMB = 4096;
+}
+
+// The card of other games on the selection pages: its empty look stands until a game's picture shows, and
+// stays when none comes (a server that serves no pictures).
+TEST_F(PromotionFixture, TheCardOfOtherGamesShowsItsEmptyLookUntilAPictureComes) {
+  PictureService service(GeneratedFolder() / "server" / "pictures");
+  WebFetch::MapPictureHost("127.0.0.1:" + std::to_string(service.Start()));
+  const std::string at = "http://pictures.sixfold.invalid/pictures/";
+  auto build = [&](const std::string& list) {
+    Net_ST::SAVETEXT("OFFERWALL_LIST", list);
+    GameObject* card = uiRoot->AdoptChild(BuildMoreGameCard("ChapterBanner", {316, 184}, true));
+    auto* strip = card->GetComponentInChildren<WidgetMoreGameAd>();
+    for (int i = 0; i < 600 && strip->m_dtNext < 0; ++i) {  // until the list is built
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    Frames(2);
+    return std::pair{card, strip};
+  };
+  const auto [missing, none] = build("1|A|town.a|x|" + at + "no_such.png|n");
+  EXPECT_TRUE(none->m_rows.empty());
+  EXPECT_TRUE(missing->Find("EmptyLook")->activeSelf());
+  Frames(60 * 6);  // nothing to swipe, nothing breaks
+  EXPECT_TRUE(missing->Find("EmptyLook")->activeSelf());
+  const auto [shown, some] =
+      build("2|A|town.a|x|" + at + "orbit_bakery.png|n|B|town.b|x|" + at + "no_such.png|n");
+  EXPECT_EQ(some->m_rows.size(), 1u);
+  EXPECT_FALSE(shown->Find("EmptyLook")->activeSelf());
+  // A card hidden while it builds (its page left) builds when it shows again.
+  Net_ST::SAVETEXT("OFFERWALL_LIST", "1|A|town.a|x|" + at + "tidal_tiles.png|n");
+  std::filesystem::remove(STM::TextureCachePath(offer_wall::Variant(at + "tidal_tiles.png", "_a")));
+  GameObject* hidden = uiRoot->AdoptChild(BuildMoreGameCard("StageBanner", {632, 140}, false));
+  auto* waiting = hidden->GetComponentInChildren<WidgetMoreGameAd>();
+  Frames(1);
+  hidden->SetActive(false);
+  for (int i = 0; i < 100; ++i) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_TRUE(waiting->m_rows.empty());
+  hidden->SetActive(true);
+  for (int i = 0; i < 600 && waiting->m_rows.empty(); ++i) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(waiting->m_rows.size(), 1u);
+  // A tap on a game opens its store page.
+  std::vector<std::string> opened;
+  Device::services().openUrl = [&](const std::string& url) { opened.push_back(url); };
+  some->Click_URL(some->m_rows.front());
+  Device::services().openUrl = nullptr;
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_NE(opened[0].find("town.a"), std::string::npos);
+  WebFetch::MapPictureHost("");
 }
 
 }  // namespace

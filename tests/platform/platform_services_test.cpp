@@ -8,6 +8,7 @@
 #include "device/game_services.h"
 #include "device/notifications.h"
 #include "device/phone_services.h"
+#include "device/phone_sheet.h"
 #include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/time.h"
@@ -316,6 +317,16 @@ TEST_F(PhoneServicesTest, PushTopicsFollowTheOptionTheZoneAndTheLanguage) {
   ApplicationObject::localOffset = nullptr;
   ApplicationObject::pushHooks = {};
   PushPlugin::SetCurrent(nullptr);
+}
+
+TEST_F(PhoneServicesTest, AGamesStoreLinkOpensTheStoreSheetAndALinkOfNoKindNothing) {
+  PhoneServices::OpenLink("market://details?id=town.sample.a&referrer=ow_sixfold");
+  ASSERT_TRUE(PhoneSheet::IsShowing("StoreSheet"));
+  ASSERT_TRUE(PhoneSheet::Choose("StoreSheet", "StoreClose"));
+  EXPECT_FALSE(PhoneSheet::IsShowing("StoreSheet"));
+  PhoneServices::OpenLink("ftp://sixfold.invalid/a");
+  EXPECT_FALSE(PhoneSheet::IsShowing("StoreSheet"));
+  EXPECT_FALSE(PhoneSheet::IsShowing("LinkSheet"));
 }
 
 }  // namespace

@@ -1,18 +1,23 @@
 #include "ads/cross/widget_more_game.h"
 
 #include <cmath>
+#include <random>
 
 #include "ads/offer_wall.h"
 #include "base/log.h"
+#include "base/random.h"
 #include "engine/device.h"
-#include "engine/random_source.h"
 #include "engine/time.h"
 #include "platform/device.h"
 #include "ui/components/localization_label_extension.h"
+#include "ui/hub/stm.h"
 #include "widgets/button.h"
+#include "widgets/label.h"
 #include "widgets/layout.h"
 #include "widgets/scroll.h"
+#include "widgets/sprite.h"
 #include "widgets/texture_widget.h"
+#include "widgets/theme.h"
 #include "widgets/widget.h"
 
 namespace sixfold {
@@ -36,7 +41,14 @@ std::string WidgetMoreGameAd::KindName() const {
 
 void WidgetMoreGameAd::Start() {
   if (DeviceFacts::systemMemoryMB < 800 && m_AD_TYPE == ICON_ANI) m_AD_TYPE = ICON;
-  StartTask(Check_List());
+  m_listStarted = true;
+  m_listTask = StartTask(Check_List());
+}
+
+// A strip hidden while it built (its page left, another chapter opened) had its building stopped: it builds
+// again when it shows.
+void WidgetMoreGameAd::OnEnable() {
+  if (m_listStarted && !m_listBuilt && !m_listTask.Running()) m_listTask = StartTask(Check_List());
 }
 
 Task WidgetMoreGameAd::Check_List() {
@@ -44,18 +56,24 @@ Task WidgetMoreGameAd::Check_List() {
   co_await offer_wall::Refresh(Weak<Component>(this), gameObject(), build);
   if (!*build || !m_list.table) co_return;
   std::vector<OfferWallEntry> entries = offer_wall::Stored();
-  // Each game takes one of the free places, drawn at random.
+  // Each game takes one of the free places, drawn at random. The strips draw from a source of their own: when
+  // a strip draws depends on the server's answer, and the player's own draws (the gacha, the roulette) keep
+  // their seeded order.
+  static Random order{uint32_t(std::random_device{}())};
   std::vector<int> free;
   for (int i = 0; i < int(entries.size()); ++i) free.push_back(i);
   std::vector<OfferWallEntry> slots(entries.size());
   for (const OfferWallEntry& entry : entries) {
-    const int pick = int(EngineRandom().Range(0, int(free.size())));
+    const int pick = int(order.Range(0, int(free.size())));
     slots[size_t(free[size_t(pick)])] = entry;
     free.erase(free.begin() + pick);
   }
   m_dicProduct.clear();
   for (const auto& row : m_list.table->children()) row->Destroy();
   m_rows.clear();
+  m_item_Fst = {};
+  m_doScroll = false;
+  m_offset = 0;
   const std::string suffix = m_AD_TYPE == LONG ? "_l" : m_AD_TYPE == ICON ? "_i" : "_a";
   for (size_t i = 0; i < slots.size(); ++i) {
     const std::string name = "Item_" + std::to_string(i);
@@ -75,9 +93,17 @@ Task WidgetMoreGameAd::Check_List() {
                               Place();
                             });
   }
-  if (!m_rows.empty()) m_item_Fst = Weak<GameObject>(m_rows.front());
-  _f_w = m_rows.empty() ? 1 : m_frameWidth[m_rows.front()->name()];
+  if (GameObject* front = Front()) {
+    m_item_Fst = Weak<GameObject>(front);
+    _f_w = m_frameWidth[front->name()];
+  }
   m_dtNext = m_stopTime;
+  m_listBuilt = true;
+}
+
+GameObject* WidgetMoreGameAd::Front() const {
+  // The rows stand centred on the middle: the nearest is the middle one, the later one of two.
+  return m_rows.empty() ? nullptr : m_rows[m_rows.size() / 2];
 }
 
 void WidgetMoreGameAd::Place() {
@@ -88,6 +114,7 @@ void WidgetMoreGameAd::Place() {
 }
 
 void WidgetMoreGameAd::Update() {
+  if (m_emptyLook && m_emptyLook->activeSelf() != m_rows.empty()) m_emptyLook->SetActive(m_rows.empty());
   if (m_isScrollStop > 0) {
     m_isScrollStop -= Time::unscaledDeltaTime;
     return;
@@ -128,9 +155,10 @@ void WidgetMoreGameAd::Swipe() {
     m_rows.erase(m_rows.begin());
   }
   Place();
-  if (m_rows.empty()) return;
-  m_item_Fst = Weak<GameObject>(m_rows.front());
-  _f_w = m_frameWidth[m_rows.front()->name()];
+  GameObject* front = Front();
+  if (!front) return;
+  m_item_Fst = Weak<GameObject>(front);
+  _f_w = m_frameWidth[front->name()];
 }
 
 void WidgetMoreGameAd::Press_URL() {
@@ -155,10 +183,35 @@ WidgetMoreGameAd* AddMoreGameStrip(GameObject* parent, Vec2 at, float width, Wid
   strip->m_AD_TYPE = kind;
   const float height = kind == WidgetMoreGameAd::LONG ? 128 : 124;
   strip->m_list = AddRowList(holder, "List", at, {width, height}, 130, true, depth);
-  // The strip places its rows itself.
+  // The strip places its rows itself, about its middle.
+  strip->m_list.table->SetLocalPosition(0, 0);
   if (auto* grid = strip->m_list.table->GetComponent<Grid>()) grid->SetEnabled(false);
   if (strip->m_list.centring) strip->m_list.centring->SetEnabled(false);
   return strip;
+}
+
+std::unique_ptr<GameObject> BuildMoreGameCard(const std::string& name, Vec2 size, bool caption) {
+  auto card = std::make_unique<GameObject>(name);
+  AddSlicedSprite(card.get(), "Frame", "card", size, 1);
+  const std::string title = STM::I().Trans("더 많은 게임");
+  const float stripY = caption ? -22.f : 0.f;
+  if (caption) {
+    Label* label = AddLabel(card.get(), "Caption", title, 28, theme::kInkSoft, {size.x - 40, 38}, 3);
+    label->gameObject()->SetLocalPosition(0, size.y / 2 - 32);
+  }
+  WidgetMoreGameAd* strip =
+      AddMoreGameStrip(card.get(), {0, stripY}, size.x - 24, WidgetMoreGameAd::ICON_ANI, 8);
+  // While no game shows: a controller and, where the card has no caption, the words.
+  GameObject* empty = card->AddChild("EmptyLook");
+  empty->SetLocalPosition(0, stripY);
+  Sprite* icon = AddSprite(empty, "Icon", "icons", "controller", {72, 72}, 3, Color::Hex(0xC9C0FF));
+  if (!caption) {
+    icon->gameObject()->SetLocalPosition(-150, 0);
+    Label* words = AddLabel(empty, "Caption", title, 32, theme::kInkSoft, {size.x - 280, 44}, 3);
+    words->gameObject()->SetLocalPosition(40, 0);
+  }
+  strip->m_emptyLook = empty;
+  return card;
 }
 
 // --- the list of long banners

@@ -23,6 +23,7 @@ class WidgetMoreGameAd : public Component, public Net_Event {
   static constexpr float m_stopTime = 4;
 
   void Start() override;
+  void OnEnable() override;
   void Update() override;
   void Event(int32_t, MSG_paser*) override {}  // the click log's replies are not read
   void Click_URL(GameObject* row);
@@ -38,7 +39,10 @@ class WidgetMoreGameAd : public Component, public Net_Event {
   float m_offset = 0;  // how far the current swipe has moved the strip
   Weak<GameObject> m_item_Fst;
   float _f_w = 1;
-  std::map<std::string, float> m_frameWidth;  // row name to one frame's share of its picture
+  std::map<std::string, float> m_frameWidth;        // row name to one frame's share of its picture
+  GameObject* m_emptyLook = nullptr;                // shown while no game's picture is on the strip
+  bool m_listStarted = false, m_listBuilt = false;  // the list's building began, and ended
+  TaskRef m_listTask;
 
  private:
   Task Check_List();
@@ -46,6 +50,8 @@ class WidgetMoreGameAd : public Component, public Net_Event {
   void Place();
   Vec2 RowSize() const;
   std::string KindName() const;
+  // The row nearest the middle of the strip: the one in view, and the one that animates.
+  GameObject* Front() const;
 };
 
 class WidgetMoreGameAd_Item : public Component, public Net_Event {
@@ -74,6 +80,9 @@ class WidgetMoreGameAd_Item : public Component, public Net_Event {
 
 WidgetMoreGameAd* AddMoreGameStrip(GameObject* parent, Vec2 at, float width, WidgetMoreGameAd::AD_TYPE kind,
                                    int depth);
+// The strip dressed as a card of the selection pages: a rounded frame of `size` with the games inside, the
+// caption "더 많은 게임" above them when there is room, and an empty look while no game's picture shows.
+std::unique_ptr<GameObject> BuildMoreGameCard(const std::string& name, Vec2 size, bool caption);
 WidgetMoreGameAd_Item* AddMoreGameList(GameObject* parent, Vec2 at, int depth);
 
 }  // namespace sixfold

@@ -2,6 +2,7 @@
 
 #include "community/achievements/popup_achievement.h"
 #include "engine/engine.h"
+#include "ui/components/small_components.h"
 #include "ui/hub/popup_frame.h"
 #include "ui/hub/stm.h"
 #include "widgets/button.h"
@@ -49,9 +50,12 @@ Node AchievementRow(AchievementPopup& popup, const ScriptPopupAchievement::AchiI
   Node right = Text("", 24, theme::kInk, {200, 72});
   if (!done && item.Claimable()) {
     const int32_t id = item.Id;
-    right = Btn(ButtonStyle::Positive, STM::I().Trans("받기"),
-                Delegate::Bound("OnGetRewardButton", &popup, [&popup, id] { popup.OnGetRewardButton(id); }),
-                {200, 76}, "gift-fill");
+    // The row's relay takes the click and passes the achievement on.
+    right = WithRelay(Btn(ButtonStyle::Positive, STM::I().Trans("받기"),
+                          Delegate::Bound("OnGetRewardButton", &popup, [] {}), {200, 76}, "gift-fill"),
+                      id, [self = Weak<AchievementPopup>(&popup)](int32_t achievement) {
+                        if (self) self->OnGetRewardButton(achievement);
+                      });
   } else if (!done) {
     right = Row({Picture("icons", "star-fill", {32, 32}, theme::kPieces[1]),
                  Text(std::to_string(item.Reward()), 28, theme::kInk, {80, 40})},

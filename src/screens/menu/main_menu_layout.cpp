@@ -93,8 +93,10 @@ GameObject* SheetTile(GameObject* parent, const MenuEntry& entry, SceneMain* men
   caption->gameObject()->SetLocalPosition(0, -50);
   if (NeedsServer(entry.handler)) button->gameObject()->AddComponent<ScriptOfflineGuard>();
   if (std::string_view(entry.handler) == "Click_Media") AddMediaIcons(menu, button->gameObject());
-  if (std::string_view(entry.handler) == "Show_Gacha_Time")
+  if (std::string_view(entry.handler) == "Show_Gacha_Time") {
+    MakeGiftBoxIcon(button->gameObject(), 76);
     menu->m_RewardBox_Time = button->gameObject()->Find("Icon")->GetComponent<Sprite>();
+  }
   return holder;
 }
 
@@ -228,6 +230,9 @@ SceneMain* BuildMainMenu(GameObject* uiRoot) {
   GameObject* title = root->AddChild("Title");
   title->SetLocalPosition(0, 196);
   menu->m_stage_now = BuildLogo(title, 5, "0 / 6400");
+  // A glint crosses the name now and then.
+  if (GameObject* name = title->FindDeep("Name"))
+    AddEffect<titleani>(name, "eff_title_logo_1", {600, 150}, 14);
 
   const bool testBuild = DeviceFacts::IsTestBuild();
   std::vector<const MenuEntry*> heroes, row, sheet, testSheet;
@@ -282,6 +287,9 @@ SceneMain* BuildMainMenu(GameObject* uiRoot) {
   for (const MenuEntry* entry : row)
     if (GameObject* button = icons->FindDeep(entry->handler)) MakeIndigo(button);
   if (GameObject* more = icons->FindDeep("More")) MakeIndigo(more);
+  // Stars burst from the shop's button now and then.
+  if (GameObject* shop = icons->FindDeep("Show_Shop"))
+    AddEffect<shopani>(shop, "eff_star_shop_1", {150, 150}, 48);
   if (GameObject* goals = icons->FindDeep("Show_AchiPopup")) menu->m_achiCounter = Badge(goals, {40, 40});
 
   menu->m_sheet = BuildSheet(root, menu, sheet, testSheet);

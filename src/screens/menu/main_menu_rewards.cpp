@@ -13,6 +13,7 @@
 #include "ui/anim/af_sprite_ani.h"
 #include "ui/hub/stm.h"
 #include "ui/options/stored_options.h"
+#include "ui/popups/popup_loading.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
 
@@ -62,6 +63,18 @@ LocalTime LocalNow() {
 
 }  // namespace
 
+struct SceneMain::ClaimCover {
+  explicit ClaimCover(GameObject* parent) : close(PopupLoading(parent)) {}
+  ~ClaimCover() { Close(); }
+  ClaimCover(const ClaimCover&) = delete;
+  ClaimCover& operator=(const ClaimCover&) = delete;
+  void Close() {
+    if (close) close();
+    close = nullptr;
+  }
+  std::function<void()> close;
+};
+
 // --- the timed free box
 
 void SceneMain::Show_Gacha_Time() {
@@ -70,10 +83,13 @@ void SceneMain::Show_Gacha_Time() {
 }
 
 Task SceneMain::OpenTimedBox() {
+  // Under the popups' parent, so that the back key, too, waits for the claim.
+  auto cover = std::make_shared<ClaimCover>(m_PopupParent ? m_PopupParent : gameObject());
   LogInfo("OnRewardVideoAdButtonClicked");
   auto video = AskVideo("동영상 광고 - 무료상자 Time");
   while (!video->answered) co_await WaitFrame{};
   if (!video->earned) {
+    cover->Close();
     VideoFailed(this, gameObject());
     co_return;
   }
@@ -81,12 +97,12 @@ Task SceneMain::OpenTimedBox() {
   auto achievements =
       std::make_shared<ValueMap>(ValueMap{{"achiev_info", ScriptPopupAchievement::ToJsonString()}});
   co_await Net_ST::I().OFF_Save(achievements, nullptr, false);
-  co_await Dec_Heart2_AD();
+  co_await Dec_Heart2_AD(cover);
 }
 
 // The reward is shown only once the box has been spent: a failed spend gives nothing.
 Task SceneMain::SpendHeart2(std::shared_ptr<ScriptNet> sender, GameObject* errorParent,
-                            std::shared_ptr<bool> spent) {
+                            std::shared_ptr<bool> spent, std::shared_ptr<ClaimCover> cover) {
   Net_ST& net = Net_ST::I();
   net.Call_PrivateValAdd(sender.get(), "heart2", -1);
   const std::string sent = net.LastQueued() ? net.LastQueued()->m_msg_send : "";
@@ -94,16 +110,18 @@ Task SceneMain::SpendHeart2(std::shared_ptr<ScriptNet> sender, GameObject* error
   co_await net.Receive_Task(sender.get(), result);
   *spent = Succeeded(*result);
   if (*spent) co_return;
+  cover->Close();
   LogWarning("네트워크 에러 Dec_Heart2: {} [{}]", result->m_netType, sent);
   if (result->m_msg_receive)
     STM::I().Default_Event(this, errorParent, result->m_netType, *result->m_msg_receive);
 }
 
-Task SceneMain::Dec_Heart2_AD() {
+Task SceneMain::Dec_Heart2_AD(std::shared_ptr<ClaimCover> cover) {
   Net_ST& net = Net_ST::I();
   auto sender = std::make_shared<ScriptNet>();
   auto spent = std::make_shared<bool>(false);
-  co_await SpendHeart2(sender, gameObject(), spent);
+  co_await SpendHeart2(sender, gameObject(), spent, cover);
+  cover->Close();
   if (!*spent) co_return;
   if (StageHooks::showRewardPopup)
     StageHooks::showRewardPopup(m_PopupParent, STM::I().Trans("광고 보상"), "star", kVideoBoxStars);
@@ -119,25 +137,29 @@ void SceneMain::Show_Gacha() {
 }
 
 Task SceneMain::OpenGacha() {
+  auto cover = std::make_shared<ClaimCover>(m_PopupParent ? m_PopupParent : gameObject());
   auto video = AskVideo("동영상 광고 - 무료상자");
   while (!video->answered) co_await WaitFrame{};
   if (!video->earned) {
+    cover->Close();
     VideoFailed(this, m_PopupParent);
     co_return;
   }
-  co_await Dec_Heart2();
+  co_await Dec_Heart2(cover);
 }
 
-Task SceneMain::Dec_Heart2() {
+Task SceneMain::Dec_Heart2(std::shared_ptr<ClaimCover> cover) {
   Net_ST& net = Net_ST::I();
   auto sender = std::make_shared<ScriptNet>();
   auto spent = std::make_shared<bool>(false);
-  co_await SpendHeart2(sender, m_PopupParent, spent);
+  co_await SpendHeart2(sender, m_PopupParent, spent, cover);
   if (!*spent) co_return;
   net.Call_InvenMoney(nullptr);
   net.Call_GachaUse(sender.get(), "normal");
   m_UI_SATATE = CALL_GACHA_DETAIL;
+  // The box's gacha is part of the claim: the cover stays until it has answered.
   co_await WaitGachaDetail(sender);
+  cover->Close();
 }
 
 // The gacha's answer (or its time-out) makes the menu ready again with a fresh wallet.

@@ -140,6 +140,29 @@ void FlipBook::Update() {
   }
 }
 
+GameAdGiftBox* MakeGiftBoxIcon(GameObject* button, float size) {
+  GameObject* icon = button ? button->Find("Icon") : nullptr;
+  auto* sprite = icon ? icon->GetComponent<Sprite>() : nullptr;
+  if (!sprite) return nullptr;
+  sprite->SetSprite("fx", "icon_gif_01");
+  sprite->size = {size, size};
+  sprite->color = Color::White();
+  auto* box = icon->AddComponent<GameAdGiftBox>();
+  box->m_sprite = sprite;
+  return box;
+}
+
+template <typename Effect>
+Effect* AddEffect(GameObject* over, const std::string& firstFrame, Vec2 size, int depth) {
+  Sprite* sprite = AddSprite(over, "Effect", "fx", firstFrame, size, depth);
+  auto* effect = sprite->gameObject()->template AddComponent<Effect>();
+  effect->m_sprite = sprite;
+  return effect;
+}
+template titleani* AddEffect<titleani>(GameObject*, const std::string&, Vec2, int);
+template buttonani* AddEffect<buttonani>(GameObject*, const std::string&, Vec2, int);
+template shopani* AddEffect<shopani>(GameObject*, const std::string&, Vec2, int);
+
 void RegisterMenuWidgetTemplates() {
   Engine::Get().RegisterTemplate(ScriptOfflineGuard::kOfflineIcon, [] {
     auto icon = std::make_unique<GameObject>("OfflineIcon");

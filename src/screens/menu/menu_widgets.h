@@ -10,6 +10,7 @@
 namespace sixfold {
 
 class Sprite;
+class GameAdGiftBox;
 
 // Runs its label from right to left along the strip behind it, and again from the strip's right end.
 class ScriptTop : public Component {
@@ -80,6 +81,12 @@ class shopani : public FlipBook {
  protected:
   Look look() const override { return {"eff_star_shop_", 0.05f, 3, 2.f, true, false}; }
 };
+
+// Dresses a button's icon as the ad gift box that drops in and hops.
+GameAdGiftBox* MakeGiftBoxIcon(GameObject* button, float size);
+// Puts a flip-book effect over an object, centred on it, at a size and drawing depth.
+template <typename Effect>
+Effect* AddEffect(GameObject* over, const std::string& firstFrame, Vec2 size, int depth);
 
 void RegisterMenuWidgetTemplates();
 

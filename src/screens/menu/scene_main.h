@@ -200,10 +200,14 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   bool OpenAttendance();
   Task WatchAttendancePopup(Weak<GameObject> popup);
   Task LayoutClearCount();
-  Task Dec_Heart2_AD();
-  Task Dec_Heart2();
+  // The loading cover held while a free box is claimed; it goes before any popup of the claim opens, and at
+  // the latest when the claim ends, however it ends.
+  struct ClaimCover;
+  Task Dec_Heart2_AD(std::shared_ptr<ClaimCover> cover);
+  Task Dec_Heart2(std::shared_ptr<ClaimCover> cover);
   // Spends one video box on the server; `spent` answers whether it went through (a refusal shows its popup).
-  Task SpendHeart2(std::shared_ptr<ScriptNet> sender, GameObject* errorParent, std::shared_ptr<bool> spent);
+  Task SpendHeart2(std::shared_ptr<ScriptNet> sender, GameObject* errorParent, std::shared_ptr<bool> spent,
+                   std::shared_ptr<ClaimCover> cover);
   Task WaitGachaDetail(std::shared_ptr<class ScriptNet> sender);
   Task OpenGacha();
   Task OpenTimedBox();

@@ -7,6 +7,7 @@
 #include "core/model/stage_info.h"
 #include "core/records/player_info.h"
 #include "net/client/net_st.h"
+#include "ui/components/animated_components.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
 
@@ -57,6 +58,7 @@ void ChapterButton::InitializeChapterButton(int32_t chapterId, Callback callback
                                 std::to_string(chapter->MaxMapSize()));
   }
   UpdateButton(chapterId);
+  RefreshString();
 }
 
 void ChapterButton::UpdateButton(int32_t chapterId) {
@@ -93,9 +95,15 @@ void ChapterButton::ChapterButtonClick() {
 }
 
 void ChapterButton::RefreshString() {
-  // Labels lay themselves out again when drawn after a change; a refresh marks them changed.
-  for (Label* label : m_LabelRefreshList)
-    if (label) label->Refresh();
+  // Labels lay themselves out again when drawn after a change; a refresh marks them changed, for a moment,
+  // while the card's page slides into place.
+  for (Label* label : m_LabelRefreshList) {
+    if (!label) continue;
+    if (auto* reseter = label->gameObject()->GetComponent<WidgetLabelAutoReseter>())
+      reseter->RestartRefresh();
+    else
+      label->Refresh();
+  }
 }
 
 void StageButton::InitializeStageButton(int32_t chapterId, int32_t stageNum, StageOpenState state,

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "screens/selection/chapter_button.h"
+#include "ui/components/animated_components.h"
 #include "widgets/button.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
@@ -57,6 +58,7 @@ std::unique_ptr<GameObject> BuildChapterCard() {
   card->m_LockObject = locked;
   card->m_LabelRefreshList = {card->m_ChapterName, card->m_ChapterExplain, card->m_ChapterClearCount,
                               card->m_OpenPriceText};
+  for (Label* label : card->m_LabelRefreshList) label->gameObject()->AddComponent<WidgetLabelAutoReseter>();
   auto* button = root->AddComponent<Button>();
   button->onClick.push_back(
       Delegate::Bound("ChapterButtonClick", card, [card] { card->ChapterButtonClick(); }));

@@ -10,6 +10,7 @@
 #include "engine/task.h"
 #include "net/client/net_st.h"
 #include "screens/selection/select_scene_info.h"
+#include "ui/components/small_components.h"
 #include "ui/hub/stm.h"
 #include "widgets/button.h"
 #include "widgets/label.h"
@@ -118,7 +119,7 @@ void DailyQuestItem::SetUnlockMode(const std::string& explanation) {
 }
 
 void DailyQuestItem::OnPlayClicked() {
-  if (m_onClick && m_ButtonObj && m_ButtonObj->isEnabled) m_onClick(m_idx);
+  if (m_message && m_ButtonObj && m_ButtonObj->isEnabled) m_message->OnClickedCallback();
 }
 
 // --- the panel
@@ -147,9 +148,10 @@ void DailyQuestManager::InitializeManager(MainSceneManager* root, std::function<
       card->SetWaitMode();
     else
       card->SetNormalMode();
-    card->m_onClick = [self = Weak<DailyQuestManager>(this)](int32_t index) {
-      if (self) self->DailyQuestClicked(index);
-    };
+    if (card->m_message)
+      card->m_message->SetFunc(i, [self = Weak<DailyQuestManager>(this)](int32_t index) {
+        if (self) self->DailyQuestClicked(index);
+      });
   }
   if (done) done();
 }

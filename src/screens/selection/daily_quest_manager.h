@@ -14,6 +14,7 @@ namespace sixfold {
 
 class Button;
 class Label;
+class UIMessageEvent;
 
 // The local wall clock now, as the quests count it.
 LocalTime LocalNow();
@@ -47,7 +48,7 @@ class DailyQuestItem : public Component {
   Label* questtitle = nullptr;
   Label* locktitle = nullptr;
   int32_t m_idx = -1;
-  std::function<void(int32_t)> m_onClick;  // the card's message relay
+  UIMessageEvent* m_message = nullptr;  // passes the card's quest on when it is played
 
  private:
   friend Task QuestCountdown(Weak<DailyQuestItem> item);

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "screens/selection/daily_quest_manager.h"
+#include "ui/components/small_components.h"
 #include "ui/hub/stm.h"
 #include "widgets/button.h"
 #include "widgets/label.h"
@@ -39,6 +40,7 @@ DailyQuestItem* BuildCard(GameObject* parent, DailyQuestManager& panel, int i) {
   STM& hub = STM::I();
   GameObject* o = At(parent->AddChild("Quest" + std::to_string(i + 1)), 0, kCardTop - kCardStep * float(i));
   auto* card = o->AddComponent<DailyQuestItem>();
+  card->m_message = o->AddComponent<UIMessageEvent>();
   auto* pop = o->AddComponent<TweenScale>();
   pop->from = {0.9f, 0.9f, 1}, pop->to = {1, 1, 1}, pop->duration = 0.3f, pop->ease = Ease::BackOut;
   pop->delay = 0.06f * float(i);

@@ -1,5 +1,6 @@
 #include "core/stage/background.h"
 #include "engine/engine.h"
+#include "screens/menu/menu_widgets.h"
 #include "screens/selection/daily_quest_manager.h"
 #include "screens/selection/main_scene_manager.h"
 #include "screens/selection/ranking_manager.h"
@@ -67,6 +68,13 @@ std::unique_ptr<GameObject> BuildSelectionRoot() {
     auto* shop = m.m_StarCounter->AddComponent<Button>();
     shop->onClick.push_back(HANDLER_OF(manager, OpenShopClicked));
     AddTouchArea(m.m_StarCounter, {220, 80});
+    // The counter's add sign, with a ring that pulses round it now and then.
+    GameObject* add = m.m_StarCounter->AddChild("Add");
+    add->SetLocalPosition(84, 0);
+    gems->gameObject()->SetLocalPosition(-4, 0);
+    AddSprite(add, "Back", "ui", "badge", {44, 44}, 4, Color::Hex(0x19B88A));
+    AddSprite(add, "Plus", "icons", "plus-lg", {28, 28}, 5, Color::White());
+    AddEffect<buttonani>(add, "eff_add_1", {80, 80}, 6);
   }
   m.m_coin_panel = Counter(bar, "CoinPanel", "coin", Color::Hex(0xFF8A2B), 120, 180, &m.m_goldText);
   auto* wallet = bar->AddComponent<ScriptwidgetMoney>();

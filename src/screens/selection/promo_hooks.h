@@ -1,6 +1,6 @@
-// The promotion widgets that the selection screen carries, set by the ads layer above it: the strip of event
-// banners under the chapter list and the list of other games under the stage list. Unset, the screen shows
-// neither.
+// The promotion that the selection screen carries, supplied by the ads layer above it: the strip of event
+// banners under the chapter list, and the templates of the strip of other games that every full chapter
+// page and every full stage page holds. Unset or unregistered, the screen shows none of them.
 #pragma once
 
 #include <functional>
@@ -9,9 +9,12 @@
 
 namespace sixfold {
 
+// A card among a chapter page's cards, and a frame as wide as a row of a stage page.
+inline constexpr const char* kChapterBannerTemplate = "Prefabs/Selection/ChapterBanner";
+inline constexpr const char* kStageBannerTemplate = "Prefabs/Selection/StageBanner";
+
 struct PromoHooks {
   static inline std::function<void(GameObject* parent, Vec2 at, Vec2 size, int depth)> addEventStrip;
-  static inline std::function<void(GameObject* parent, Vec2 at, int depth)> addMoreGameList;
 };
 
 }  // namespace sixfold

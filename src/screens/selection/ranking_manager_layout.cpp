@@ -1,6 +1,7 @@
 #include "screens/selection/chapter_tab.h"
 #include "screens/selection/ranking_board.h"
 #include "screens/selection/ranking_manager.h"
+#include "ui/components/small_components.h"
 #include "ui/hub/stm.h"
 #include "widgets/button.h"
 #include "widgets/label.h"
@@ -71,7 +72,12 @@ void RankingManager::CreateTab() {
     tab->SetText(hub.Trans(kTabs[i]));
     tab->SetActive(i == 0, true);
     auto* button = o->AddComponent<Button>();
-    button->onClick.push_back(Delegate::Bound("OnTabClicked", this, [this, i] { OnTabClicked(i); }));
+    RelayClicks(
+        button, i,
+        [self = Weak<RankingManager>(this)](int32_t tab) {
+          if (self) self->OnTabClicked(tab);
+        },
+        "OnTabClicked");
     AddTouchArea(o, {250, 84});
     m_tabs.push_back(tab);
   }

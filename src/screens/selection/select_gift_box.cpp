@@ -1,12 +1,12 @@
 // The chapter screen's free gift box: a rewarded video, then one box is spent on the server, and only once
 // the server has accepted the spend are the 30 stars paid and shown.
-#include "base/language.h"
 #include "base/log.h"
 #include "core/records/achievements.h"
 #include "core/stage/stage_hooks.h"
 #include "net/client/net_st.h"
 #include "screens/selection/select_scene_manager.h"
 #include "ui/hub/stm.h"
+#include "ui/popups/popup_loading.h"
 #include "widgets/button.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
@@ -18,15 +18,6 @@ namespace {
 
 constexpr const char* kGiftBoxPlace = "동영상 광고 - 무료상자 Time";
 constexpr int kGiftStars = 30;
-
-GameObject* OpenLoading(GameObject* parent) {
-  GameObject* cover = parent->AddChild("GiftLoading");
-  Sprite* shade = AddSprite(cover, "Shade", "ui", "white", {1600, 2600}, 40, theme::kShade);
-  AddTouchArea(shade->gameObject(), shade->size);
-  AddLabel(cover, "Text", CurrentLanguage() == "ja" ? "ローディング中..." : "Loading...", 40, Color::White(),
-           {500, 60}, 41);
-  return cover;
-}
 
 void ShowFailure(Component* sender, GameObject* parent) {
   STM& stm = STM::I();
@@ -45,15 +36,15 @@ void SelectSceneManager::UpdateGiftButton() {
 void SelectSceneManager::Show_Gacha_Time() {
   if (!m_button_gift || Net_ST::I().INVEN_HEART2 <= 0 || m_giftBusy || !m_popupParent) return;
   m_giftBusy = true;
-  Weak<GameObject> loading(OpenLoading(m_popupParent));
+  std::function<void()> loading = PopupLoading(m_popupParent);
   auto answered = [self = Weak<SelectSceneManager>(this), loading](bool earned) {
     SelectSceneManager* panel = self.Get();
     if (!panel) {
-      if (GameObject* l = loading.Get()) l->Destroy();
+      loading();
       return;
     }
     if (!earned) {
-      if (GameObject* l = loading.Get()) l->Destroy();
+      loading();
       ShowFailure(panel, panel->m_popupParent);
       panel->m_giftBusy = false;
       return;
@@ -70,14 +61,23 @@ void SelectSceneManager::Show_Gacha_Time() {
     answered(false);
 }
 
-Task SelectSceneManager::ClaimGiftBox(Weak<GameObject> loading) {
+Task SelectSceneManager::ClaimGiftBox(std::function<void()> loading) {
+  // A claim stopped half way (the screen left) still takes its cover away.
+  struct Ending {
+    SelectSceneManager* panel;
+    std::function<void()> close;
+    ~Ending() {
+      close();
+      panel->m_giftBusy = false;
+    }
+  } ending{this, loading};
   Net_ST& net = Net_ST::I();
   net.Clear_Task(this);
   auto sender = std::make_shared<ScriptNet>();
   auto reply = std::make_shared<Net_ST::QueueObj>();
   net.Call_PrivateValAdd(sender.get(), "heart2", -1);
   co_await net.Receive_Task(sender.get(), reply);
-  if (GameObject* l = loading.Get()) l->Destroy();
+  loading();
   m_giftBusy = false;
   if (reply->IsError != Net_ST::QueueObj::ERR_TYPE::NONE || !reply->m_msg_receive) {
     LogError("네트워크 에러 Dec_Heart2: {}[{}]", reply->m_netType, reply->m_msg_send);

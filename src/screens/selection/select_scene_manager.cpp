@@ -14,6 +14,7 @@
 #include "screens/selection/chapter_button.h"
 #include "screens/selection/chapter_buy_popup.h"
 #include "screens/selection/chapter_tab.h"
+#include "screens/selection/promo_hooks.h"
 #include "screens/selection/select_scene_info.h"
 #include "ui/hub/stm.h"
 #include "ui/options/stored_options.h"
@@ -27,6 +28,19 @@ namespace {
 constexpr float kPageWidth = 720;
 
 GameObject* PagerContent(ScrollView* pager) { return pager ? pager->content() : nullptr; }
+
+// A chapter page scrolls as far as its table reaches: its cards and its promotion.
+void FitPageToTable(GameObject* table, const Grid* grid) {
+  int32_t shown = 0;
+  for (const auto& child : table->children())
+    if (child->activeSelf()) ++shown;
+  const int32_t lines = grid->maxPerLine > 0 ? (shown + grid->maxPerLine - 1) / grid->maxPerLine : 1;
+  for (GameObject* o = table->parent(); o; o = o->parent())
+    if (auto* view = o->GetComponent<ScrollView>()) {
+      view->contentSize = {0, grid->cell.y * float(lines) + 24};
+      return;
+    }
+}
 
 int32_t ParsePageName(GameObject* page, int32_t previous) {
   if (!page) return previous;
@@ -136,6 +150,7 @@ Task SelectSceneManager::BuildChapterList(std::function<void()> done) {
   std::vector<int32_t> ids = ChapterList::GetChapterIdList();
   std::sort(ids.begin(), ids.end());
   co_await WaitFrame{};
+  std::map<int32_t, int32_t> firstUnfinished;  // page to the slot of its first chapter not yet finished
   for (size_t position = 0; position < ids.size(); ++position) {
     const int32_t p = int32_t(position) / ChapterCount, s = int32_t(position) % ChapterCount;
     GameObject* page = Page(m_chapterGridTF, p, false);
@@ -147,10 +162,24 @@ Task SelectSceneManager::BuildChapterList(std::function<void()> done) {
     cards[s]->gameObject()->SetActive(true);
     cards[s]->InitializeChapterButton(
         ids[position], [this](ChapterButton* card) { OnChapterClicked(card); }, ids[position]);
+    // A locked chapter (clear count -1) counts as unfinished.
+    if (const ChapterList::Chapter* chapter = ChapterList::GetChapter(ids[position]);
+        chapter && !firstUnfinished.count(p) &&
+        PlayerInfo::GetClearCount(chapter->m_Id) < chapter->AllStageCount())
+      firstUnfinished[p] = s;
+    if (s == ChapterCount - 1)
+      PlaceChapterBanner(p, table, firstUnfinished.count(p) ? firstUnfinished[p] : 0);
   }
+  // A last page that is not full carries no promotion.
+  const int32_t fullPages = int32_t(ids.size()) / ChapterCount;
+  for (auto& [p, banner] : m_chapterBannerList)
+    if (p >= fullPages) banner->SetActive(false);
   for (auto& [p, cards] : m_chapterButtonList)
     if (GameObject* table = cards.empty() ? nullptr : cards.front()->gameObject()->parent())
-      if (auto* grid = table->GetComponent<Grid>()) grid->Reposition();
+      if (auto* grid = table->GetComponent<Grid>()) {
+        grid->Reposition();
+        FitPageToTable(table, grid);
+      }
   co_await WaitFrame{};
   if (auto* grid = PagerContent(m_chapterGridTF)->GetComponent<Grid>()) grid->Reposition();
   m_chapterGridTF->contentSize = {kPageWidth * float(ChapterPageCount()), 0};
@@ -171,6 +200,10 @@ Task SelectSceneManager::BuildStageList(const ChapterList::Chapter* chapter, std
   const int32_t c = chapter ? std::max(0, PlayerInfo::GetClearCount(id)) : 0;
   const int32_t n = chapter ? chapter->AllStageCount() : 0;
   m_stagePages = (n + PageStageCount - 1) / PageStageCount;
+  for (auto& [p, row] : m_stageBannerObjList) {
+    for (GameObject* placeholder : row.placeholders) placeholder->SetActive(false);
+    if (row.widget) row.widget->SetActive(false);
+  }
   for (int32_t j = 0; j < n; ++j) {
     const int32_t p = j / PageStageCount, s = j % PageStageCount;
     GameObject* page = Page(m_stageGridTF, p, true);
@@ -187,6 +220,7 @@ Task SelectSceneManager::BuildStageList(const ChapterList::Chapter* chapter, std
     buttons[s]->InitializeStageButton(
         id, j + 1, state, type, [this](int32_t index) { OnStageClicked(index); }, j);
     if (type == Type::Final) buttons[s]->SetStageRewardText(chapter->m_ChapterClearReward);
+    if (s == PageStageCount - 1) PlaceStageBannerRow(p, page->FindDeep("Table"), c);
   }
   // What a longer chapter left behind is hidden and answers no click.
   for (auto& [p, buttons] : m_stageButtonList)
@@ -210,6 +244,48 @@ Task SelectSceneManager::BuildStageList(const ChapterList::Chapter* chapter, std
   co_await WaitFrame{};
   if (m_loadingObj) m_loadingObj->SetActive(false);
   if (done) done();
+  co_await WaitFrame{};
+  // The strips show once their rows stand in place.
+  for (auto& [p, row] : m_stageBannerObjList) {
+    if (row.placeholders.empty() || !row.placeholders.front()->activeSelf()) continue;
+    if (auto* grid = row.placeholders.front()->parent()->GetComponent<Grid>()) grid->Reposition();
+    if (row.widget) row.widget->SetActive(true);
+  }
+}
+
+void SelectSceneManager::PlaceChapterBanner(int32_t page, GameObject* table, int32_t slot) {
+  // Without the ads layer the pages carry no promotion.
+  if (!table || !Engine::Get().HasTemplate(kChapterBannerTemplate)) return;
+  GameObject*& banner = m_chapterBannerList[page];
+  if (!banner) banner = Engine::Get().InstantiateUnder(kChapterBannerTemplate, table);
+  if (!banner) return;
+  banner->SetActive(true);
+  banner->SetSiblingIndex(size_t(slot));
+}
+
+void SelectSceneManager::PlaceStageBannerRow(int32_t page, GameObject* table, int32_t clearCount) {
+  if (!table || !Engine::Get().HasTemplate(kStageBannerTemplate)) return;
+  StageBannerRow& row = m_stageBannerObjList[page];
+  if (row.placeholders.empty()) {
+    for (int k = 0; k < 4; ++k)
+      if (GameObject* placeholder = Engine::Get().InstantiateUnder(kFakeStageButtonTemplate, table))
+        row.placeholders.push_back(placeholder);
+    if (row.placeholders.size() < 4) return;
+    // The strip spans the row from the third stand-in, whose middle is half a cell right of the row's.
+    const Grid* grid = table->GetComponent<Grid>();
+    row.widget = Engine::Get().InstantiateUnder(kStageBannerTemplate, row.placeholders[2]);
+    if (row.widget) {
+      row.widget->SetLocalPosition(grid ? -grid->cell.x / 2 : 0, 0);
+      row.widget->SetActive(false);
+    }
+  }
+  // To the end first, so that each then comes from behind its place and the row keeps its order.
+  for (GameObject* placeholder : row.placeholders) {
+    placeholder->SetActive(true);
+    placeholder->SetSiblingIndex(table->ChildCount());
+  }
+  const size_t at = size_t(StageBannerPosition(clearCount));
+  for (size_t k = 0; k < row.placeholders.size(); ++k) row.placeholders[k]->SetSiblingIndex(at + k);
 }
 
 void SelectSceneManager::CentreChapterPage(bool animate) {

@@ -22,6 +22,8 @@ class CenterOnChild;
 inline constexpr const char* kChapterPageTemplate = "Prefabs/Selection/ChapterPage";
 inline constexpr const char* kStagePageTemplate = "Prefabs/Selection/StagePage";
 inline constexpr const char* kPageDotTemplate = "Prefabs/Selection/PageDot";
+// An empty stand-in for a stage button: four of them hold a stage page's row for the other games.
+inline constexpr const char* kFakeStageButtonTemplate = "Prefabs/Selection/FakeStageButton";
 // The title of a chapter page: its class, in the player's language.
 std::string ChapterClassTitle(int32_t pageIndex);
 
@@ -66,6 +68,18 @@ class SelectSceneManager : public SubSceneManagerBase, public Net_Event {
   MainSceneManager* m_mainSceneManager = nullptr;
   std::map<int32_t, std::vector<ChapterButton*>> m_chapterButtonList;
   std::map<int32_t, std::vector<StageButton*>> m_stageButtonList;
+  // The strip of other games of each full chapter page, by page index.
+  std::map<int32_t, GameObject*> m_chapterBannerList;
+  // Each full stage page's row of four stand-ins, the strip of other games inside the third.
+  struct StageBannerRow {
+    std::vector<GameObject*> placeholders;
+    GameObject* widget = nullptr;
+  };
+  std::map<int32_t, StageBannerRow> m_stageBannerObjList;
+  // Where a page's promotion stands among its cards or buttons.
+  static int32_t StageBannerPosition(int32_t clearCount) {
+    return 4 * (((clearCount + 1) % PageStageCount) / 5);
+  }
 
   // Scene references.
   ScrollView* m_chapterGridTF = nullptr;
@@ -87,7 +101,7 @@ class SelectSceneManager : public SubSceneManagerBase, public Net_Event {
   GameObject* m_button_gift = nullptr;
 
  private:
-  Task ClaimGiftBox(Weak<GameObject> loading);
+  Task ClaimGiftBox(std::function<void()> loading);
   bool m_giftBusy = false;
   int32_t ChapterPageCount() const;
   int32_t StagePageCount() const;
@@ -100,6 +114,8 @@ class SelectSceneManager : public SubSceneManagerBase, public Net_Event {
   void OnStagePageCentred();
   void ChangeBackground(int32_t pageIndex);
   void ShowList(SelectStatusType type);
+  void PlaceChapterBanner(int32_t page, GameObject* table, int32_t slot);
+  void PlaceStageBannerRow(int32_t page, GameObject* table, int32_t clearCount);
   void OpenPopupOk(const std::string& title, const std::string& text);
 
   int32_t m_stagePages = 0;

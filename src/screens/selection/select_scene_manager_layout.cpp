@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "screens/menu/menu_widgets.h"
 #include "screens/selection/chapter_button.h"
 #include "screens/selection/chapter_tab.h"
 #include "screens/selection/promo_hooks.h"
@@ -16,7 +17,9 @@ namespace {
 
 constexpr const char* kClassKeys[] = {"초급", "중급", "고급", "도전"};
 constexpr Vec2 kCardCell{340, 204};
-constexpr float kChapterClipHalf = 380, kStageClipHalf = 340;
+constexpr float kChapterClipHalf = 380, kStageClipHalf = 356;
+// A full stage page holds five rows, its buttons' four and the row of other games: drawn a little smaller.
+constexpr float kStageTableScale = 0.86f;
 
 // The empty space of a list: an invisible picture below everything that drags the list. It comes after the
 // list's content, which is the view's first child.
@@ -99,6 +102,7 @@ std::unique_ptr<GameObject> BuildStagePage() {
   GameObject* table = page->AddChild("Table");
   auto* grid = table->AddComponent<Grid>();
   grid->cell = {162, 162}, grid->maxPerLine = 4, grid->centred = true;
+  table->SetLocalScale(kStageTableScale);
   return page;
 }
 
@@ -121,6 +125,8 @@ void RegisterSelectPanelTemplates() {
   engine.RegisterTemplate(kChapterPageTemplate, BuildChapterPage);
   engine.RegisterTemplate(kStagePageTemplate, BuildStagePage);
   engine.RegisterTemplate(kPageDotTemplate, BuildPageDot);
+  engine.RegisterTemplate(kFakeStageButtonTemplate,
+                          [] { return std::make_unique<GameObject>("FakeStageButton"); });
 }
 
 SelectSceneManager* BuildSelectPanel(GameObject* panelObject, GameObject* popupParent) {
@@ -141,6 +147,7 @@ SelectSceneManager* BuildSelectPanel(GameObject* panelObject, GameObject* popupP
   Button* gift = AddButton(chapters, "", ButtonStyle::Positive, "", HANDLER_OF(panel, Show_Gacha_Time),
                            {96, 96}, 3, "gift-fill");
   gift->gameObject()->SetLocalPosition(300, -490);
+  MakeGiftBoxIcon(gift->gameObject(), 84);
   p.m_button_gift = gift->gameObject();
   gift->gameObject()->SetActive(false);
 
@@ -154,7 +161,6 @@ SelectSceneManager* BuildSelectPanel(GameObject* panelObject, GameObject* popupP
   auto* dots = p.m_stagePageDotGrid->AddComponent<Grid>();
   dots->cell = {44, 0}, dots->centred = true;
   p.m_stageListObj = stages;
-  if (PromoHooks::addMoreGameList) PromoHooks::addMoreGameList(stages, {0, -470}, 6);
   stages->SetActive(false);
 
   Button* rank = AddButton(panelObject, "", ButtonStyle::Secondary, hub.Trans("랭킹"),

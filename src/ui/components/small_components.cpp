@@ -40,6 +40,27 @@ void UIMessageEvent::OnClickedCallback() {
   if (m_callbackFunc) m_callbackFunc(m_Value);
 }
 
+UIMessageEvent* RelayClicks(Button* button, int32_t value, std::function<void(int32_t)> callback,
+                            std::string name) {
+  if (!button) return nullptr;
+  auto* relay = button->gameObject()->GetComponent<UIMessageEvent>();
+  if (!relay) relay = button->gameObject()->AddComponent<UIMessageEvent>();
+  relay->SetFunc(value, std::move(callback));
+  if (name.empty()) name = button->onClick.empty() ? "OnClickedCallback" : button->onClick.front().name;
+  button->onClick = {Delegate::Bound(name, relay, [relay] { relay->OnClickedCallback(); })};
+  return relay;
+}
+
+Node WithRelay(Node button, int32_t value, std::function<void(int32_t)> callback) {
+  auto inner = button.build;
+  button.build = [inner, value, callback](BuildContext& ctx) {
+    GameObject* o = inner(ctx);
+    if (o) RelayClicks(o->GetComponent<Button>(), value, callback);
+    return o;
+  };
+  return button;
+}
+
 void SetThresholdScript::Start() {
   if (auto* pager = gameObject()->GetComponent<CenterOnChild>())
     pager->nextPageThreshold = float(ThresholdPixels(Screen::dpi));

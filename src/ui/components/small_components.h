@@ -7,6 +7,7 @@
 
 #include "widgets/button.h"
 #include "widgets/delegate.h"
+#include "widgets/layout.h"
 
 namespace sixfold {
 
@@ -44,6 +45,13 @@ class UIMessageEvent : public Component {
   int32_t m_Value = -1;
   std::function<void(int32_t)> m_callbackFunc;
 };
+
+// Puts a relay on the button's object and binds the button's click to it, under the click's own name (or
+// the given one): a click then passes the relay's number to its callback. Answers the relay.
+UIMessageEvent* RelayClicks(Button* button, int32_t value, std::function<void(int32_t)> callback,
+                            std::string name = "");
+// The same for a button node, once it is built.
+Node WithRelay(Node button, int32_t value, std::function<void(int32_t)> callback);
 
 // The pixels a finger must swipe to turn a page: half a centimetre on the screen's density.
 class SetThresholdScript : public Component {

@@ -1,6 +1,7 @@
 // Pictures of the shop and promotion screens: each address is downloaded once and kept as a PNG file.
 #include <chrono>
 #include <future>
+#include <mutex>
 
 #include "base/background_work.h"
 #include "base/files.h"
@@ -38,9 +39,13 @@ Task STM::Load_Texture(std::string url, std::function<void(Texture2DResult&)> ca
       Kept kept;
       if (ok) kept.picture = WebPicture::Decode(fetch->Body());
       const auto png = kept.picture ? kept.picture->EncodePng() : std::nullopt;
+      // Screens that show the same picture load it side by side: the first to finish keeps it, and the
+      // others find it kept rather than write over a copy half way through its renaming.
+      static std::mutex keepingOne;
+      const std::lock_guard<std::mutex> lock(keepingOne);
       std::error_code ec;
-      kept.failedToKeep =
-          png && (fs::create_directories(path.parent_path(), ec), !WriteFileAtomic(path, *png));
+      kept.failedToKeep = png && !fs::exists(path, ec) &&
+                          (fs::create_directories(path.parent_path(), ec), !WriteFileAtomic(path, *png));
       return kept;
     });
     while (keeping.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await WaitFrame();

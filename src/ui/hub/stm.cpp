@@ -27,7 +27,8 @@ bool STM::Is_PRESS_BACK(const Object* asker) {
       Time::frameCount != m_release_frame) {
     m_pre_press_back = false;
     m_last_press_popup = 0;
-    return true;
+    // A phone sheet over the game took the key later in the frame it was released in.
+    return Input::BackConsumedFrame() != m_release_frame;
   }
   return false;
 }

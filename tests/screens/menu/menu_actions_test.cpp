@@ -1,15 +1,19 @@
 // The main menu on the real frame loop, offline: its table of entries, the "more" sheet, the nickname the
 // ranking game asks for, the rating counter, the media link and the twice-weekly reward.
 #include <set>
+#include <type_traits>
 
 #include "base/clock.h"
 #include "core/model/daily_quest.h"
 #include "core/model/global_define.h"
 #include "core/records/player_info.h"
+#include "core/stage/stage_hooks.h"
 #include "engine/device.h"
+#include "net/client/net_st.h"
 #include "platform/device.h"
 #include "screens/menu/menu_entries.h"
 #include "screens/menu/menu_sheet.h"
+#include "screens/menu/menu_widgets.h"
 #include "screens/menu/scene_main.h"
 #include "screens/screen_fixture.h"
 #include "ui/hub/stm.h"
@@ -235,6 +239,70 @@ TEST_F(MenuTest, TheWeeklyRewardIsGivenOnceItsTimeHasComeAndNotOnTheFirstCheck) 
   Frames(30);
   EXPECT_EQ(Net_ST::I().INVEN_GEM, GlobalDefine::Public_Push_Reward()) << "once";
   WallClock::Move(-std::chrono::hours(24 * 4));
+}
+
+// Both free boxes hold the loading cover from the video's start until the claim has ended, however it ends,
+// and take it away before a popup of the claim opens.
+TEST_F(MenuTest, AFreeBoxHoldsTheLoadingCoverWhileItIsClaimed) {
+  std::function<void(bool)> answer;
+  StageHooks::showRewardVideo = [&](const std::string&, std::function<void(bool)> answered) {
+    answer = std::move(answered);
+  };
+  ASSERT_NE(menu->m_RewardBox_Time, nullptr);
+  auto cover = [&] { return menu->m_PopupParent->Find("PopupLoading"); };
+  auto closePopups = [&] {
+    for (const auto& popup : menu->m_PopupParent->children()) popup->Destroy();
+    Frames(2);
+  };
+  for (auto open : {&SceneMain::Show_Gacha_Time, &SceneMain::Show_Gacha}) {
+    for (bool earned : {false, true}) {
+      Net_ST::I().INVEN_HEART2 = 1;
+      answer = nullptr;
+      (menu->*open)();
+      Frames(2);
+      ASSERT_TRUE(answer);
+      EXPECT_NE(cover(), nullptr) << "while the video plays";
+      EXPECT_TRUE(menu->PopupOpen()) << "the back key waits too";
+      answer(earned);
+      // Offline the spend is refused: either way the claim ends and its popup is not under the cover.
+      for (int i = 0; i < 600 && cover(); ++i) Frames(1);
+      EXPECT_EQ(cover(), nullptr) << earned;
+      std::vector<ScriptPopupOk*> failures;
+      menu->gameObject()->GetComponentsInChildren<ScriptPopupOk>(failures, false);
+      if (!earned) EXPECT_EQ(failures.size(), 1u) << "the failure is said, in sight";
+      for (ScriptPopupOk* popup : failures) popup->gameObject()->Destroy();
+      closePopups();
+      for (int i = 0; i < 600 && menu->m_UI_SATATE != SceneMain::READY_TOUCH; ++i) Frames(1);
+    }
+  }
+  // A claim stopped half way, with the menu, takes its cover with it.
+  menu->Show_Gacha_Time();
+  Frames(2);
+  ASSERT_NE(cover(), nullptr);
+  menu->gameObject()->SetActive(false);
+  Frames(2);
+  menu->gameObject()->SetActive(true);
+  Frames(2);
+  EXPECT_EQ(cover(), nullptr);
+  StageHooks::showRewardVideo = nullptr;
+}
+
+// The menu's effects sit where a player sees them: the free box's icon hops, the title glints, the shop's
+// button sparkles.
+TEST_F(MenuTest, TheEffectsSitOnTheFreeBoxTheTitleAndTheShop) {
+  auto on = [&](auto* none, const char* holder) {
+    std::vector<std::remove_pointer_t<decltype(none)>*> found;
+    uiRoot->GetComponentsInChildren(found, true);
+    for (auto* effect : found)
+      for (GameObject* o = effect->gameObject(); o; o = o->parent())
+        if (o->name() == holder) return true;
+    return false;
+  };
+  EXPECT_TRUE(on(static_cast<GameAdGiftBox*>(nullptr), "Show_Gacha_Time"));
+  EXPECT_TRUE(on(static_cast<titleani*>(nullptr), "Title"));
+  // The shop's entry shows where the shop is built in (not in this fixture).
+  EXPECT_EQ(on(static_cast<shopani*>(nullptr), "Show_Shop"), uiRoot->FindDeep("Show_Shop") != nullptr);
+  EXPECT_EQ(menu->m_RewardBox_Time->atlas(), "fx");
 }
 
 }  // namespace

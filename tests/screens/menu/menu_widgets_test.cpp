@@ -1,5 +1,7 @@
 // The menu's small self-running components: the offline guard, the ticker, the gift box and the flip-books.
+#include <filesystem>
 #include <set>
+#include <type_traits>
 
 #include "screens/menu/menu_widgets.h"
 #include "screens/screen_fixture.h"
@@ -84,6 +86,33 @@ TEST_F(MenuWidgetTest, AButtonFlipBookHidesBetweenPlays) {
   EXPECT_TRUE(hidden);
   EXPECT_TRUE(frames.count("eff_add_1"));
   EXPECT_TRUE(frames.count("eff_add_4"));
+}
+
+// Every frame an effect can show has its picture, in English and in Japanese.
+TEST_F(MenuWidgetTest, EveryFrameOfTheEffectsHasItsPicture) {
+  std::set<std::string> shown;
+  for (const char* language : {"en", "ja"}) {
+    Net_ST::I().m_LANG = language;
+    std::vector<Sprite*> sprites;
+    auto add = [&](auto* effect, const char* first) {
+      Sprite* sprite = AddSprite(uiRoot, first, "fx", first, {80, 80}, 1);
+      sprite->gameObject()->AddComponent<std::remove_pointer_t<decltype(effect)>>()->m_sprite = sprite;
+      sprites.push_back(sprite);
+    };
+    add(static_cast<GameAdGiftBox*>(nullptr), "icon_gif_01");
+    add(static_cast<titleani*>(nullptr), "eff_title_logo_1");
+    add(static_cast<buttonani*>(nullptr), "eff_add_1");
+    add(static_cast<shopani*>(nullptr), "eff_star_shop_1");
+    for (int i = 0; i < 60 * 8; ++i) {
+      Frames(1);
+      for (Sprite* sprite : sprites) shown.insert(sprite->spriteName());
+    }
+    for (Sprite* sprite : sprites) sprite->gameObject()->Destroy();
+  }
+  Net_ST::I().m_LANG = "en";
+  EXPECT_GE(shown.size(), 15u + 10u + 16u + 4u + 4u);
+  for (const std::string& name : shown)
+    EXPECT_TRUE(std::filesystem::exists(Sprite::PathOf("fx", name))) << name;
 }
 
 }  // namespace

@@ -1,17 +1,23 @@
 // The Selection root and its chapters-and-stages panel on the real frame loop: opening chapters and stages,
 // buying a chapter, the stage pages of chapters of different lengths, and the switch back to the menu.
+#include <algorithm>
+
 #include "core/model/game_info.h"
+#include "device/phone_sheet.h"
 #include "screens/menu/scene_main.h"
 #include "screens/screen_fixture.h"
 #include "screens/selection/chapter_button.h"
 #include "screens/selection/chapter_buy_popup.h"
 #include "screens/selection/chapter_tab.h"
 #include "screens/selection/main_scene_manager.h"
+#include "screens/selection/promo_hooks.h"
 #include "screens/selection/select_scene_info.h"
 #include "screens/selection/select_scene_manager.h"
 #include "screens/selection/selection_templates.h"
+#include "ui/components/animated_components.h"
 #include "ui/hub/stm.h"
 #include "widgets/label.h"
+#include "widgets/theme.h"
 
 namespace sixfold {
 namespace {
@@ -247,6 +253,107 @@ TEST_F(SelectionTest, AHiddenTabOnlyRemembersItsState) {
   tab->SetActive(false, true);
   EXPECT_FALSE(tab->Animating());
   EXPECT_EQ(tab->m_Text->fontSize, 40) << "SetActive ends the animation with its own look";
+}
+
+TEST_F(SelectionTest, AChapterCardRefreshesItsLabelsForAMomentAfterAChange) {
+  ChapterButton* card = Card(1);
+  ASSERT_FALSE(card->m_LabelRefreshList.empty());
+  card->UpdateButton(1);
+  card->RefreshString();
+  for (Label* label : card->m_LabelRefreshList) {
+    auto* reseter = label->gameObject()->GetComponent<WidgetLabelAutoReseter>();
+    ASSERT_NE(reseter, nullptr);
+    EXPECT_EQ(reseter->m_updateTask.Running(), label->gameObject()->ActiveInHierarchy());
+  }
+  Frames(100);  // past a second and a half
+  for (Label* label : card->m_LabelRefreshList)
+    EXPECT_FALSE(label->gameObject()->GetComponent<WidgetLabelAutoReseter>()->m_updateTask.Running());
+}
+
+TEST_F(SelectionTest, TheBackKeyOverAPhoneSheetClosesTheSheetAlone) {
+  Frames(240);  // the transition cover comes and goes
+  PhoneSheet::Show({"StoreSheet",
+                    "bag-fill",
+                    "스토어 페이지",
+                    {"town.sample.a"},
+                    {{"StoreClose", "닫기", "", theme::ButtonStyle::Primary, {}}},
+                    {}});
+  Frames(2);
+  ASSERT_TRUE(PhoneSheet::IsShowing("StoreSheet"));
+  Input::BackKey();
+  Frames(60);
+  EXPECT_FALSE(PhoneSheet::IsShowing("StoreSheet"));
+  EXPECT_TRUE(switches.empty()) << "the chapters stay";
+  Input::BackKey();
+  Frames(60);
+  EXPECT_EQ(switches, std::vector<SceneRoot>{SceneRoot::MainMenu}) << "the next press is the screen's";
+}
+
+// The promotion of the pages, with stand-ins for the ads layer's cards.
+TEST_F(SelectionTest, EveryFullPageCarriesTheOtherGamesWhereThePlayerIsGoing) {
+  for (const char* path : {kChapterBannerTemplate, kStageBannerTemplate})
+    Engine::Get().RegisterTemplate(path, [] { return std::make_unique<GameObject>("Promotion"); });
+  std::vector<int32_t> ids = ChapterList::GetChapterIdList();
+  std::sort(ids.begin(), ids.end());
+  ASSERT_GE(ids.size(), 20u);
+  // On the first page: the slot of the first chapter not finished (a locked one counts), else the first.
+  for (const auto& [finished, slot] : {std::pair{0, 0}, {3, 3}, {20, 0}}) {
+    for (int32_t k = 0; k < 20; ++k) {
+      const ChapterList::Chapter* chapter = ChapterList::GetChapter(ids[size_t(k)]);
+      PlayerInfo::SetClearCount(chapter->m_Id, k < finished    ? chapter->AllStageCount()
+                                               : k == finished ? 0
+                                                               : -1);
+    }
+    panel->StartTask(panel->BuildChapterList(nullptr));
+    Frames(10);
+    GameObject* banner = panel->m_chapterBannerList[0];
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->activeSelf());
+    EXPECT_EQ(banner->SiblingIndex(), slot) << finished << " finished";
+    // It takes a card's cell, and the cards after it move on by one.
+    GameObject* next = panel->m_chapterButtonList[0][size_t(slot)]->gameObject();
+    EXPECT_EQ(next->SiblingIndex(), slot + 1);
+    EXPECT_NE(banner->localPosition(), next->localPosition());
+  }
+  EXPECT_EQ(panel->m_chapterBannerList.size(), ids.size() / 20) << "one a full page";
+
+  // Stages: a row of four stand-ins at the same place on every full page, the strip inside the third.
+  const int32_t stages = ChapterList::GetChapter(1)->AllStageCount();
+  ASSERT_EQ(stages % 16, 0);
+  for (const auto& [cleared, position] : {std::pair{0, 0}, {4, 4}, {10, 8}, {14, 12}, {15, 0}, {37, 4}}) {
+    PlayerInfo::SetClearCount(1, cleared);
+    OpenChapter(1);
+    Frames(2);
+    ASSERT_EQ(int32_t(panel->m_stageBannerObjList.size()), stages / 16);
+    for (auto& [page, row] : panel->m_stageBannerObjList) {
+      ASSERT_EQ(row.placeholders.size(), 4u);
+      for (size_t k = 0; k < 4; ++k) {
+        EXPECT_TRUE(row.placeholders[k]->activeSelf());
+        EXPECT_EQ(row.placeholders[k]->SiblingIndex(), position + int32_t(k)) << cleared << " cleared";
+      }
+      ASSERT_NE(row.widget, nullptr);
+      EXPECT_EQ(row.widget->parent(), row.placeholders[2]);
+      EXPECT_TRUE(row.widget->activeSelf()) << "shown once the row stands";
+    }
+    panel->GoBackButtonClicked();
+    Frames(10);
+  }
+
+  // A chapter whose last page is not full: that page has no row.
+  ChapterList::Chapter shorter = *ChapterList::GetChapter(1);
+  shorter.m_MapData.resize(1);
+  shorter.m_MapData[0].m_MaxStage = 20;
+  for (auto& range : shorter.m_MapData) range.m_ParentChapter = &shorter;
+  PlayerInfo::SetClearCount(1, 0);
+  GameInfo::CurrentChapter = &shorter;
+  panel->StartTask(panel->BuildStageList(&shorter, nullptr));
+  Frames(10);
+  EXPECT_TRUE(panel->m_stageBannerObjList[0].widget->activeSelf());
+  for (auto& [page, row] : panel->m_stageBannerObjList)
+    if (page > 0) {
+      EXPECT_FALSE(row.widget->activeSelf()) << page;
+      for (GameObject* placeholder : row.placeholders) EXPECT_FALSE(placeholder->activeSelf()) << page;
+    }
 }
 
 TEST_F(SelectionTest, KoreanLooksRight) {

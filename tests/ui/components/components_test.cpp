@@ -96,6 +96,17 @@ TEST_F(Components, ClicksHelpersAndThresholds) {
   relay.SetFunc(7, [&got](int32_t v) { got = v; });
   relay.OnClickedCallback();
   EXPECT_EQ(got, 7);
+  // A button's click bound to a relay keeps its name and passes the relay's number.
+  for (const char* named : {"OnTabClicked", ""}) {
+    auto* tab = Make()->AddComponent<Button>();
+    if (*named) tab->onClick.push_back(Delegate::Free(named, [] { ADD_FAILURE() << "replaced"; }));
+    RelayClicks(tab, 3, [&got](int32_t v) { got = v; });
+    ASSERT_EQ(tab->onClick.size(), 1u);
+    EXPECT_EQ(tab->onClick.front().name, *named ? named : "OnClickedCallback");
+    Invoke(tab->onClick);
+    EXPECT_EQ(got, 3);
+    got = 0;
+  }
 
   GameObject* o = Make();
   auto* button = o->AddComponent<Button>();

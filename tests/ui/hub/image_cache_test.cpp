@@ -2,8 +2,11 @@
 
 #include <chrono>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
+#include "base/files.h"
+#include "base/log.h"
 #include "engine/engine.h"
 #include "engine/time.h"
 #include "net/store/test_support.h"
@@ -81,6 +84,34 @@ TEST_F(ImageCache, TheGamesPictureHostReachesThePictureService) {
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->argb[0], 0xff0000ffu);
   EXPECT_FALSE(Load(std::string("http://") + WebFetch::kPictureHost + "/pictures/none.png")) << "unmapped";
+}
+
+// Screens that show the same picture load it side by side: each gets it, and it is kept once, unbroken.
+TEST_F(ImageCache, TheSamePictureLoadedSideBySideIsKeptOnce) {
+  PictureService service{m_pictures.Path()};
+  ASSERT_GT(service.Start(), 0);
+  const std::string url = "http://127.0.0.1:" + std::to_string(service.Port()) + "/pictures/blue.png";
+  std::vector<std::string> warnings;
+  std::mutex lock;  // the keeping is done beside the game
+  SetLogListener([&](LogLevel level, std::string_view text) {
+    const std::lock_guard<std::mutex> guard(lock);
+    if (level >= LogLevel::Warning) warnings.emplace_back(text);
+  });
+  int arrived = 0;
+  for (int i = 0; i < 4; ++i)
+    m_host->StartTask(
+        STM::Load_Texture(url, [&](STM::Texture2DResult& r) { arrived += r.m_texture ? 1 : 0; }));
+  for (int i = 0; i < 2000 && arrived < 4; ++i) {
+    Time::realtime += 1.0 / 60;
+    Engine::Get().Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  SetLogListener(nullptr);
+  EXPECT_EQ(arrived, 4);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  const auto kept = ReadFile(STM::TextureCachePath(url));
+  ASSERT_TRUE(kept);
+  ASSERT_TRUE(WebPicture::Decode(*kept));
 }
 
 }  // namespace
