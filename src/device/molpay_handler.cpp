@@ -4,10 +4,21 @@
 
 #include <set>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "device/payment_sheet.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(MolPayHandler::onEvent, MolPayHandler::pinStars);
+  OnFreshState(FreshOrder::Values, &MolPayHandler::Reset);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 std::set<std::string>& Paid() {

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "engine/engine.h"
 #include "engine/svg.h"
@@ -9,6 +10,15 @@
 #include "widgets/sprite.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(NativeAdStandIn::fill, NativeAdStandIn::pictureBase, AdLoaderStandIn::fill);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 struct NativeAnswer : Component {

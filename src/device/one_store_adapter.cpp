@@ -6,12 +6,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "base/settings_store.h"
 #include "base/text.h"
 #include "device/payment_sheet.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(OneStoreAdapter::hasActivity, OneStoreAdapter::products);
+  return true;
+}();
+}  // namespace
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "core/model/game_info.h"
@@ -14,6 +15,7 @@
 #include "screens/selection/chapter_button.h"
 #include "screens/selection/chapter_buy_popup.h"
 #include "screens/selection/chapter_tab.h"
+#include "screens/selection/promo_hooks.h"
 #include "screens/selection/select_scene_info.h"
 #include "ui/hub/stm.h"
 #include "ui/options/stored_options.h"
@@ -22,6 +24,20 @@
 #include "widgets/sprite.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(SelectSceneInfo::CurrentSelectType, SelectSceneInfo::CurrentChapterPageIndex,
+                    SelectSceneInfo::CurrentChapterId, SelectSceneInfo::CurrentStagePageIndex,
+                    SelectionHooks::switchScene, SelectionHooks::switching, SelectionHooks::currentScene,
+                    SelectionHooks::showInterstitial, SelectionHooks::openShop, SelectionHooks::openOptions,
+                    SelectSceneManager::BackgroundIndex, PromoHooks::addEventStrip,
+                    PromoHooks::addMoreGameList);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 constexpr float kPageWidth = 720;
