@@ -217,7 +217,7 @@ Node ListNote(const std::string& icon, const std::string& text, float width) {
 namespace {
 // What this part keeps for the program's life, put back for a fresh start.
 [[maybe_unused]] const bool kFreshKept = [] {
-  KeepInitialValues(BannerLoading());
+  KeepInitialValues(BannerCache(), BannerLoading());
   return true;
 }();
 }  // namespace
