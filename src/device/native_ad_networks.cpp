@@ -36,7 +36,8 @@ void NextFrame(std::function<void()> work) {
   }(std::move(work), Weak<GameObject>(holder)));
 }
 
-int s_serial = 0;
+int s_serial = 0;  // the sample ads take turns from the first in each fresh start
+[[maybe_unused]] const bool kFreshSerial = (KeepInitialValues(s_serial), true);
 
 // The sample ads take turns among the invented games.
 const char* const kGames[][2] = {
