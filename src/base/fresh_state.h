@@ -40,7 +40,7 @@ class Renewed {
   bool m_registered = false;
 };
 
-// Runs every registered way, in order. A way registered while they run waits for the next time.
+// Runs every registered way, in order. A way registered while its own order runs waits for the next time.
 void RestoreFreshState();
 
 }  // namespace sixfold
