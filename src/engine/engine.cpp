@@ -256,12 +256,14 @@ void Engine::Quit() {
 }
 
 void Engine::Clear() {
-  do {
+  // An ending object may make another: those go in the next round, and what is still made after a few goes
+  // without its last calls.
+  for (int round = 0; round < 4 && !m_roots.empty(); ++round) {
     std::vector<Weak<GameObject>> all;
     for (const auto& root : m_roots) all.emplace_back(root.get());
     for (auto& weak : all)
       if (GameObject* o = weak.Get()) DestroyNow(o);
-  } while (!m_roots.empty());  // an ending object may have made another
+  }
   *this = Engine();
 }
 
