@@ -6,11 +6,20 @@
 #include <cctype>
 
 #include "base/files.h"
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/device.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(AdmobHelper::TestDeviceIds, AdmobHelper::IgnoreCheckAdmobTestDevice);
+  return true;
+}();
+}  // namespace
 
 std::optional<std::vector<std::string>> AdmobHelper::ParseTestDeviceIds(const std::string& text) {
   if (text.empty()) return std::nullopt;

@@ -5,6 +5,7 @@
 #include "ads/admob_helper.h"
 #include "ads/ads_manager.h"
 #include "ads/full_screen_ads.h"
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "engine/device.h"
 #include "engine/screen.h"
@@ -13,6 +14,15 @@
 #include "platform/g.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(CustomBannerAd::nativeBannerCovers, CustomBannerAd::activeNativeBanners);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 bool BannerSwitchOn() { return !AdsManager::Live() || AdsManager::Live()->BannerAdEnabled(); }

@@ -3,11 +3,21 @@
 #include "ads/ad_events.h"
 #include "ads/admob_helper.h"
 #include "ads/ads_manager.h"
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "platform/application_object.h"
 #include "platform/g.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(TestRewardAd::AdUnitIds);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 template <typename T>

@@ -8,6 +8,7 @@
 #include "ads/ads_manager.h"
 #include "app/phone_wiring.h"
 #include "base/files.h"
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/device.h"
@@ -23,6 +24,7 @@
 #include "ui/popups/popup_loading.h"
 
 namespace sixfold {
+
 namespace {
 
 struct Services {
@@ -133,5 +135,16 @@ void StopServices() {
   if (s.pictures) s.pictures->Stop();
   s.pictures.reset();
 }
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  OnFreshState(FreshOrder::Connections, [] {
+    StopServices();
+    Running() = Services{};
+  });
+  return true;
+}();
+}  // namespace
 
 }  // namespace sixfold

@@ -13,6 +13,7 @@ struct WallClock {
 
  private:
   static inline std::chrono::seconds s_offset{0};
+  static const bool s_fresh;  // puts these back for a fresh start
 };
 
 }  // namespace sixfold

@@ -4,10 +4,17 @@
 #include <ctime>
 
 #include "base/clock.h"
+#include "base/fresh_state.h"
 #include "base/text.h"
 #include "fmt/core.h"
 
 namespace sixfold {
+
+const bool WallClock::s_fresh = [] {
+  KeepInitialValues(s_offset);
+  return true;
+}();
+
 namespace {
 using namespace std::chrono;
 

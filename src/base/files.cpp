@@ -8,8 +8,11 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <sstream>
+#include <tuple>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 
 namespace sixfold {
@@ -121,8 +124,38 @@ fs::path GeneratedFolder() {
   return ProgramFolder().parent_path() / "generated";
 }
 
+namespace {
+// The two folders as first asked for; a fresh start asks again (the environment may name others by then).
+struct AssetFolders {
+  std::mutex lock;
+  std::optional<std::pair<fs::path, fs::path>> found;
+};
+AssetFolders& Folders() {
+  static AssetFolders* folders = [] {
+    auto* made = new AssetFolders();
+    OnFreshState(FreshOrder::Values, [made] {
+      const std::lock_guard hold(made->lock);
+      made->found.reset();
+    });
+    return made;
+  }();
+  return *folders;
+}
+[[maybe_unused]] const bool kFreshFolders = [] {
+  Folders();
+  OnFreshState(FreshOrder::Values, [] { SetIoFaultHook({}); });
+  return true;
+}();
+}  // namespace
+
 fs::path FindAsset(const fs::path& relative) {
-  static const fs::path generated = GeneratedFolder(), assets = AssetFolder();
+  fs::path generated, assets;
+  {
+    AssetFolders& folders = Folders();
+    const std::lock_guard hold(folders.lock);
+    if (!folders.found) folders.found.emplace(GeneratedFolder(), AssetFolder());
+    std::tie(generated, assets) = *folders.found;
+  }
   std::error_code ec;
   if (fs::path g = generated / relative; fs::exists(g, ec)) return g;
   return assets / relative;

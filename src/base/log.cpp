@@ -5,6 +5,8 @@
 #include <mutex>
 #include <vector>
 
+#include "base/fresh_state.h"
+
 namespace sixfold {
 namespace {
 std::recursive_mutex g_mutex;
@@ -13,6 +15,16 @@ std::vector<std::pair<int, LogListener>> g_observers;
 int g_next_observer = 1;
 LogLevel g_quiet_below = LogLevel::Info;
 std::atomic<int> g_expected{0};
+
+// The listener stays: it is the program's own. What others added, and the quiet level, go.
+[[maybe_unused]] const bool kFresh = [] {
+  OnFreshState(FreshOrder::Values, [] {
+    std::lock_guard lock(g_mutex);
+    g_observers.clear();
+    g_quiet_below = LogLevel::Info;
+  });
+  return true;
+}();
 
 const char* Tag(LogLevel level) {
   switch (level) {

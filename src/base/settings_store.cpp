@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "base/text.h"
 
@@ -138,10 +139,22 @@ std::unique_ptr<SettingsStore> SettingsStore::InMemory() {
   return std::unique_ptr<SettingsStore>(new SettingsStore());
 }
 
-SettingsStore& SettingsStore::Current() {
-  static std::unique_ptr<SettingsStore> fallback = InMemory();
-  return g_current ? *g_current : *fallback;
+namespace {
+// The store in use while none is set: in memory, and emptied by a fresh start.
+std::unique_ptr<SettingsStore>& Fallback() {
+  static std::unique_ptr<SettingsStore> fallback = [] {
+    OnFreshState(FreshOrder::Services, [] {
+      g_current = nullptr;
+      Fallback() = SettingsStore::InMemory();
+    });
+    return SettingsStore::InMemory();
+  }();
+  return fallback;
 }
+[[maybe_unused]] const bool kFresh = (Fallback(), true);
+}  // namespace
+
+SettingsStore& SettingsStore::Current() { return g_current ? *g_current : *Fallback(); }
 void SettingsStore::SetCurrent(SettingsStore* store) { g_current = store; }
 
 SettingsStore::~SettingsStore() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "device/phone_sheet.h"
 #include "engine/engine.h"
@@ -18,6 +19,17 @@
 #include "widgets/ui_root.h"
 
 namespace sixfold {
+
+const bool AdColonyStandIn::s_fresh = [] {
+  KeepInitialValues(s_zones);
+  return true;
+}();
+
+const bool AdmobStandIn::s_fresh = [] {
+  KeepInitialValues(s_started);
+  return true;
+}();
+
 namespace {
 
 // The real library calls its handlers from a thread of its own; joining keeps the order of runs repeatable.
@@ -324,5 +336,13 @@ void AdColonyStandIn::Show(const std::string& zoneId, bool rewarded) {
     if (h.closed) h.closed(zoneId);
   });
 }
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshKept = [] {
+  KeepInitialValues(AdColonyStandIn::Handlers());
+  return true;
+}();
+}  // namespace
 
 }  // namespace sixfold

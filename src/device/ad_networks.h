@@ -82,6 +82,7 @@ class AdmobStandIn {
 
  private:
   static inline bool s_started = false;
+  static const bool s_fresh;  // puts these back for a fresh start
 };
 
 // The network that answers on the main thread, one frame after the call.
@@ -107,6 +108,7 @@ class AdColonyStandIn {
 
  private:
   static inline std::vector<std::string> s_zones;
+  static const bool s_fresh;  // puts these back for a fresh start
 };
 
 }  // namespace sixfold

@@ -3,11 +3,21 @@
 #include <fmt/format.h>
 #include <utility>
 
+#include "base/fresh_state.h"
 #include "base/settings_store.h"
 #include "base/text.h"
 #include "device/payment_sheet.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(BillingService::failNextProducts);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 std::vector<BillingProduct>& Products() {
@@ -121,5 +131,13 @@ void BillingService::Restore() {
     if (Handlers().restoreFinished) Handlers().restoreFinished(restored, std::nullopt);
   });
 }
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshKept = [] {
+  KeepInitialValues(Products(), Verifying(), Counter(), BillingService::Handlers());
+  return true;
+}();
+}  // namespace
 
 }  // namespace sixfold

@@ -7,21 +7,34 @@
 
 #include <fmt/format.h>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "base/settings_store.h"
 #include "net/wire/platform_token.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(FacebookStandIn::login, FacebookStandIn::refresh, FacebookStandIn::graph,
+                    FacebookStandIn::initFails, FacebookStandIn::malformedProfile,
+                    FacebookStandIn::pictureUrl, FacebookStandIn::purchases);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 constexpr const char* kTokenKey = "Phone.Social.Token";
 constexpr const char* kSampleFriends[] = {"sample-friend-1", "sample-friend-2", "sample-friend-3"};
 
 FacebookStandIn& DefaultSdk() {
-  static FacebookStandIn sdk;
-  return sdk;
+  static Renewed<FacebookStandIn> one;
+  return one.Get([] { return std::make_unique<FacebookStandIn>(); });
 }
 FacebookSdk* s_current = nullptr;
+[[maybe_unused]] const bool kFreshs_current = (KeepInitialValues(s_current), true);
 
 std::string NewToken() {
   std::array<unsigned char, 16> bytes{};

@@ -6,12 +6,22 @@
 
 #include <fmt/format.h>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "base/settings_store.h"
 #include "base/text.h"
 #include "net/wire/platform_token.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(GameServicesStandIn::signIn, GameServicesStandIn::reports, GameServicesStandIn::steps);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 constexpr const char* kTokenKey = "Phone.GameService.Token";
@@ -20,10 +30,11 @@ constexpr const char* kProgressKey = "Phone.GameService.Progress";
 constexpr const char* kScoresKey = "Phone.GameService.Scores";
 
 GameServicesStandIn& DefaultPlugin() {
-  static GameServicesStandIn plugin;
-  return plugin;
+  static Renewed<GameServicesStandIn> one;
+  return one.Get([] { return std::make_unique<GameServicesStandIn>(); });
 }
 GameServicesPlugin* s_current = nullptr;
+[[maybe_unused]] const bool kFreshs_current = (KeepInitialValues(s_current), true);
 
 // "id=value" pairs joined by ";"; ids of the game hold neither sign.
 template <typename T, typename Parse>

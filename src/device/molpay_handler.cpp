@@ -4,10 +4,23 @@
 
 #include <set>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "device/payment_sheet.h"
 
 namespace sixfold {
+
+namespace {
+int g_payments = 0;  // numbers the stand-in's payments, from 1 in each fresh start
+
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(MolPayHandler::onEvent, MolPayHandler::pinStars, g_payments);
+  OnFreshState(FreshOrder::Values, &MolPayHandler::Reset);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 std::set<std::string>& Paid() {
@@ -20,9 +33,8 @@ std::string Arg(const std::vector<std::string>& args, size_t i) { return i < arg
 void Send(const std::string& event, bool ok, const std::string& info, const std::string& reference,
           const std::string& currency, const std::string& amount, const std::string& virtualAmount,
           const std::string& customer) {
-  static int counter = 0;
   const std::string text = fmt::format("{}::{}||{}||{}||{}||SIM-MOL-{}||{}||{}||2026-01-01 00:00:00||{}||{}",
-                                       event, ok ? "1" : "0", ok ? "00" : "11", info, reference, ++counter,
+                                       event, ok ? "1" : "0", ok ? "00" : "11", info, reference, ++g_payments,
                                        currency, amount, virtualAmount, customer);
   if (MolPayHandler::onEvent) MolPayHandler::onEvent(text);
 }

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "engine/engine.h"
 #include "engine/svg.h"
@@ -9,6 +10,15 @@
 #include "widgets/sprite.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(NativeAdStandIn::fill, NativeAdStandIn::pictureBase, AdLoaderStandIn::fill);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 struct NativeAnswer : Component {
@@ -26,7 +36,8 @@ void NextFrame(std::function<void()> work) {
   }(std::move(work), Weak<GameObject>(holder)));
 }
 
-int s_serial = 0;
+int s_serial = 0;  // the sample ads take turns from the first in each fresh start
+[[maybe_unused]] const bool kFreshSerial = (KeepInitialValues(s_serial), true);
 
 // The sample ads take turns among the invented games.
 const char* const kGames[][2] = {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/clock.h"
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "base/settings_store.h"
 #include "device/phone_sheet.h"
@@ -29,15 +30,17 @@ constexpr const char* kNextIdKey = "Phone.Notifications.NextId";
 constexpr const char* kPushTokenKey = "Phone.Push.Token";
 
 LocalNotificationsStandIn& DefaultNotifications() {
-  static LocalNotificationsStandIn plugin;
-  return plugin;
+  static Renewed<LocalNotificationsStandIn> one;
+  return one.Get([] { return std::make_unique<LocalNotificationsStandIn>(); });
 }
 LocalNotificationsPlugin* s_notifications = nullptr;
+[[maybe_unused]] const bool kFreshs_notifications = (KeepInitialValues(s_notifications), true);
 PushStandIn& DefaultPush() {
-  static PushStandIn plugin;
-  return plugin;
+  static Renewed<PushStandIn> one;
+  return one.Get([] { return std::make_unique<PushStandIn>(); });
 }
 PushPlugin* s_push = nullptr;
+[[maybe_unused]] const bool kFreshs_push = (KeepInitialValues(s_push), true);
 
 int64_t Now() {
   return std::chrono::duration_cast<std::chrono::seconds>(WallClock::Now().time_since_epoch()).count();

@@ -6,12 +6,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "base/settings_store.h"
 #include "base/text.h"
 #include "device/payment_sheet.h"
 
 namespace sixfold {
+
+namespace {
+int g_payments = 0;  // numbers the stand-in's transactions, from 1 in each fresh start
+
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(OneStoreAdapter::hasActivity, OneStoreAdapter::products, g_payments);
+  return true;
+}();
+}  // namespace
 
 namespace {
 
@@ -74,8 +85,7 @@ void OneStoreAdapter::Call(const std::string& method, const std::vector<std::str
     std::string price;
     for (const Product& p : products)
       if (p.id == sku) price = p.price;
-    static int counter = 0;
-    const std::string txid = fmt::format("SIM-ONE-{}", ++counter);
+    const std::string txid = fmt::format("SIM-ONE-{}", ++g_payments);
     PaymentSheet::Ask(
         "ONE store", sku, price.empty() ? "?" : "\uFFE6 " + price,
         [messages = m_messages, sku, price, txid](SheetAnswer answer) {

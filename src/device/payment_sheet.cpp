@@ -1,5 +1,6 @@
 #include "device/payment_sheet.h"
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -12,6 +13,15 @@
 #include "widgets/ui_root.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(PaymentSheet::answer);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 struct LaterRunner : Component {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "engine/engine.h"
 #include "engine/task.h"
@@ -18,13 +19,24 @@
 extern char** environ;
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(InstallReferrerStandIn::referrer, InstallReferrerStandIn::answer,
+                    PhoneServices::installedApps, PhoneServices::desktopHandOff);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 InstallReferrerStandIn& DefaultReferrer() {
-  static InstallReferrerStandIn plugin;
-  return plugin;
+  static Renewed<InstallReferrerStandIn> one;
+  return one.Get([] { return std::make_unique<InstallReferrerStandIn>(); });
 }
 InstallReferrerPlugin* s_referrer = nullptr;
+[[maybe_unused]] const bool kFreshs_referrer = (KeepInitialValues(s_referrer), true);
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),

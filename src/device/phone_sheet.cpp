@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/fresh_state.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/task.h"
@@ -15,6 +16,15 @@
 #include "widgets/ui_root.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(PhoneSheet::translate, PhoneSheet::chime);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 // The answers waiting for their frame; the pump that runs them lives for the process.
@@ -194,5 +204,13 @@ bool PhoneSheet::Choose(std::string_view sheet, std::string_view choice) {
   }
   return false;
 }
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshKept = [] {
+  KeepInitialValues(Waiting());
+  return true;
+}();
+}  // namespace
 
 }  // namespace sixfold

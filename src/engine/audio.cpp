@@ -13,6 +13,7 @@
 #include <optional>
 #include <thread>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "engine/time.h"
 
@@ -177,6 +178,20 @@ void Audio::Shutdown() {
 }
 
 bool Audio::Silent() { return !g_open; }
+
+namespace {
+// A fresh start has not tried the sound device yet.
+[[maybe_unused]] const bool kFresh = [] {
+  OnFreshState(FreshOrder::Connections, [] {
+    Audio::Shutdown();
+    g_tried = false;
+    g_music_channel = -1;
+    g_music_volume = 1;
+    g_stream_playing = false;
+  });
+  return true;
+}();
+}  // namespace
 
 AudioClipPtr Audio::Load(const std::filesystem::path& path) {
   const std::string key = path.string();

@@ -6,7 +6,10 @@
 #include <malloc.h>
 #endif
 
+#include "base/fresh_state.h"
 #include "base/log.h"
+#include "engine/device.h"
+#include "engine/screen.h"
 #include "engine/svg.h"
 #include "engine/time.h"
 
@@ -21,6 +24,16 @@ void ReturnFreeMemory() {
   malloc_trim(0);
 #endif
 }
+
+[[maybe_unused]] const bool kFresh = [] {
+  OnFreshState(FreshOrder::Objects, [] { Engine::Get().Clear(); });
+  KeepInitialValues(
+      Time::time, Time::realtime, Time::deltaTime, Time::unscaledDeltaTime, Time::timeScale, Time::frameCount,
+      Screen::windowWidth, Screen::windowHeight, Screen::dpi, DeviceFacts::platform, DeviceFacts::isEditor,
+      DeviceFacts::buildType, DeviceFacts::systemLanguage, DeviceFacts::deviceId, DeviceFacts::deviceModel,
+      DeviceFacts::appVersion, DeviceFacts::dpi, DeviceFacts::systemMemoryMB, DeviceFacts::reachable);
+  return true;
+}();
 }  // namespace
 
 Engine& Engine::Get() {
@@ -240,6 +253,18 @@ void Engine::Quit() {
   for (auto& weak : all)
     if (GameObject* o = weak.Get()) DestroyNow(o);
   for (auto& action : m_end_of_frame) Guard("end of frame", action);
+}
+
+void Engine::Clear() {
+  // An ending object may make another: those go in the next round, and what is still made after a few goes
+  // without its last calls.
+  for (int round = 0; round < 4 && !m_roots.empty(); ++round) {
+    std::vector<Weak<GameObject>> all;
+    for (const auto& root : m_roots) all.emplace_back(root.get());
+    for (auto& weak : all)
+      if (GameObject* o = weak.Get()) DestroyNow(o);
+  }
+  *this = Engine();
 }
 
 }  // namespace sixfold

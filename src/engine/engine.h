@@ -54,6 +54,9 @@ class Engine {
   void Resume();
   bool Paused() const { return m_paused; }
   void Quit();
+  // Ends every object at once, without their `OnQuit`, and forgets the scenes, the templates and what waits
+  // for the end of the frame: the engine as the program started.
+  void Clear();
   // The application asks to end (an error it cannot recover from, the exit popup): the host stops after this
   // frame.
   void RequestQuit() { m_quit_requested = true; }

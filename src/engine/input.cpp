@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "base/fresh_state.h"
+
 namespace sixfold {
+
+const bool Input::s_fresh = [] {
+  KeepInitialValues(s_pointers, s_last_position, s_back_released, s_text, s_backspaces, s_enter, s_wheel);
+  return true;
+}();
 
 Pointer& Input::Find(int id) {
   for (auto& p : s_pointers)

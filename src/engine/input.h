@@ -59,6 +59,7 @@ class Input {
   static inline int s_backspaces = 0;
   static inline bool s_enter = false;
   static inline float s_wheel = 0;
+  static const bool s_fresh;  // puts the above back for a fresh start
 };
 
 }  // namespace sixfold

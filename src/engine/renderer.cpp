@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "engine/svg.h"
 #include "engine/worker_pool.h"
 
 namespace sixfold {
@@ -154,7 +155,11 @@ Renderer::~Renderer() {
   if (!m_painted.empty()) WorkerPool::Drawing().WaitAll();
   m_painted.clear();
   m_white.reset();
-  if (s_current == this) s_current = nullptr;
+  // The rasters kept for reuse lie on this renderer's textures, which go with it.
+  if (s_current == this) {
+    ClearSvgCache();
+    s_current = nullptr;
+  }
 }
 
 TexturePtr Renderer::MakeTexture(const uint32_t* pixels, int width, int height) {

@@ -234,6 +234,7 @@ TexturePtr RasterizeSvgSliced(const std::filesystem::path& path, const NineSlice
 void ClearSvgCache() {
   Rasters().clear();
   Composites().clear();
+  g_raster_bytes = 0;
 }
 
 void ReleaseUnusedRasters() {

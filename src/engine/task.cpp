@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -113,6 +114,17 @@ void ResumeWhere(bool endOfFrame) {
     Step(id);
   }
 }
+
+// Once the objects have gone, so have the tasks they owned; any left (whose owner went while it ran) go too.
+[[maybe_unused]] const bool kFresh = [] {
+  OnFreshState(FreshOrder::Services, [] {
+    std::vector<uint64_t> left;
+    for (const auto& [id, entry] : g_tasks) left.push_back(id);
+    for (uint64_t id : left) Stop(id);
+    g_stop_after_step.clear();
+  });
+  return true;
+}();
 
 }  // namespace
 

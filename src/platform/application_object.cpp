@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/dates.h"
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "device/notifications.h"
 #include "engine/device.h"
@@ -13,6 +14,22 @@
 #include "platform/json_helper.h"
 
 namespace sixfold {
+
+const bool ApplicationObject::s_fresh = [] {
+  OnFreshState(FreshOrder::Values, [] {
+    std::lock_guard hold(s_lock);
+    ExecuteOnMainThreadQueue.clear();
+  });
+  return true;
+}();
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(ApplicationObject::pushHooks, ApplicationObject::localOffset);
+  return true;
+}();
+}  // namespace
 
 void ApplicationObject::ExecuteOnMainThread(std::function<void()> action) {
   const std::lock_guard lock(s_lock);

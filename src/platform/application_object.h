@@ -69,6 +69,7 @@ class ApplicationObject : public Component {
   double _lastNetworkReachabilityCheckTime = -1e300;
   static inline std::mutex s_lock;
   static inline std::deque<std::function<void()>> ExecuteOnMainThreadQueue;
+  static const bool s_fresh;  // puts these back for a fresh start
 };
 
 }  // namespace sixfold

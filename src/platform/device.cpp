@@ -1,11 +1,20 @@
 #include "platform/device.h"
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "engine/device.h"
 #include "engine/time.h"
 #include "platform/resource_manager.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(Device::services());
+  return true;
+}();
+}  // namespace
 
 Device::Services& Device::services() {
   static Services s;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "engine/device.h"
 #include "engine/engine.h"
@@ -13,6 +14,14 @@
 #include "platform/device.h"
 
 namespace sixfold {
+
+const bool G::s_fresh = [] {
+  OnFreshState(FreshOrder::Services, [] {
+    s = GState{};
+    s_hooks = GHooks{};
+  });
+  return true;
+}();
 
 GState G::s;
 GHooks G::s_hooks;

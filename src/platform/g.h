@@ -94,6 +94,7 @@ class G {
   static GameObject& PersistentObject(const char* name);
   static GState s;
   static GHooks s_hooks;
+  static const bool s_fresh;  // puts these back for a fresh start
 };
 
 }  // namespace sixfold

@@ -5,13 +5,25 @@
 
 #include <fmt/format.h>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "device/game_services.h"
 #include "engine/device.h"
 #include "net/store/guarded_store.h"
+#include "platform/banner_hooks.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(GameService::hideBanner, BannerHooks::setViewStateRef, BannerHooks::hideFor,
+                    BannerHooks::start);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 GameServicesPlugin& Plugin() { return GameServicesPlugin::Current(); }

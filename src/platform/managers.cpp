@@ -1,5 +1,6 @@
 #include "platform/managers.h"
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "device/phone_services.h"
 #include "engine/device.h"
@@ -11,6 +12,14 @@
 #include <utility>
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(StoreManager::Hooks::makeStore, StoreManager::Hooks::openCover);
+  return true;
+}();
+}  // namespace
 
 void AndroidNativeObject::ReceiveInstallReferrerString(const std::string& referrer) {
   auto waiting = std::exchange(_onReceiveInstallReferrerAction, {});

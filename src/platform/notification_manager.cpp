@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "base/clock.h"
+#include "base/fresh_state.h"
 #include "base/settings_store.h"
 #include "base/text.h"
 #include "device/notifications.h"
@@ -101,5 +102,13 @@ void NotificationManager::SaveReservedPushIdMap() {
   for (const auto& [game, platform] : Use()) text += (text.empty() ? "" : "^") + game + "~" + platform;
   SettingsStore::Current().Set(ReservedLocalNotiMapKey, text);
 }
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshKept = [] {
+  KeepInitialValues(TheMap(), s_loaded);
+  return true;
+}();
+}  // namespace
 
 }  // namespace sixfold

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/files.h"
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "engine/time.h"
 #include "platform/content_format.h"
@@ -11,6 +12,14 @@
 #include "platform/web_fetch.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(ResourceManager::pictureTimeout);
+  return true;
+}();
+}  // namespace
 
 namespace {
 

@@ -1,8 +1,17 @@
 #include "widgets/button.h"
 
+#include "base/fresh_state.h"
 #include "widgets/widget.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(Button::clickSound);
+  return true;
+}();
+}  // namespace
 
 BoxCollider* AddTouchArea(GameObject* object, Vec2 size) {
   if (auto* existing = object->GetComponent<BoxCollider>()) {

@@ -1,8 +1,18 @@
 #include "widgets/label.h"
 
+#include "base/fresh_state.h"
+
 #include <cmath>
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(Label::language, Label::shownText);
+  return true;
+}();
+}  // namespace
 
 TextStyle Label::StyleAt(float scale, float shrink) const {
   TextStyle style;

@@ -5,10 +5,16 @@
 #include <tuple>
 #include <vector>
 
+#include "base/fresh_state.h"
 #include "engine/engine.h"
 #include "engine/screen.h"
 
 namespace sixfold {
+
+const bool PictureBudget::s_fresh = [] {
+  KeepInitialValues(s_end, s_limited, s_made);
+  return true;
+}();
 
 Panel* PanelOf(const GameObject* object) {
   for (const auto& c : object->components())

@@ -66,6 +66,7 @@ class PictureBudget {
   static inline double s_end = 0;  // seconds of the steady clock
   static inline bool s_limited = false;
   static inline bool s_made = false;
+  static const bool s_fresh;  // puts these back for a fresh start
 };
 
 class Widget : public Component {

@@ -90,7 +90,9 @@ TEST_F(EconomyTest, ASpinGrantsItsSectorUsesTheGaugeAndTheNextNeedsAVideo) {
   Frames(60 * 9);
   EXPECT_FALSE(roulette->m_isRunning);
   EXPECT_EQ(roulette->m_UI_SATATE, ScriptPopupRoulette::READY_TOUCH);
-  EXPECT_NEAR(std::fmod(roulette->m_Spiner->localRotation() + 7200, 45.f), 22.5f, 1e-2f);
+  // A sector's middle under the pin, however many turns the wheel made in either direction.
+  const float inSector = std::fmod(std::fmod(roulette->m_Spiner->localRotation(), 45.f) + 45.f, 45.f);
+  EXPECT_NEAR(inSector, 22.5f, 1e-2f);
   // No video to be had: the second spin draws nothing and the roulette stays as it was.
   ASSERT_TRUE(roulette->isSecond);
   roulette->StartRoulette();

@@ -1,6 +1,7 @@
 #include "ads/cross/widget_banner.h"
 
 #include "ads/cross/popup_banner_big.h"
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "net/client/net_st.h"
 #include "platform/device.h"
@@ -108,5 +109,10 @@ WidgetBanner* AddEventStrip(GameObject* parent, Vec2 at, Vec2 size, int depth) {
   strip->m_list = AddRowList(holder, "List", at, size, WidgetBanner::kRowHeight * 4 + 16, true, depth);
   return strip;
 }
+
+namespace {
+// A fresh start has downloaded nothing yet.
+[[maybe_unused]] const bool kFreshKept = (KeepInitialValues(WidgetBanner::Pictures()), true);
+}  // namespace
 
 }  // namespace sixfold

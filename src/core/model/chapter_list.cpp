@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "core/model/shared_random.h"
 #include "core/model/table_reader.h"
@@ -174,5 +175,13 @@ ChapterClassType ChapterList::StringToChapterClass(std::string_view text) {
     if (name == text) return cls;
   return ChapterClassType::None;
 }
+
+namespace {
+// The tables are read again after a fresh start, from the folders named then.
+[[maybe_unused]] const bool kFreshTables = [] {
+  OnFreshState(FreshOrder::Values, [] { Loaded().reset(); });
+  return true;
+}();
+}  // namespace
 
 }  // namespace sixfold

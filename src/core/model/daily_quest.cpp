@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "core/model/chapter_list.h"
@@ -131,5 +132,13 @@ void DailyQuestInfoList::Parse(std::string_view text) {
     RestoreQuest(*quest, item);
   }
 }
+
+namespace {
+// The tables are read again after a fresh start, from the folders named then.
+[[maybe_unused]] const bool kFreshTables = [] {
+  OnFreshState(FreshOrder::Values, [] { Loaded().reset(); });
+  return true;
+}();
+}  // namespace
 
 }  // namespace sixfold

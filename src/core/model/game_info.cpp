@@ -1,6 +1,19 @@
 #include "core/model/game_info.h"
 
+#include "base/fresh_state.h"
+
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(GameInfo::CurrentPlayGameType, GameInfo::CurrentChapter, GameInfo::CurrentBaseData,
+                    GameInfo::CurrentStageNum, GameInfo::CurrentMapData, GameInfo::DailyRewardCount,
+                    GameInfo::DailyQuestId, GameInfo::RankingStageClass, GameInfo::RankMapIndex);
+  return true;
+}();
+}  // namespace
+
 namespace {
 bool ChooseRandomStage(std::string_view classText) {
   const ChapterList::ChapterMapData* data = nullptr;

@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "core/model/chapter_list.h"
@@ -108,5 +109,13 @@ void StageInfo::Parse(std::string_view text) {
 }
 
 void StageInfo::ClearCache() { m_StarCountDic().clear(); }
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshKept = [] {
+  OnFreshState(FreshOrder::Values, &StageInfo::ClearCache);
+  return true;
+}();
+}  // namespace
 
 }  // namespace sixfold

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/fresh_state.h"
 #include "core/model/chapter_list.h"
 #include "core/model/table_reader.h"
 
@@ -109,5 +110,16 @@ int32_t RankGameStageSelectInfoList::SelectRung(int64_t score) {
   }
   return int32_t(rung);
 }
+
+namespace {
+// The tables are read again after a fresh start, from the folders named then.
+[[maybe_unused]] const bool kFreshTables = [] {
+  OnFreshState(FreshOrder::Values, [] {
+    LoadedTimers().reset();
+    LoadedLadder().reset();
+  });
+  return true;
+}();
+}  // namespace
 
 }  // namespace sixfold

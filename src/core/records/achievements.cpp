@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "core/model/chapter_list.h"
@@ -204,5 +205,11 @@ int32_t ScriptPopupAchievement::GetClearCount() {
     if (item.Claimable()) ++count;
   return count;
 }
+
+// The catalogue is read again after a fresh start.
+const bool ScriptPopupAchievement::s_fresh = [] {
+  KeepInitialValues(Catalogue(), Loaded());
+  return true;
+}();
 
 }  // namespace sixfold

@@ -65,6 +65,7 @@ class ScriptPopupAchievement {
  private:
   static std::vector<AchiItemValue>& Catalogue();
   static bool& Loaded();
+  static const bool s_fresh;  // puts the two above back for a fresh start
 };
 
 }  // namespace sixfold

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "core/model/chapter_list.h"
@@ -124,5 +125,13 @@ void PlayerInfo::Parse(std::string_view chapterInfo) {
   }
   SetAllClearCount(total);
 }
+
+namespace {
+// The counts read from the stored settings go with them.
+[[maybe_unused]] const bool kFreshKept = [] {
+  OnFreshState(FreshOrder::Values, &PlayerInfo::ClearCache);
+  return true;
+}();
+}  // namespace
 
 }  // namespace sixfold

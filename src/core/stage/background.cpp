@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/fresh_state.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/random_source.h"
@@ -13,6 +14,14 @@
 #include "widgets/widget.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(HexaDrift::CreateCount);
+  return true;
+}();
+}  // namespace
 
 Vec2 HexaDrift::AreaSize() const {
   if (m_ShownPanel && m_ShownPanel->clipping) return {m_ShownPanel->clipRect.w, m_ShownPanel->clipRect.h};

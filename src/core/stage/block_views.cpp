@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/fresh_state.h"
 #include "engine/engine.h"
 #include "engine/random_source.h"
 #include "engine/time.h"
@@ -456,5 +457,13 @@ void RegisterBlockTemplates() {
     return o;
   });
 }
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshKept = [] {
+  KeepInitialValues(StageBlockEvents());
+  return true;
+}();
+}  // namespace
 
 }  // namespace sixfold

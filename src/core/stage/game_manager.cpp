@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/fresh_state.h"
 #include "base/language.h"
 #include "base/log.h"
 #include "base/settings_store.h"
@@ -33,6 +34,22 @@
 #include "widgets/widget.h"
 
 namespace sixfold {
+
+const bool GameManager::s_fresh = [] {
+  KeepInitialValues(m_GameManager, m_nowTime);
+  return true;
+}();
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(StageHooks::switchToSelection, StageHooks::showShopPopup, StageHooks::switchToMainMenu,
+                    StageHooks::showRewardVideo, StageHooks::showRewardPopup, StageHooks::isSceneSwitching,
+                    StageHooks::isStageShown);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 using Type = BlockController::ControllerType;

@@ -153,6 +153,7 @@ class GameManager : public Component, public Net_Event, public ISceneHandler {
 
   static inline GameManager* m_GameManager = nullptr;
   static inline float m_nowTime = 0;
+  static const bool s_fresh;  // puts these back for a fresh start
   void WatchLoadingErrors();
   void OnLoadingError(std::string_view text);
   GameObject* OpenLoadingCover();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/fresh_state.h"
 #include "base/language.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -15,6 +16,15 @@
 #include "platform/g.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(NetHooks::toast, NetHooks::setNick, NetHooks::setNewMail);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 constexpr size_t kFiledReplies = 10;
@@ -57,8 +67,8 @@ const std::string* ValueMap::Find(std::string_view name) const {
 // --- construction
 
 Net_ST& Net_ST::I() {
-  static Net_ST instance;
-  return instance;
+  static Renewed<Net_ST> one;
+  return one.Get([] { return std::unique_ptr<Net_ST>(new Net_ST()); });
 }
 
 Net_ST::Net_ST() : m_LANG(CurrentLanguage()) {

@@ -2,10 +2,20 @@
 
 #include <algorithm>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "base/text.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(GuardedStore::onUnreadable);
+  return true;
+}();
+}  // namespace
+
 namespace {
 GuardedStore* g_current = nullptr;
 
@@ -92,10 +102,28 @@ std::u32string FromUtf16(std::u16string_view units) {
 GuardedStore::GuardedStore(SettingsStore& store, std::string deviceId)
     : m_store(store), m_deviceId(std::move(deviceId)) {}
 
+GuardedStore::~GuardedStore() {
+  if (g_current == this) g_current = nullptr;
+}
+
+namespace {
+std::unique_ptr<GuardedStore> g_fallback;
+[[maybe_unused]] const bool kFresh = [] {
+  OnFreshState(FreshOrder::Services, [] {
+    g_current = nullptr;
+    g_fallback.reset();
+  });
+  return true;
+}();
+}  // namespace
+
 GuardedStore& GuardedStore::Current() {
   if (g_current) return *g_current;
-  static GuardedStore fallback(SettingsStore::Current(), "");
-  return fallback;
+  // Over whichever settings are current now: a fallback made over a store since gone would read freed memory.
+  SettingsStore& settings = SettingsStore::Current();
+  if (!g_fallback || &g_fallback->m_store != &settings)
+    g_fallback = std::make_unique<GuardedStore>(settings, "");
+  return *g_fallback;
 }
 
 void GuardedStore::SetCurrent(GuardedStore* store) { g_current = store; }

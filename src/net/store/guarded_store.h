@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,6 +20,9 @@ namespace sixfold {
 class GuardedStore {
  public:
   GuardedStore(SettingsStore& store, std::string deviceId);
+  ~GuardedStore();  // no longer current
+  GuardedStore(const GuardedStore&) = delete;
+  GuardedStore& operator=(const GuardedStore&) = delete;
 
   // The store the game uses; until the host sets one, a store over SettingsStore::Current() with an empty
   // device id.

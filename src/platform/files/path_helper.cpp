@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 
 namespace sixfold {
@@ -56,5 +57,13 @@ bool PathHelper::SaveData(std::string_view relativePath, std::string_view bytes)
   LogWarning("couldn't save data to any persistent data path");
   return false;
 }
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshKept = [] {
+  KeepInitialValues(Candidates());
+  return true;
+}();
+}  // namespace
 
 }  // namespace sixfold

@@ -1,5 +1,6 @@
 #include "screens/main_scene/popup_eyecatch.h"
 
+#include "base/fresh_state.h"
 #include "engine/engine.h"
 #include "platform/banner_hooks.h"
 #include "ui/anim/af_sprite_ani.h"
@@ -10,6 +11,15 @@
 #include "widgets/widget.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(ScriptPopupEyeCatch::nativeAdLoading);
+  return true;
+}();
+}  // namespace
+
 namespace {
 // Above every popup of the screen it covers.
 constexpr int kCoverDepthStep = 50;

@@ -1,11 +1,17 @@
 #include "screens/main_scene/scene_controller.h"
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "core/stage/scene_handler.h"
 #include "engine/engine.h"
 #include "ui/hub/stm.h"
 
 namespace sixfold {
+
+const bool SceneController::s_fresh = [] {
+  KeepInitialValues(m_isLoading);
+  return true;
+}();
 
 ISceneHandler* FindSceneHandler(GameObject* root) {
   if (!root) return nullptr;

@@ -37,6 +37,7 @@ class SceneController : public Component {
   GameObject* RootOf(SceneList scene) const;
   static inline bool m_isLoading = false;
   static inline Weak<SceneController> m_instance;
+  static const bool s_fresh;  // puts these back for a fresh start
   SceneList m_currentScene = SceneList::MainMenu;
 };
 

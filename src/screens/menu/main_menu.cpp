@@ -1,6 +1,7 @@
 #include "screens/menu/scene_main.h"
 
 #include "base/dates.h"
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "core/model/global_define.h"
 #include "core/records/player_info.h"
@@ -22,6 +23,21 @@
 #include "widgets/label.h"
 
 namespace sixfold {
+
+const bool SceneMain::s_fresh = [] {
+  KeepInitialValues(playBGM, m_BackgroundIndex, checkedOnce, m_BackgroundCountTime);
+  return true;
+}();
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(SceneMain::chatLine, SceneMain::setUpGacha, MenuHooks::openExit, MenuHooks::openMoreGames,
+                    MenuHooks::openNotice);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 // A switch that the server did not set, or set to no boolean, is logged and takes its fallback.

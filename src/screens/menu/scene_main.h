@@ -244,6 +244,7 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   static inline int m_BackgroundIndex = 0;
   static inline bool checkedOnce = false;
   static inline float m_BackgroundCountTime = 0;
+  static const bool s_fresh;  // puts these back for a fresh start
 };
 
 // Builds the main menu root under the scene's UI root and answers its controller.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/dates.h"
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "base/settings_store.h"
 #include "base/text.h"
@@ -34,6 +35,15 @@
 #include "widgets/sprite.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(GameClearPopup::blockAdCount, GameClearPopup::isChecked, GameClearPopup::answerStage);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 constexpr const char* kLastAdShowTime = "LastAdShowTime";

@@ -1,5 +1,6 @@
 #include "screens/selection/ranking_manager.h"
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "core/model/game_info.h"
@@ -16,6 +17,16 @@
 #include "widgets/tween.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(GameServiceHooks::isSignedIn, GameServiceHooks::showLeaderboard,
+                    GameServiceHooks::reportScore, RankingHooks::buildBoard);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 using QueueObj = Net_ST::QueueObj;

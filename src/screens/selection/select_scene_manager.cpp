@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "core/model/game_info.h"
@@ -23,6 +24,20 @@
 #include "widgets/sprite.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(SelectSceneInfo::CurrentSelectType, SelectSceneInfo::CurrentChapterPageIndex,
+                    SelectSceneInfo::CurrentChapterId, SelectSceneInfo::CurrentStagePageIndex,
+                    SelectionHooks::switchScene, SelectionHooks::switching, SelectionHooks::currentScene,
+                    SelectionHooks::showInterstitial, SelectionHooks::openShop, SelectionHooks::openOptions,
+                    SelectSceneManager::BackgroundIndex, PromoHooks::addEventStrip,
+                    PromoHooks::addMoreGameList);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 constexpr float kPageWidth = 720;

@@ -1,5 +1,6 @@
 #include "screens/startup/scene_ci.h"
 
+#include "base/fresh_state.h"
 #include "device/analytics.h"
 #include "device/movie_player.h"
 #include "device/phone_services.h"
@@ -21,6 +22,16 @@
 #include "widgets/label.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(StartupHooks::adTestDevicePassed, StartupHooks::adDeviceId,
+                    StartupHooks::waiveAdTestDeviceCheck);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 using QueueObj = Net_ST::QueueObj;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "core/model/global_define.h"
 #include "core/records/player_info.h"
@@ -20,6 +21,15 @@
 #include "widgets/label.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(ScriptPopupRoulette::m_percentList, ScriptPopupRoulette::m_percentFullValue,
+                    ScriptPopupRoulette::m_loaded);
+  return true;
+}();
+}  // namespace
 
 void ScriptPopupRoulette::LoadJsonText(const std::string& text) {
   m_percentList.clear();

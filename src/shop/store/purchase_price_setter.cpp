@@ -2,12 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "platform/files/file_io_manager.h"
 #include "ui/hub/stm.h"
 #include "widgets/label.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(PurchasePriceSetter::PriceList);
+  return true;
+}();
+}  // namespace
 
 std::optional<std::vector<PurchasePriceSetter::PriceBox>> PurchasePriceSetter::PriceList;
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "net/client/net_st.h"
 #include "shop/store/popup_shop.h"
@@ -212,5 +213,13 @@ Node ListNote(const std::string& icon, const std::string& text, float width) {
                      Text(text, 26, theme::kInkSoft, {width - 120, 40})},
                     12)});
 }
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshKept = [] {
+  KeepInitialValues(BannerCache(), BannerLoading());
+  return true;
+}();
+}  // namespace
 
 }  // namespace sixfold

@@ -1,14 +1,15 @@
 #include "ui/anim/af_stm.h"
 
 #include "base/files.h"
+#include "base/fresh_state.h"
 #include "engine/image.h"
 #include "ui/anim/af_sprite_ani.h"
 
 namespace sixfold {
 
 AF_STM& AF_STM::I() {
-  static AF_STM instance;
-  return instance;
+  static Renewed<AF_STM> one;
+  return one.Get([] { return std::unique_ptr<AF_STM>(new AF_STM()); });
 }
 
 SpriteDataPtr AF_STM::GetResource_Sprite(AF_SPRITE_ANI& player, const std::string& path) {

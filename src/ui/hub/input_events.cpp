@@ -1,5 +1,6 @@
 #include "ui/hub/input_events.h"
 
+#include "base/fresh_state.h"
 #include "engine/engine.h"
 #include "ui/hub/stm.h"
 
@@ -11,14 +12,14 @@ void InputEvent::Raise() {
 }
 
 GlobalInputManager& GlobalInputManager::Get() {
-  static GlobalInputManager* hub = [] {
-    auto* made = new GlobalInputManager();
+  static auto* one = new Renewed<GlobalInputManager>();
+  return one->Get([] {
+    std::unique_ptr<GlobalInputManager> made(new GlobalInputManager());
     auto slave = std::make_unique<GameObject>("GlobalInputManagerSlave");
     slave->KeepAcrossScenes();
     Engine::Get().AdoptRoot(std::move(slave))->AddComponent<IOSlave>();
     return made;
-  }();
-  return *hub;
+  });
 }
 
 void IOSlave::Update() {

@@ -3,17 +3,28 @@
 #include <cmath>
 
 #include "base/files.h"
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/time.h"
+#include "ui/hub/shop_popups.h"
 #include "widgets/widget.h"
 
 namespace sixfold {
 
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(STM::toastSink, ShopPopups::blockGacha, ShopPopups::blockSelect, ShopPopups::roulette,
+                    ShopPopups::inventory, ShopPopups::serverGacha, ShopPopups::coinBurst);
+  return true;
+}();
+}  // namespace
+
 STM& STM::I() {
-  static STM* hub = new STM();
-  return *hub;
+  static auto* one = new Renewed<STM>();
+  return one->Get([] { return std::unique_ptr<STM>(new STM()); });
 }
 
 bool STM::Is_PRESS_BACK(const Object* asker) {

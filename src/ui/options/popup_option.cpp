@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/device.h"
@@ -20,6 +21,15 @@
 #include "widgets/sprite.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(FacebookLink::isSignedIn, FacebookLink::signIn, FacebookLink::profileId);
+  return true;
+}();
+}  // namespace
+
 namespace {
 
 using QueueObj = Net_ST::QueueObj;

@@ -1,5 +1,6 @@
 #include "ui/options/stored_options.h"
 
+#include "base/fresh_state.h"
 #include "base/text.h"
 #include "net/client/net_st.h"
 #include "platform/application_object.h"
@@ -19,8 +20,8 @@ int32_t Number(std::string_view key, std::string_view fallback) {
 }  // namespace
 
 STD& STD::I() {
-  static STD instance;
-  return instance;
+  static Renewed<STD> one;
+  return one.Get([] { return std::unique_ptr<STD>(new STD()); });
 }
 
 STD::STD() {

@@ -1,5 +1,6 @@
 #include "ui/popups/popup_five_star.h"
 
+#include "base/fresh_state.h"
 #include "engine/engine.h"
 #include "net/store/guarded_store.h"
 #include "ui/components/localization_label_extension.h"
@@ -9,6 +10,14 @@
 #include "widgets/theme.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(ScriptPopupFiveStar::openStorePage);
+  return true;
+}();
+}  // namespace
 
 void ScriptPopupFiveStar::Init_Callback(Component* sender, const std::string& method,
                                         const std::string& key) {

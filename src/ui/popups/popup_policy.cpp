@@ -1,5 +1,6 @@
 #include "ui/popups/popup_policy.h"
 
+#include "base/fresh_state.h"
 #include "base/language.h"
 #include "engine/engine.h"
 #include "ui/components/localization_label_extension.h"
@@ -12,6 +13,14 @@
 #include "widgets/theme.h"
 
 namespace sixfold {
+
+namespace {
+// What this part keeps for the program's life, put back for a fresh start.
+[[maybe_unused]] const bool kFreshValues = [] {
+  KeepInitialValues(ScriptPopupPolicy::bannerViewState, ScriptPopupPolicy::openDocument);
+  return true;
+}();
+}  // namespace
 
 void ScriptPopupPolicy::Init_Callback(Component* sender, const std::string& method,
                                       const std::string& acceptKey, const std::string& refuseKey) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
+#include "base/fresh_state.h"
 #include "base/log.h"
 #include "engine/engine.h"
 #include "platform/files/file_io_manager.h"
@@ -54,8 +55,8 @@ SoundManager::Speaker* NewSpeaker(const char* name, bool music) {
 }  // namespace
 
 SoundManager::State& SoundManager::Get() {
-  static State state{ReadSoundTable(), {}};
-  return state;
+  static Renewed<State> one;
+  return one.Get([] { return std::make_unique<State>(State{ReadSoundTable(), {}}); });
 }
 
 void SoundManager::Init() {
