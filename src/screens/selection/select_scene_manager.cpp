@@ -32,8 +32,7 @@ namespace {
                     SelectSceneInfo::CurrentChapterId, SelectSceneInfo::CurrentStagePageIndex,
                     SelectionHooks::switchScene, SelectionHooks::switching, SelectionHooks::currentScene,
                     SelectionHooks::showInterstitial, SelectionHooks::openShop, SelectionHooks::openOptions,
-                    SelectSceneManager::BackgroundIndex, PromoHooks::addEventStrip,
-                    PromoHooks::addMoreGameList);
+                    SelectSceneManager::BackgroundIndex, PromoHooks::addEventStrip);
   return true;
 }();
 }  // namespace
