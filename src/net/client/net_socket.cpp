@@ -154,8 +154,10 @@ std::string NetSocket::Send(const std::string& text) {
 
 void NetSocket::CloseSocket() {
   if (STATE == SOCKET_STATE::DISCONNECT && !m_conn) return;
+  const bool unanswered = STATE == SOCKET_STATE::MSGWAITING;
   m_conn.reset();
   STATE = SOCKET_STATE::DISCONNECT;
+  if (unanswered) Net_ST::I().AnswerLost();
 }
 
 uint16_t NetSocket::Chunk8(std::string_view payload) const {
