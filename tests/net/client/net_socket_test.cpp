@@ -42,7 +42,8 @@ struct Recorder : ScriptNet {
 // are collected, marked with the number of the link (from 1) that brought them.
 class HandServer {
  public:
-  HandServer() {
+  // A server that does not greet leaves each link waiting for the test.
+  explicit HandServer(bool greets = true) : m_greets(greets) {
     m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -95,7 +96,7 @@ class HandServer {
       const int link = m_links + 1;
       m_client = fd;
       m_links = link;
-      Send(GreetingLine(kKey));
+      if (m_greets) Send(GreetingLine(kKey));
       LineReader reader;
       std::vector<std::string> lines;
       char buffer[1024];
@@ -112,6 +113,7 @@ class HandServer {
       ::close(fd);
     }
   }
+  bool m_greets;
   int m_listen = -1;
   std::atomic<bool> m_stop{false};
   std::atomic<int> m_client{-1};
@@ -292,6 +294,33 @@ TEST_F(NetSocketPump, ARequestWhoseAnswerIsCutEveryTimeFailsAfterItsTriesAndTheQ
   server.Send(Reply("m_l", "0"));
   ASSERT_TRUE(Until([&] { return reader.Got(MSG_TYPE::MAIL_LIST); }));
   EXPECT_EQ(net.INVEN_GOLD, 70);
+}
+
+TEST_F(NetSocketPump, ALinkEndedBeforeItsGreetingIsOpenedAgainSoonAndNoneOpensInAnOfflineWindow) {
+  HandServer server(false);
+  Use(server.port);
+  Net_ST& net = Net_ST::I();
+  Recorder reader;
+  net.Call_MailList(&reader, 0, 10);
+  ASSERT_TRUE(Until([&] { return server.Links() == 1; }, 0.1f));
+  server.Cut();
+  // A server that ends a link it accepted is there: the pump tries again after its 5 s, with no offline
+  // minute.
+  ASSERT_TRUE(Until([&] { return server.Links() == 2; }, 0.1f));
+  EXPECT_FALSE(net.InForcedOffline());
+  EXPECT_FALSE(reader.Got(MSG_TYPE::SERVER_NOTFOUND));
+  server.Cut();
+  ASSERT_TRUE(Until([&] { return net.Get_State() == SOCKET_STATE::DISCONNECT; }, 0.1f));
+
+  // Inside a forced-offline window nothing reads a link, so a request opens none; it waits for the window's
+  // end.
+  net.SetDisConnect(0.01f);
+  net.Call_MailList(&reader, 0, 10);
+  for (int i = 0; i < 3; ++i) Frame(0.1f);
+  EXPECT_EQ(server.Links(), 2);
+  EXPECT_EQ(net.Get_State(), SOCKET_STATE::DISCONNECT);
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  ASSERT_TRUE(Until([&] { return server.Links() == 3; }, 0.1f));
 }
 
 }  // namespace
