@@ -9,12 +9,13 @@ playtest=$1 server=$2 linkcut=$3
 data=$(mktemp -d "${TMPDIR:-/tmp}/sixfold-links.XXXXXX")
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$data"' EXIT
+trap 'exit 1' INT TERM
 start_listening server_port server_pid "$data/server.log" "$server" --port 0 --db "$data/server.db"
 pids+=("$server_pid")
 start_listening proxy_port proxy_pid "$data/proxy.log" "$linkcut" --server "127.0.0.1:$server_port" \
   --drop-answer-to inven:buy
 pids+=("$proxy_pid")
-"$playtest" --data-dir "$data/game" --server "127.0.0.1:$proxy_port" --language en >"$data/printed" <<SCRIPT
+cat >"$data/script" <<SCRIPT
 until SceneMain
 until ScriptPopupAttendance
 wait 1
@@ -31,9 +32,11 @@ tap ClickOk
 until ScriptPopupShop
 settle
 wait 1
-shot $data/shop.png
 state
 SCRIPT
+"$playtest" --data-dir "$data/game" --server "127.0.0.1:$proxy_port" --language en <"$data/script" >"$data/printed" &
+pids+=("$!")
+wait "$!"
 cat "$data/proxy.log"
 grep -q "answer dropped" "$data/proxy.log" || { echo "lost_answer: no answer was dropped" >&2; exit 1; }
 first=$(grep -m1 '^{"controllers"' "$data/printed")

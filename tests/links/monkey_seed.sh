@@ -8,6 +8,7 @@ playtest=$1 server=$2 linkcut=$3 seed=$4 steps=$5 chance=${6:-0}
 data=$(mktemp -d "${TMPDIR:-/tmp}/sixfold-links.XXXXXX")
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$data"' EXIT
+trap 'exit 1' INT TERM
 start_listening server_port server_pid "$data/server.log" "$server" --port 0 --db "$data/server.db"
 pids+=("$server_pid")
 port=$server_port
@@ -17,8 +18,10 @@ if [ "$chance" != 0 ]; then
   pids+=("$proxy_pid")
 fi
 status=0
-printf 'until SceneMain\nwait 3\nmonkey %s %s\nsettle\nstate\n' "$seed" "$steps" |
-  "$playtest" --data-dir "$data/game" --server "127.0.0.1:$port" >"$data/printed" 2>"$data/err" || status=$?
+printf 'until SceneMain\nwait 3\nmonkey %s %s\nsettle\nstate\n' "$seed" "$steps" >"$data/script"
+"$playtest" --data-dir "$data/game" --server "127.0.0.1:$port" <"$data/script" >"$data/printed" 2>"$data/err" &
+pids+=("$!")
+wait "$!" || status=$?
 if [ "$status" != 0 ]; then
   grep -m1 'playtest:' "$data/err" >&2 || tail -n 5 "$data/err" >&2
   exit 1
