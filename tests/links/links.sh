@@ -21,6 +21,17 @@ start_listening() {
   printf -v "$_pid_var" '%s' "$_pid"
 }
 
+# Makes the folder $data, removed at the end with the programs listed in $pids, and starts the server given
+# in it on a free port ($server_port).
+begin() {
+  data=$(mktemp -d "${TMPDIR:-/tmp}/sixfold-links.XXXXXX")
+  pids=()
+  trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$data"' EXIT
+  trap 'exit 1' INT TERM
+  start_listening server_port server_pid "$data/server.log" "$1" --port 0 --db "$data/server.db"
+  pids+=("$server_pid")
+}
+
 # compare DB PRINTED: the last `state` line the game printed against the server's figures for its account.
 compare() {
   python3 "$(dirname "${BASH_SOURCE[0]}")/compare.py" "$@"

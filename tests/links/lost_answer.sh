@@ -6,12 +6,7 @@
 set -euo pipefail
 playtest=$1 server=$2 linkcut=$3
 . "$(dirname "$0")/links.sh"
-data=$(mktemp -d "${TMPDIR:-/tmp}/sixfold-links.XXXXXX")
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$data"' EXIT
-trap 'exit 1' INT TERM
-start_listening server_port server_pid "$data/server.log" "$server" --port 0 --db "$data/server.db"
-pids+=("$server_pid")
+begin "$server"
 start_listening proxy_port proxy_pid "$data/proxy.log" "$linkcut" --server "127.0.0.1:$server_port" \
   --drop-answer-to inven:buy
 pids+=("$proxy_pid")

@@ -5,12 +5,7 @@
 set -euo pipefail
 playtest=$1 server=$2 linkcut=$3 seed=$4 steps=$5 chance=${6:-0}
 . "$(dirname "$0")/links.sh"
-data=$(mktemp -d "${TMPDIR:-/tmp}/sixfold-links.XXXXXX")
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$data"' EXIT
-trap 'exit 1' INT TERM
-start_listening server_port server_pid "$data/server.log" "$server" --port 0 --db "$data/server.db"
-pids+=("$server_pid")
+begin "$server"
 port=$server_port
 if [ "$chance" != 0 ]; then
   start_listening port proxy_pid "$data/proxy.log" "$linkcut" --server "127.0.0.1:$server_port" \
