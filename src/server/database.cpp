@@ -67,6 +67,8 @@ CREATE TABLE IF NOT EXISTS payments(
   number INTEGER PRIMARY KEY, account INTEGER NOT NULL, name TEXT NOT NULL, money INTEGER NOT NULL,
   signature TEXT NOT NULL, item_json TEXT NOT NULL, order_id TEXT NOT NULL, store TEXT NOT NULL,
   time INTEGER NOT NULL, UNIQUE(store, order_id));
+CREATE TABLE IF NOT EXISTS last_answers(
+  account INTEGER PRIMARY KEY, request TEXT NOT NULL, reply TEXT NOT NULL);
 )";
 
 std::optional<int64_t> OneNumber(SQLite::Statement& query) {

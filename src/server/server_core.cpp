@@ -1,12 +1,16 @@
 #include "server/server_core.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
+#include <utility>
 
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "net/wire/check_value.h"
 #include "net/wire/msg_paser.h"
+#include "server/answer_memory.h"
 #include "server/handlers/handlers.h"
 #include "server/pvp_rooms.h"
 
@@ -35,7 +39,8 @@ ServerCore::ServerCore(ServerDatabase& db, const ServerContent& content, ServerS
       m_content(content),
       m_settings(std::move(settings)),
       m_keys(std::random_device{}()),
-      m_pvp(std::make_unique<PvpRooms>()) {
+      m_pvp(std::make_unique<PvpRooms>()),
+      m_answers(std::make_unique<AnswerMemory>(db)) {
   AddAccountHandlers(m_handlers);
   AddValueHandlers(m_handlers);
   AddMoneyHandlers(m_handlers);
@@ -112,13 +117,14 @@ bool ServerCore::Handle(uint64_t sessionId, std::string_view line, std::vector<O
   const auto it = m_sessions.find(sessionId);
   if (it == m_sessions.end()) return false;
   Session& session = it->second;
+  const bool resumed = std::exchange(session.resumed, false);
   if (line == "me") return true;
   if (line == "exit") {
     UnbindAccount(session);
     return false;
   }
   std::vector<std::string> afterReply;
-  out.push_back({sessionId, Dispatch(session, line, out, afterReply)});
+  out.push_back({sessionId, Dispatch(session, line, out, afterReply, resumed)});
   for (std::string& push : afterReply) out.push_back({sessionId, std::move(push)});
   return true;
 }
@@ -131,10 +137,25 @@ std::string ServerCore::Answered(Session& session, std::string_view command, std
   return ReplyLine(command, payload, session.key, m_content.serverChunk);
 }
 
+namespace {
+
+// The logins; the one that a client sends again after a reconnect ends in "q" instead of its version.
+bool IsLogin(std::string_view command) {
+  return command == "login" || command == "login_s" || command == "login_p";
+}
+
+}  // namespace
+
 // Exactly one line for each request. The handler runs inside one transaction, and its reply is built only
 // after the commit, so that a reply never tells of a change that could still be lost.
+//
+// A request that changed something is remembered with its answer until the account's next request. The
+// client sends a request again, unchanged, when the link broke before its answer came, right after its saved
+// login on the new link: that request, when it is the remembered one, gets the remembered answer and is not
+// done again. Anything else the new link sends first (the heartbeat included) shows that the client has gone
+// on, so two genuine requests alike are both done.
 std::string ServerCore::Dispatch(Session& session, std::string_view line, std::vector<Outgoing>& out,
-                                 std::vector<std::string>& afterReply) {
+                                 std::vector<std::string>& afterReply, bool resumed) {
   if (!IsValidUtf8(line)) return ErrorLine(ServerCode::EmptyPacket);
   const auto parts = SplitCheckedLine(line);
   if (!parts) return ErrorLine(ServerCode::EmptyPacket);
@@ -143,20 +164,48 @@ std::string ServerCore::Dispatch(Session& session, std::string_view line, std::v
   if (handler == m_handlers.end()) return ResultLine(ServerCode::TypeNotFound);
   if (handler->second.needsLogin && !session.account) return ErrorLine(ServerCode::LoginFirst);
 
+  // Requests made without a login (the logins among them) leave the account's memory alone.
+  const std::optional<int64_t> account =
+      handler->second.needsLogin && parts->command != "KILL_ME" ? session.account : std::nullopt;
+  const std::string request = fmt::format("{}|{}", parts->command, parts->payload);
+  if (account && resumed)
+    if (const auto answered = m_answers->Find(*account, request)) {
+      LogInfo("server: {} sent again after a reconnect: answered as before", parts->command);
+      return Answered(session, parts->command, *answered);
+    }
+
   RequestContext context{*this, m_db, m_content, m_settings, session, out, ReadArgs(parts->payload),
                          Now(), {},   {}};
+  Answer answer;
+  bool remembered = false;
   try {
     SQLite::Transaction transaction(m_db.Sql());
     StartWeekIfDue(context);
-    const Answer answer = handler->second.handler(context);
-    if (answer.kind != Answer::Kind::Ok) return AnswerLine(answer);
-    transaction.commit();
+    const int before = m_db.Sql().getTotalChanges();
+    answer = handler->second.handler(context);
+    if (answer.kind == Answer::Kind::Ok) {
+      if (account && m_db.Sql().getTotalChanges() != before) {
+        m_answers->Remember(*account, request, context.reply.Str());
+        remembered = true;
+      }
+      transaction.commit();
+    }
   } catch (const std::exception& e) {
     LogError("server: {} failed: {}", parts->command, e.what());
-    return ErrorLine(ServerCode::Fail);
+    answer = Answer::Error(ServerCode::Fail);
+    remembered = false;
   }
+  if (account) {
+    if (remembered)
+      m_answers->Committed(*account);
+    else
+      m_answers->Forget(*account);
+  }
+  if (answer.kind != Answer::Kind::Ok) return AnswerLine(answer);
   for (auto& then : context.afterCommit) then();
   afterReply = std::move(context.afterReply);
+  if (IsLogin(parts->command) && session.account)
+    session.resumed = !context.args.empty() && context.args.back() == "q";
   return Answered(session, parts->command, context.reply.Str());
 }
 

@@ -30,6 +30,9 @@ struct Session {
   uint64_t id = 0;
   uint16_t key = 0;
   std::optional<int64_t> account;
+  // Logged in by the login that the client sends again after a reconnect, with no line since: the next
+  // request may be one whose answer the last link lost.
+  bool resumed = false;
 };
 
 struct Outgoing {
@@ -39,6 +42,7 @@ struct Outgoing {
 
 class ServerCore;
 class PvpRooms;
+class AnswerMemory;
 
 // Everything a handler may touch while it answers one request.
 struct RequestContext {
@@ -112,7 +116,7 @@ class ServerCore {
  private:
   std::string Answered(Session& session, std::string_view command, std::string_view payload);
   std::string Dispatch(Session& session, std::string_view line, std::vector<Outgoing>& out,
-                       std::vector<std::string>& afterReply);
+                       std::vector<std::string>& afterReply, bool resumed);
 
   ServerDatabase& m_db;
   const ServerContent& m_content;
@@ -122,6 +126,7 @@ class ServerCore {
   std::unordered_map<int64_t, uint64_t> m_accountSessions;
   std::mt19937 m_keys;
   std::unique_ptr<PvpRooms> m_pvp;
+  std::unique_ptr<AnswerMemory> m_answers;
 };
 
 }  // namespace sixfold

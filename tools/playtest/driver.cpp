@@ -411,6 +411,21 @@ std::string Driver::Command(const std::string& raw) {
   } else if (cmd == "solve") {
     if (!solveHook) return "solve: there is no stage here";
     return solveHook(*this);
+  } else if (cmd == "settle") {
+    if (!settleHook || !waitingHook) return "settle: the game offers no way to tell";
+    // Asked again every few seconds: an upload whose answer was lost waits for the next one.
+    double sinceAsked = 0;
+    settleHook();
+    if (!Until(
+            [&] {
+              if ((sinceAsked += kFrame) > 5) {
+                sinceAsked = 0;
+                settleHook();
+              }
+              return waitingHook().empty();
+            },
+            120))
+      return "the game still waits after 120 s: " + waitingHook();
   } else if (cmd == "network") {
     if (rest != "on" && rest != "off") return "network takes on or off";
     DeviceFacts::reachable = rest == "on";

@@ -38,6 +38,10 @@ class Driver {
   static inline std::function<bool()> sourceTextShown;
   // What must hold after every monkey step (a wallet never below zero): answers an empty text or what broke.
   static inline std::function<std::string()> invariantHook;
+  // `settle`: starts what the game does before it asks the server for money (its pending values go up), and
+  // then tells what the game still waits for: empty once nothing is pending, queued or outstanding.
+  static inline std::function<void()> settleHook;
+  static inline std::function<std::string()> waitingHook;
 
   void Frames(double seconds);
   bool Until(const std::function<bool()>& condition, double seconds = 30);

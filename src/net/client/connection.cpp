@@ -112,6 +112,7 @@ bool Connection::Open() {
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   m_connected = true;
+  m_opened = true;
   Push({Item::Kind::Connected, {}});
   return true;
 }

@@ -36,6 +36,8 @@ class Connection {
   // Writes bytes; a dead socket raises no signal and answers false.
   bool Write(std::string_view bytes);
   bool Connected() const { return m_connected.load(); }
+  // The attempt connected, whether or not the stream has ended since.
+  bool Opened() const { return m_opened.load(); }
   // The attempt is over and failed, or the stream has ended.
   bool Over() const { return m_over.load(); }
 
@@ -50,6 +52,7 @@ class Connection {
   std::atomic<int> m_fd{-1};
   std::atomic<bool> m_stop{false};
   std::atomic<bool> m_connected{false};
+  std::atomic<bool> m_opened{false};
   std::atomic<bool> m_over{false};
   std::mutex m_lock;
   std::deque<Item> m_items;

@@ -59,9 +59,10 @@ void NetSocket::Pump() {
 }
 
 // The end of the connect step, as it would follow a blocking connect: the failure notice, or nothing
-// until the greeting.
+// until the greeting. A link that connected and then ended, even before its greeting, is a closed link like
+// any other (Receive), not a server that cannot be found.
 void NetSocket::TakeConnectOutcome() {
-  if (!m_conn || STATE != SOCKET_STATE::CONNECTING || m_conn->Connected() || !m_conn->Over()) return;
+  if (!m_conn || STATE != SOCKET_STATE::CONNECTING || m_conn->Opened() || !m_conn->Over()) return;
   Connection::Item item;
   while (m_conn->Take(item))
     if (item.kind == Connection::Item::Kind::Failed) LogInfo("NetSocket: {}", item.text);
@@ -112,8 +113,10 @@ void NetSocket::HandleLine(const std::string& line) {
   }
 }
 
+// Not inside a forced-offline window: the pump reads nothing then, so a link opened meanwhile would only
+// time out and start the window again.
 void NetSocket::Connect() {
-  if (STATE != SOCKET_STATE::DISCONNECT) return;
+  if (STATE != SOCKET_STATE::DISCONNECT || Net_ST::I().InForcedOffline()) return;
   STATE = SOCKET_STATE::CONNECTING;
   StartTask(ConnectTimeOut(this));
   m_conn.reset();
@@ -154,8 +157,10 @@ std::string NetSocket::Send(const std::string& text) {
 
 void NetSocket::CloseSocket() {
   if (STATE == SOCKET_STATE::DISCONNECT && !m_conn) return;
+  const bool unanswered = STATE == SOCKET_STATE::MSGWAITING;
   m_conn.reset();
   STATE = SOCKET_STATE::DISCONNECT;
+  if (unanswered) Net_ST::I().AnswerLost();
 }
 
 uint16_t NetSocket::Chunk8(std::string_view payload) const {

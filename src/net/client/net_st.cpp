@@ -41,6 +41,7 @@ Net_ST::QueueObj& Net_ST::QueueObj::Init(Net_Event* sender, int32_t type, std::s
   m_msg_send = std::move(text);
   m_msg_receive.reset();
   IsError = ERR_TYPE::NONE;
+  m_tries = 0;
   return *this;
 }
 
@@ -141,12 +142,20 @@ bool Net_ST::IsConnect() {
   return app ? app->LastNetworkReachability() != NetworkReachability::NotReachable : DeviceFacts::reachable;
 }
 
+// A link that is open or being opened is kept, even when a reconnect is asked for: closing a working,
+// logged-in link would only cost a new login.
 void Net_ST::Connect(bool isReconnect, Net_Event* sender) {
   if (sender) m_last_sender = sender;
   NetSocket* socket = m_netSocket.Get();
   if (!socket) return;
-  if (isReconnect) socket->CloseSocket();
   if (isReconnect || socket->STATE == SOCKET_STATE::DISCONNECT) socket->Connect();
+}
+
+void Net_ST::Reconnect() {
+  NetSocket* socket = m_netSocket.Get();
+  if (!socket) return;
+  socket->CloseSocket();
+  socket->Connect();
 }
 
 void Net_ST::Exit() {
@@ -179,8 +188,34 @@ void Net_ST::Send(Net_Event* sender, int32_t type, std::string text) {
 }
 
 void Net_ST::Get_Send_Msg() {
-  if (m_msgQueue.empty()) return;
-  if (NetSocket* socket = m_netSocket.Get()) socket->Send(m_msgQueue.front()->m_msg_send);
+  NetSocket* socket = m_netSocket.Get();
+  if (m_msgQueue.empty() || !socket) return;
+  const Record head = m_msgQueue.front();
+  // The server answers a request sent again right after the saved login with the answer it gave before. A
+  // new request just like the one answered last goes after a heartbeat, so that it is done, not answered.
+  if (head->m_tries == 0 && head->m_msg_send == m_lastAnswered) {
+    socket->Send("me");
+    if (socket->STATE != SOCKET_STATE::MSGREADY) return;
+  }
+  socket->Send(head->m_msg_send);
+  if (socket->STATE == SOCKET_STATE::MSGWAITING) ++head->m_tries;
+}
+
+void Net_ST::AnswerLost() {
+  if (m_msgQueue.empty() || m_msgQueue.front()->m_tries < kRequestTries) return;
+  const Record record = m_msgQueue.front();
+  m_msgQueue.pop_front();
+  LogWarning("Net_ST: no answer to {} after {} tries; it fails", FirstField(record->m_msg_send),
+             record->m_tries);
+  // The server may have done it before the answer was lost: the wallet is asked for first.
+  const bool savedLogin = record->m_netType == int32_t(MSG_TYPE::NONE);
+  if (!savedLogin && record->m_netType != int32_t(MSG_TYPE::INVEN_MONEY) && !m_Q_LoginMsg.empty())
+    m_msgQueue.push_front(std::make_shared<QueueObj>(nullptr, int32_t(MSG_TYPE::INVEN_MONEY),
+                                                     RequestText("inven", Fields().Text("money"))));
+  record->IsError = QueueObj::ERR_TYPE::ERR;
+  record->m_msg_receive = std::make_shared<MSG_paser>("");
+  Receive_Copy(1000 + int32_t(ServerCode::Fail), record);
+  Receive_Copy(int32_t(MSG_TYPE::CONNECT_BREAK), record);
 }
 
 std::string Net_ST::OutstandingCommand() const {
@@ -223,6 +258,7 @@ void Net_ST::Receive_Parse(const std::string& line) {
   } else {
     record = m_msgQueue.front();
     m_msgQueue.pop_front();
+    if (record->m_netType != int32_t(MSG_TYPE::NONE)) m_lastAnswered = record->m_msg_send;
   }
   try {
     record->m_msg_receive = std::make_shared<MSG_paser>(line);
@@ -243,7 +279,7 @@ void Net_ST::Receive_Parse(const std::string& line) {
       if (*code == int32_t(ServerCode::LoginFirst)) OFF_Set_Quick_Login();
       // A refused saved login would come back after every reconnect: it is forgotten first.
       if (savedLogin) m_Q_LoginMsg.clear();
-      Connect(true, nullptr);
+      Reconnect();
       return;
     }
     if (command == "MSG") {

@@ -70,6 +70,8 @@ class Net_ST {
     int32_t m_netType = 0;
     std::string m_msg_send;
     std::shared_ptr<MSG_paser> m_msg_receive;
+    // How many links it was written on.
+    int32_t m_tries = 0;
 
     QueueObj() = default;
     QueueObj(Net_Event* sender, int32_t type, std::string text) { Init(sender, type, std::move(text)); }
@@ -87,6 +89,10 @@ class Net_ST {
     Send(sender, int32_t(type), std::move(text));
   }
   void Get_Send_Msg();
+  // The link ended with the head of the queue written and unanswered: after its last try it fails, so that
+  // the requests behind it go on.
+  void AnswerLost();
+  static constexpr int32_t kRequestTries = 3;
   void Receive_Parse(const std::string& line);
   void Receive_Copy(int32_t type, const Record& record);
   bool OfflineException(Net_Event* sender, int32_t type, const std::string& text);
@@ -269,6 +275,8 @@ class Net_ST {
  private:
   Net_ST();
   void Request(Net_Event* sender, MSG_TYPE type, std::string_view command, const Fields& payload);
+  // Closes the link and opens a new one, for the replies that end a link.
+  void Reconnect();
   void Flushed(std::function<void()> send);
   void ParseReply(const Record& record, MSG_paser& parser, const std::string& command);
   void ParseInventory(const Record& record, MSG_paser& parser);
@@ -283,6 +291,7 @@ class Net_ST {
   std::deque<Record> m_msgQueue;
   std::deque<Record> m_replyQueue;
   Record m_lastQueued;
+  std::string m_lastAnswered;  // the text of the request answered last
   SenderRef m_last_sender, m_alert_receiver, m_pvp_receiver, m_chat_receiver, m_chat_w_receiver;
   bool m_forcedForever = false;
 };

@@ -168,7 +168,7 @@ Answer DeleteAccount(RequestContext& ctx) {
         "DELETE FROM coupon_uses WHERE account = ?", "DELETE FROM admin_mails WHERE account = ?",
         "DELETE FROM mails WHERE account = ?", "DELETE FROM payments WHERE account = ?",
         "DELETE FROM inventory WHERE account = ?", "DELETE FROM daily_values WHERE account = ?",
-        "DELETE FROM accounts WHERE number = ?"}) {
+        "DELETE FROM last_answers WHERE account = ?", "DELETE FROM accounts WHERE number = ?"}) {
     SQLite::Statement erase(ctx.db.Sql(), sql);
     erase.bind(1, ctx.Account());
     erase.exec();

@@ -38,10 +38,12 @@ struct Recorder : ScriptNet {
   }
 };
 
-// Listens on a free loopback port; the one connection it accepts is greeted and its lines are collected.
+// Listens on a free loopback port; each connection it accepts, one after another, is greeted and its lines
+// are collected, marked with the number of the link (from 1) that brought them.
 class HandServer {
  public:
-  HandServer() {
+  // A server that does not greet leaves each link waiting for the test.
+  explicit HandServer(bool greets = true) : m_greets(greets) {
     m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -54,44 +56,71 @@ class HandServer {
     m_thread = std::thread([this] { Serve(); });
   }
   ~HandServer() {
+    m_stop = true;
     ::shutdown(m_listen, SHUT_RDWR);
-    if (const int fd = m_client; fd >= 0) ::shutdown(fd, SHUT_RDWR);
+    Cut();
     m_thread.join();
     ::close(m_listen);
-    if (m_client >= 0) ::close(m_client);
   }
   void Send(const std::string& line) {
     const std::string framed = FrameLine(line);
     ::send(m_client, framed.data(), framed.size(), MSG_NOSIGNAL);
   }
+  // Ends the current link from the server's side.
+  void Cut() {
+    const std::lock_guard lock(m_clientLock);
+    if (m_client >= 0) ::shutdown(m_client, SHUT_RDWR);
+  }
   std::vector<std::string> Lines() {
     const std::lock_guard lock(m_lock);
-    return m_lines;
+    std::vector<std::string> lines;
+    for (const auto& [link, line] : m_lines) lines.push_back(line);
+    return lines;
   }
+  // The lines of one link.
+  std::vector<std::string> LinesOf(int link) {
+    const std::lock_guard lock(m_lock);
+    std::vector<std::string> lines;
+    for (const auto& [from, line] : m_lines)
+      if (from == link) lines.push_back(line);
+    return lines;
+  }
+  int Links() const { return m_links; }
   uint16_t port = 0;
 
  private:
   void Serve() {
-    const int fd = ::accept(m_listen, nullptr, nullptr);
-    if (fd < 0) return;
-    m_client = fd;
-    Send(GreetingLine(kKey));
-    LineReader reader;
-    std::vector<std::string> lines;
-    char buffer[1024];
-    for (;;) {
-      const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-      if (n <= 0) return;
-      lines.clear();
-      reader.Feed(std::string_view(buffer, size_t(n)), lines);
-      const std::lock_guard lock(m_lock);
-      m_lines.insert(m_lines.end(), lines.begin(), lines.end());
+    while (!m_stop) {
+      const int fd = ::accept(m_listen, nullptr, nullptr);
+      if (fd < 0) return;
+      const int link = m_links + 1;
+      m_client = fd;
+      m_links = link;
+      if (m_greets) Send(GreetingLine(kKey));
+      LineReader reader;
+      std::vector<std::string> lines;
+      char buffer[1024];
+      for (;;) {
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) break;
+        lines.clear();
+        reader.Feed(std::string_view(buffer, size_t(n)), lines);
+        const std::lock_guard lock(m_lock);
+        for (std::string& line : lines) m_lines.emplace_back(link, std::move(line));
+      }
+      const std::lock_guard lock(m_clientLock);
+      m_client = -1;
+      ::close(fd);
     }
   }
+  bool m_greets;
   int m_listen = -1;
+  std::atomic<bool> m_stop{false};
   std::atomic<int> m_client{-1};
+  std::atomic<int> m_links{0};
+  std::mutex m_clientLock;
   std::mutex m_lock;
-  std::vector<std::string> m_lines;
+  std::vector<std::pair<int, std::string>> m_lines;
   std::thread m_thread;
 };
 
@@ -182,6 +211,116 @@ TEST_F(NetSocketPump, AFailedConnectionTellsTheLastSenderAndKeepsTheClientOfflin
   const size_t notices = asker.types.size();
   for (int i = 0; i < 120; ++i) Frame(0.1f);
   EXPECT_EQ(asker.types.size(), notices) << "no attempt and no notice inside the offline minute";
+}
+
+constexpr const char* kSavedLogin = "login||u|p|en|pc_web";
+
+std::string Sealed(const std::string& text) { return SealLine(text, kKey, kShippedServerChunk).line; }
+
+// Waits until the link holds so many lines.
+bool LinesOn(HandServer& server, int link, size_t count) {
+  for (int i = 0; i < 4000; ++i) {
+    if (server.LinesOf(link).size() >= count) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Time::deltaTime = Time::unscaledDeltaTime = 0.1f;
+    Time::time += 0.1;
+    Time::realtime += 0.1;
+    Engine::Get().Frame();
+  }
+  return false;
+}
+
+TEST_F(NetSocketPump, AnOpenLinkIsKeptAndANewRequestLikeTheLastOneGoesAfterAHeartbeat) {
+  HandServer server;
+  Use(server.port);
+  Net_ST& net = Net_ST::I();
+  net.m_Q_LoginMsg = kSavedLogin;
+  Recorder buyer;
+  const std::string buy = "inven||buy|101:1";
+  net.FREE_SET(&buyer, buy, int32_t(MSG_TYPE::INVEN_BUY));
+  ASSERT_TRUE(LinesOn(server, 1, 1));
+  server.Send(Reply("login", "u7|a|b|c|nick|f|3|4|5:0:5:3:0:3|x|y|0"));
+  ASSERT_TRUE(LinesOn(server, 1, 2));
+  server.Send(Reply("inven", "buy|ok|0|70|5:0:5:3:0:3|"));
+  ASSERT_TRUE(Until([&] { return buyer.Got(MSG_TYPE::INVEN_BUY); }));
+
+  // The menu asks for a reconnect on every entry: a link that works stays as it is.
+  net.Connect(true, &buyer);
+  for (int i = 0; i < 20; ++i) Frame(0.1f);
+  EXPECT_EQ(server.Links(), 1);
+  EXPECT_EQ(net.Get_State(), SOCKET_STATE::MSGREADY);
+
+  // A second purchase just like the first is a new one: the heartbeat before it tells the server so.
+  net.FREE_SET(&buyer, buy, int32_t(MSG_TYPE::INVEN_BUY));
+  ASSERT_TRUE(LinesOn(server, 1, 4));
+  EXPECT_EQ(server.LinesOf(1)[2], "me");
+  EXPECT_EQ(server.LinesOf(1)[3], Sealed(buy));
+  EXPECT_EQ(server.Links(), 1);
+}
+
+TEST_F(NetSocketPump, ARequestWhoseAnswerIsCutEveryTimeFailsAfterItsTriesAndTheQueueGoesOn) {
+  HandServer server;
+  Use(server.port);
+  Net_ST& net = Net_ST::I();
+  net.m_Q_LoginMsg = kSavedLogin;
+  Recorder buyer, reader;
+  const std::string buy = "inven||buy|101:1";
+  net.FREE_SET(&buyer, buy, int32_t(MSG_TYPE::INVEN_BUY));
+  net.Call_MailList(&reader, 0, 10);
+  const std::string loginReply = Reply("login", "u7|a|b|c|nick|f|3|4|5:0:5:3:0:3|x|y|0");
+  for (int link = 1; link <= Net_ST::kRequestTries; ++link) {
+    ASSERT_TRUE(LinesOn(server, link, 1)) << "link " << link;
+    EXPECT_EQ(server.LinesOf(link)[0], Sealed(std::string(kSavedLogin) + "|q"));
+    server.Send(loginReply);
+    ASSERT_TRUE(LinesOn(server, link, 2)) << "link " << link;
+    EXPECT_EQ(server.LinesOf(link)[1], Sealed(buy)) << "sent again as it stands, on link " << link;
+    EXPECT_FALSE(buyer.Got(MSG_TYPE::CONNECT_BREAK));
+    server.Cut();
+  }
+  ASSERT_TRUE(Until([&] { return buyer.Got(MSG_TYPE::CONNECT_BREAK); }, 0.1f));
+  EXPECT_EQ(buyer.types,
+            (std::vector<int32_t>{int32_t(MSG_TYPE::SERVER_MSG_FAIL), int32_t(MSG_TYPE::CONNECT_BREAK)}))
+      << "the failure reaches the purchase's sender alone, once";
+
+  // The next link asks for the wallet first, since the purchase may have been made, then goes on.
+  const int next = Net_ST::kRequestTries + 1;
+  ASSERT_TRUE(LinesOn(server, next, 1));
+  server.Send(loginReply);
+  ASSERT_TRUE(LinesOn(server, next, 2));
+  EXPECT_EQ(server.LinesOf(next)[1], Sealed("inven||money"));
+  server.Send(Reply("inven", "money|0|70|5:0:5:3:0:3|"));
+  ASSERT_TRUE(LinesOn(server, next, 3));
+  EXPECT_EQ(server.LinesOf(next)[2], Sealed("m_l||0|10"));
+  server.Send(Reply("m_l", "0"));
+  ASSERT_TRUE(Until([&] { return reader.Got(MSG_TYPE::MAIL_LIST); }));
+  EXPECT_EQ(net.INVEN_GOLD, 70);
+}
+
+TEST_F(NetSocketPump, ALinkEndedBeforeItsGreetingIsOpenedAgainSoonAndNoneOpensInAnOfflineWindow) {
+  HandServer server(false);
+  Use(server.port);
+  Net_ST& net = Net_ST::I();
+  Recorder reader;
+  net.Call_MailList(&reader, 0, 10);
+  ASSERT_TRUE(Until([&] { return server.Links() == 1; }, 0.1f));
+  server.Cut();
+  // A server that ends a link it accepted is there: the pump tries again after its 5 s, with no offline
+  // minute.
+  ASSERT_TRUE(Until([&] { return server.Links() == 2; }, 0.1f));
+  EXPECT_FALSE(net.InForcedOffline());
+  EXPECT_FALSE(reader.Got(MSG_TYPE::SERVER_NOTFOUND));
+  server.Cut();
+  ASSERT_TRUE(Until([&] { return net.Get_State() == SOCKET_STATE::DISCONNECT; }, 0.1f));
+
+  // Inside a forced-offline window nothing reads a link, so a request opens none; it waits for the window's
+  // end.
+  net.SetDisConnect(0.01f);
+  net.Call_MailList(&reader, 0, 10);
+  for (int i = 0; i < 3; ++i) Frame(0.1f);
+  EXPECT_EQ(server.Links(), 2);
+  EXPECT_EQ(net.Get_State(), SOCKET_STATE::DISCONNECT);
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  ASSERT_TRUE(Until([&] { return server.Links() == 3; }, 0.1f));
 }
 
 }  // namespace

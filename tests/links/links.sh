@@ -1,0 +1,38 @@
+# Shared by the link checks: a server of its own and a link-cutting proxy before it, each on a free loopback
+# port, and the comparison of the game's wallet and items with the server's.
+# Starts a program that prints "... listening on 127.0.0.1:PORT" and sets the variable named first to the
+# port; the program's pid goes to the variable named second.
+start_listening() {
+  local _port_var=$1 _pid_var=$2 _log=$3
+  shift 3
+  "$@" >"$_log" 2>&1 &
+  local _pid=$! _port=""
+  for _ in $(seq 100); do
+    _port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$_log")
+    [ -n "$_port" ] && break
+    sleep 0.1
+  done
+  if [ -z "$_port" ]; then
+    echo "links: $1 did not start: $(cat "$_log")" >&2
+    kill "$_pid" 2>/dev/null || true
+    return 1
+  fi
+  printf -v "$_port_var" '%s' "$_port"
+  printf -v "$_pid_var" '%s' "$_pid"
+}
+
+# Makes the folder $data, removed at the end with the programs listed in $pids, and starts the server given
+# in it on a free port ($server_port).
+begin() {
+  data=$(mktemp -d "${TMPDIR:-/tmp}/sixfold-links.XXXXXX")
+  pids=()
+  trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$data"' EXIT
+  trap 'exit 1' INT TERM
+  start_listening server_port server_pid "$data/server.log" "$1" --port 0 --db "$data/server.db"
+  pids+=("$server_pid")
+}
+
+# compare DB PRINTED: the last `state` line the game printed against the server's figures for its account.
+compare() {
+  python3 "$(dirname "${BASH_SOURCE[0]}")/compare.py" "$@"
+}
