@@ -222,6 +222,8 @@ SceneMain* BuildMainMenu(GameObject* uiRoot) {
       walletHolder, {Delegate::Bound("Show_Roulette", menu, [menu] { menu->Show_Roulette(); }),
                      Delegate::Bound("Show_Gacha_Per", menu, [menu] { menu->Show_Gacha_Per(); })});
   menu->m_gem = wallet->m_Label_Gem, menu->m_gold = wallet->m_Label_Gold, menu->m_hint = wallet->m_Label_Hint;
+  // The point box opens the prize draw while it shows itself full.
+  menu->m_RewardBox_Per = wallet->m_Box2Ani_box;
   menu->m_top_message = BuildTicker(root);
   menu->m_net_toast = BuildNetToast(root);
 
