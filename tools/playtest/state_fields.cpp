@@ -1,9 +1,11 @@
-// The game's own fields of playtest's `state`: the wallet, the clears, the device's account and the built-in
-// server's ad log; the language shown; and the wallet that a monkey must never see below zero.
+// The game's own fields of playtest's `state`: the wallet, the clears, the accounts that the built-in server
+// keeps, the device's account and the server's ad log; the language shown; and the wallet that a monkey must
+// never see below zero.
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "base/files.h"
 
@@ -15,26 +17,49 @@
 namespace sixfold {
 namespace {
 
-// The built-in server's ad log, as "kind:placement": count, read from its database in the data folder.
-std::string AdLog() {
-  nlohmann::json log = nlohmann::json::object();
+// The built-in server's database in the data folder, read only, when there is one.
+std::optional<SQLite::Database> ServerDatabase() {
   const fs::path file = fs::path(Driver::dataDir) / "server.db";
   std::error_code ec;
-  if (Driver::dataDir.empty() || !fs::exists(file, ec)) return log.dump();
+  if (Driver::dataDir.empty() || !fs::exists(file, ec)) return std::nullopt;
   try {
-    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
-    SQLite::Statement query(db, "SELECT name, count FROM logs WHERE kind = 'ad' ORDER BY name");
+    return SQLite::Database(file.string(), SQLite::OPEN_READONLY);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+// The built-in server's ad log, as "kind:placement": count.
+std::string AdLog() {
+  nlohmann::json log = nlohmann::json::object();
+  auto db = ServerDatabase();
+  if (!db) return log.dump();
+  try {
+    SQLite::Statement query(*db, "SELECT name, count FROM logs WHERE kind = 'ad' ORDER BY name");
     while (query.executeStep()) log[query.getColumn(0).getString()] = query.getColumn(1).getInt64();
   } catch (const std::exception&) {
   }
   return log.dump();
 }
 
+// The accounts the built-in server keeps (its sample accounts left out); -1 without its database.
+int64_t ServerAccounts() {
+  auto db = ServerDatabase();
+  if (!db) return -1;
+  try {
+    SQLite::Statement query(*db, "SELECT COUNT(*) FROM accounts WHERE sample = 0");
+    return query.executeStep() ? query.getColumn(0).getInt64() : -1;
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
 void WalletFields(std::string& json) {
   const Net_ST& net = Net_ST::I();
-  json = fmt::format(R"("gem":{},"gold":{},"hint":{},"clears":{},"account":"{}","ad_log":{})", net.INVEN_GEM,
-                     net.INVEN_GOLD, net.INVEN_HINT, PlayerInfo::AllClearCount(),
-                     Net_ST::LOADTEXT("LOGIN_UID", ""), AdLog());
+  json = fmt::format(
+      R"("gem":{},"gold":{},"hint":{},"clears":{},"server_accounts":{},"account":"{}","ad_log":{})",
+      net.INVEN_GEM, net.INVEN_GOLD, net.INVEN_HINT, PlayerInfo::AllClearCount(), ServerAccounts(),
+      Net_ST::LOADTEXT("LOGIN_UID", ""), AdLog());
 }
 
 std::string WalletNotNegative() {
@@ -46,8 +71,9 @@ std::string WalletNotNegative() {
 
 bool KoreanChosen() { return STM::I().Lang_X() == int32_t(TABLE_LANG_X::KO); }
 
-const bool kRegistered = (Driver::stateHook = WalletFields, Driver::invariantHook = WalletNotNegative,
-                          Driver::sourceTextShown = KoreanChosen, true);
+const bool kRegistered =
+    (Driver::stateHook = WalletFields, Driver::invariantHook = WalletNotNegative,
+     Driver::sourceTextShown = KoreanChosen, Driver::fingerprintHook = GameFingerprint, true);
 
 }  // namespace
 }  // namespace sixfold
