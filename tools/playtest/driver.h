@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <istream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ class Driver {
   static inline std::function<bool()> sourceTextShown;
   // What must hold after every monkey step (a wallet never below zero): answers an empty text or what broke.
   static inline std::function<std::string()> invariantHook;
+  // What the sweep reads of the game besides the screen (the wallet, the stored settings, the last request).
+  static inline std::function<void(std::map<std::string, std::string>&)> fingerprintHook;
 
   void Frames(double seconds);
   bool Until(const std::function<bool()>& condition, double seconds = 30);
@@ -45,6 +48,8 @@ class Driver {
 
  private:
   std::string Monkey(uint32_t seed, int steps);
+  // Presses every reachable button of the screen from the given one on (sweep.cpp).
+  std::string Sweep(int screen, int from);
   Game& m_game;
   std::string m_failure;
   bool Step();              // one frame, paced in real time when asked; false once the game asked to end

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "base/files.h"
+#include "base/settings_store.h"
 
 #include "core/records/player_info.h"
 #include "driver.h"
@@ -70,6 +71,17 @@ std::string WalletNotNegative() {
 }
 
 bool KoreanChosen() { return STM::I().Lang_X() == int32_t(TABLE_LANG_X::KO); }
+
+// For the sweep: the wallet, every stored setting, and the request queued last.
+void GameFingerprint(std::map<std::string, std::string>& print) {
+  const Net_ST& net = Net_ST::I();
+  print["wallet"] = fmt::format("{} {} {} {} {}", net.INVEN_GEM, net.INVEN_GOLD, net.INVEN_HINT,
+                                net.INVEN_HEART, net.INVEN_HEART2);
+  SettingsStore& store = SettingsStore::Current();
+  for (const std::string& key : store.Keys()) print["setting " + key] = store.GetString(key);
+  if (const auto last = net.LastQueued())
+    print["request"] = fmt::format("{} {}", static_cast<const void*>(last.get()), last->m_msg_send);
+}
 
 const bool kRegistered =
     (Driver::stateHook = WalletFields, Driver::invariantHook = WalletNotNegative,
