@@ -35,6 +35,11 @@ class Driver {
   static inline std::function<std::string()> invariantHook;
   // What the sweep reads of the game besides the screen (the wallet, the stored settings, the last request).
   static inline std::function<void(std::map<std::string, std::string>&)> fingerprintHook;
+  // Why a button's press rightly changes nothing now; empty when it should change something.
+  static inline std::function<std::string(const std::string& action, GameObject* button)> inertHook;
+  // The screen that a press closes as it hands its answer on (a popup's answered OK, an entry of a sheet):
+  // its own closing does not count as the press's doing. None for a press that only closes.
+  static inline std::function<GameObject*(const std::string& action, GameObject* button)> answeringHook;
 
   void Frames(double seconds);
   bool Until(const std::function<bool()>& condition, double seconds = 30);

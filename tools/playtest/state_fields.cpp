@@ -10,10 +10,18 @@
 #include "base/files.h"
 #include "base/settings_store.h"
 
+#include "community/ranking/popup_multi_ranking.h"
 #include "core/records/player_info.h"
+#include "core/stage/game_manager.h"
 #include "driver.h"
 #include "net/client/net_st.h"
+#include "screens/menu/menu_sheet.h"
+#include "screens/selection/chapter_button.h"
+#include "screens/selection/select_scene_info.h"
+#include "shop/store/popup_shop.h"
 #include "ui/hub/stm.h"
+#include "ui/options/stored_options.h"
+#include "ui/popups/popup_ok.h"
 
 namespace sixfold {
 namespace {
@@ -83,9 +91,52 @@ void GameFingerprint(std::map<std::string, std::string>& print) {
     print["request"] = fmt::format("{} {}", static_cast<const void*>(last.get()), last->m_msg_send);
 }
 
-const bool kRegistered =
-    (Driver::stateHook = WalletFields, Driver::invariantHook = WalletNotNegative,
-     Driver::sourceTextShown = KoreanChosen, Driver::fingerprintHook = GameFingerprint, true);
+// The buttons whose press rightly changes nothing, while it does. The list is short on purpose: each entry
+// is a rule of the game, not a way round a fault.
+std::string InertByDesign(const std::string& action, GameObject* button) {
+  // The point box and the prize draw open the draw only while the box shows itself full.
+  if (action == "Show_Gacha_Per" && STD::I().PLAYING_POINT() < 100) return "the point box is not full";
+  // A tab already shown stays as it is.
+  using Tab = ScriptPopupMultiRanking::TAB_TYPE;
+  if (auto* board = button->GetComponentInParent<ScriptPopupMultiRanking>();
+      board && ((action == "OnWeeklyTabClicked" && board->m_tab_type == Tab::WEEKLY) ||
+                (action == "OnBestTabClicked" && board->m_tab_type == Tab::BEST)))
+    return "the tab already shown";
+  if (auto* shop = button->GetComponentInParent<ScriptPopupShop>();
+      shop && action == "ToggleChange" && button->name() == "Tab " + std::to_string(shop->Tab()))
+    return "the tab already shown";
+  if (action == "ChapterTabClicked" &&
+      button->name() == "Tab" + std::to_string(SelectSceneInfo::CurrentChapterPageIndex))
+    return "the tab already shown";
+  // A locked stage shows its lock.
+  if (auto* stage = button->GetComponentInParent<StageButton>();
+      stage && action == "OnClicked" && stage->m_currentOpenState == StageButton::StageOpenState::Locked)
+    return "the stage is locked";
+  if (auto* stage = button->Root()->GetComponentInChildren<GameManager>()) {
+    // The round arrow sends back what lies on the board, and the grey hint button has no hint left to show.
+    if (action == "UnloadAll" && stage->m_pieceControllerPool &&
+        stage->m_pieceControllerPool->ActiveCount() == 0)
+      return "no piece lies on the board";
+    if (action == "GetHint" && stage->m_hintList.empty()) return "the stage has no hint left";
+  }
+  return {};
+}
+
+// The screens that close as they hand an answer on: the menu's sheet runs the entry chosen, and a message
+// popup answers its opener.
+GameObject* AnsweringScreen(const std::string& action, GameObject* button) {
+  if (auto* sheet = button->GetComponentInParent<MenuSheet>(); sheet && action != "CloseMore")
+    return sheet->gameObject();
+  if (auto* popup = button->GetComponentInParent<ScriptPopupOk>();
+      popup &&
+      ((action == "ClickOk" && popup->Answers(true)) || (action == "ClickCancel" && popup->Answers(false))))
+    return popup->gameObject();
+  return nullptr;
+}
+
+const bool kRegistered = (Driver::stateHook = WalletFields, Driver::invariantHook = WalletNotNegative,
+                          Driver::sourceTextShown = KoreanChosen, Driver::fingerprintHook = GameFingerprint,
+                          Driver::inertHook = InertByDesign, Driver::answeringHook = AnsweringScreen, true);
 
 }  // namespace
 }  // namespace sixfold

@@ -31,15 +31,6 @@ namespace {
 
 using Print = std::map<std::string, std::string>;
 
-// Presses that change nothing, and rightly so. Each name is a button's action.
-const std::map<std::string, std::string>& DeadByDesign() {
-  static const std::map<std::string, std::string> reasons = {
-      // The prize draw opens only while the point box shows itself full; the sweep's own draw empties it.
-      {"Show_Gacha_Per", "the point box is not full"},
-  };
-  return reasons;
-}
-
 // The active objects with a path of names from their root (a repeated name gets its rank among its
 // siblings), so that an object rebuilt in the same place has the same path.
 void WalkPaths(GameObject* o, const std::string& path,
@@ -119,11 +110,27 @@ std::string Difference(const Print& a, const Print& b, const std::set<std::strin
   return {};
 }
 
-void AddNoise(const Print& a, const Print& b, std::set<std::string>& noisy) {
+void CountChanges(const Print& a, const Print& b, std::map<std::string, int>& changes) {
   for (const auto& [key, value] : a)
-    if (auto it = b.find(key); it == b.end() || it->second != value) noisy.insert(Kind(key));
+    if (auto it = b.find(key); it == b.end() || it->second != value) ++changes[Kind(key)];
   for (const auto& [key, value] : b)
-    if (!a.count(key)) noisy.insert(Kind(key));
+    if (!a.count(key)) ++changes[Kind(key)];
+}
+
+// Whether a key belongs to the object at the path or to something under it.
+bool Under(const std::string& key, const std::string& path) {
+  const size_t at = key.find(' ');
+  if (at == std::string::npos || key.compare(at + 1, path.size(), path) != 0) return false;
+  const size_t end = at + 1 + path.size();
+  return end == key.size() || key[end] == '/' || key[end] == ' ';
+}
+
+std::string PathOf(GameObject* target) {
+  std::string found;
+  WalkAllPaths([&](GameObject* o, const std::string& path) {
+    if (o == target) found = path;
+  });
+  return found;
 }
 
 // The buttons a finger can press now, in tree order, by path.
@@ -156,12 +163,17 @@ std::string Driver::Sweep(int screen, int from) {
     still = now == before ? still + 1 : 0;
     before = std::move(now);
   }
-  // What changes by itself (a countdown, a clock, a drifting picture) is not a press's doing.
-  for (int frame = 0; frame < 90; ++frame) {
+  // What changes by itself again and again (a countdown, a clock, a drifting picture) is not a press's doing;
+  // what changes once (a notice that goes) is only settling.
+  std::map<std::string, int> changes;
+  for (int frame = 0; frame < 180; ++frame) {
     Frames(1.0 / 60);
     Print now = Fingerprint();
-    AddNoise(before, now, noisy);
+    CountChanges(before, now, changes);
+    before = std::move(now);
   }
+  for (const auto& [kind, times] : changes)
+    if (times > 1) noisy.insert(kind);
   const Print start = Fingerprint();
   const auto buttons = PressableButtons();
   // The rows of a list share their action: the first two of a run stand for the rest.
@@ -199,13 +211,34 @@ std::string Driver::Sweep(int screen, int from) {
     const std::string& action = actions[size_t(i)];
     ++count;
     const Print base = Fingerprint();
+    // Whether the press may rightly change nothing is asked before it: the press may change the answer.
+    const std::string inert = inertHook ? inertHook(action, button) : "";
+    // A press that closes its screen as it answers must also do what the answer asks.
+    GameObject* answering = answeringHook ? answeringHook(action, button) : nullptr;
+    const std::string closing = answering ? PathOf(answering) : "";
+    const auto changed = [&] {
+      Print now = Fingerprint();
+      if (!closing.empty()) {
+        // Nor what its closing uncovers: the buttons under it that a finger reaches again.
+        const auto closes = [&](const auto& entry) {
+          return Under(entry.first, closing) || entry.first.starts_with("button ");
+        };
+        Print then = base;
+        std::erase_if(now, closes);
+        std::erase_if(then, closes);
+        return Difference(then, now, noisy);
+      }
+      return Difference(base, now, noisy);
+    };
     Tap(CentreOf(button));
-    if (Until([&] { return !Difference(base, Fingerprint(), noisy).empty(); }, 2.0)) {
+    std::string change;
+    if (Until([&] { return !(change = changed()).empty(); }, 2.0)) {
       ++alive;
-    } else if (auto reason = DeadByDesign().find(action); reason != DeadByDesign().end()) {
-      std::cout << "sweep " << screen << ": " << action << " changes nothing: " << reason->second
-                << std::endl;
+      std::cout << "sweep " << screen << " pressed " << i << " " << action << ": " << change << std::endl;
+    } else if (!inert.empty()) {
+      std::cout << "sweep " << screen << ": " << action << " changes nothing: " << inert << std::endl;
     } else {
+      std::cout << "sweep " << screen << " dead: " << action << " (" << path << ")" << std::endl;
       dead.push_back(action + " (" + path + ")");
     }
     // Back to the screen as it was: what goes by itself, a toggle pressed again, the back key.
@@ -215,20 +248,25 @@ std::string Driver::Sweep(int screen, int from) {
         if (p == path) {
           Tap(CentreOf(o));
           back = Until(same, 2.0);
+          break;
         }
     }
     for (int tries = 0; !back && tries < 3; ++tries) {
       Input::BackKey();
       back = Until(same, 3.0);
     }
-    if (!back) {
+    // What came back (a popup opened again) may still be opening, when it takes no touch.
+    if (back) Frames(0.6);
+    bool last = true;
+    for (int j = i + 1; j < int(buttons.size()); ++j) last = last && !stands[size_t(j)];
+    if (!back && !last) {
       std::cout << "sweep " << screen << " stopped after " << i << " (" << action << ": " << unsettled()
                 << ")" << std::endl;
       return fmt::format("sweep {} stopped after {}", screen, i);
     }
   }
-  std::cout << "sweep " << screen << ": " << count << " pressed, " << alive << " changed something"
-            << std::endl;
+  std::cout << "sweep " << screen << " from " << from << ": " << count << " pressed, " << alive
+            << " changed something" << std::endl;
   if (dead.empty()) return {};
   std::string all = fmt::format("sweep {}: buttons that change nothing:", screen);
   for (const auto& d : dead) all += "\n  " + d;
