@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/settings_store.h"
 
+#include "ads/cross/widget_more_game.h"
 #include "community/ranking/popup_multi_ranking.h"
 #include "core/records/player_info.h"
 #include "core/stage/game_manager.h"
@@ -119,13 +120,18 @@ std::string InertByDesign(const std::string& action, GameObject* button) {
       return "no piece lies on the board";
     if (action == "GetHint" && stage->m_hintList.empty()) return "the stage has no hint left";
   }
+  // The stage list's banner of other games links to their store pages, which this phone does not open: a
+  // known gap, listed here until the phone shows a store page.
+  if (action == "Click_URL" && button->GetComponentInParent<WidgetMoreGameAd_Item>())
+    return "a store page, which this phone does not open yet";
   return {};
 }
 
-// The screens that close as they hand an answer on: the menu's sheet runs the entry chosen, and a message
-// popup answers its opener.
+// The screens that close as they hand an answer on: the menu's sheet runs the entry chosen (but for its
+// close button, and the media entry, which keeps it open), and a message popup answers its opener.
 GameObject* AnsweringScreen(const std::string& action, GameObject* button) {
-  if (auto* sheet = button->GetComponentInParent<MenuSheet>(); sheet && action != "CloseMore")
+  if (auto* sheet = button->GetComponentInParent<MenuSheet>();
+      sheet && action != "CloseMore" && action != "Click_Media")
     return sheet->gameObject();
   if (auto* popup = button->GetComponentInParent<ScriptPopupOk>();
       popup &&

@@ -204,10 +204,22 @@ std::string Driver::Sweep(int screen, int from) {
   for (int i = from; i < int(buttons.size()); ++i) {
     if (!stands[size_t(i)]) continue;
     const std::string& path = buttons[size_t(i)].first;
+    // What came back may take a moment to take touches again (a notice over it that goes).
     GameObject* button = nullptr;
-    for (const auto& [p, o] : PressableButtons())
-      if (p == path) button = o;
-    if (!button) return fmt::format("sweep {}: button {} ({}) is gone", screen, i, path);
+    Until(
+        [&] {
+          for (const auto& [p, o] : PressableButtons())
+            if (p == path) button = o;
+          return button != nullptr;
+        },
+        3.0);
+    if (!button && i > from) {
+      // Out of reach after what came before: a fresh game presses it.
+      std::cout << "sweep " << screen << " stopped after " << i - 1 << " (" << path << " is out of reach)"
+                << std::endl;
+      return fmt::format("sweep {} stopped after {}", screen, i - 1);
+    }
+    if (!button) return fmt::format("sweep {}: button {} ({}) is out of reach", screen, i, path);
     const std::string& action = actions[size_t(i)];
     ++count;
     const Print base = Fingerprint();
