@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "device/phone_sheet.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/task.h"
 #include "engine/time.h"
 #include "widgets/button.h"
@@ -71,7 +72,13 @@ class SampleAdView : public Component {
   Label* controlText = nullptr;
   bool rewarded = false;
 
+  void Awake() override { Input::OwnBack(this); }
   void Update() override {
+    // The ad owns the back key: it closes the ad once the ad may be closed, and skips no video.
+    if (Input::BackReleasedFor(this)) {
+      Input::ConsumeBack();
+      if (rewardAfter <= 0 || rewarded) return OnClose();
+    }
     if (rewardAfter <= 0 || rewarded) return;
     m_watched += Time::unscaledDeltaTime;
     const float left = rewardAfter - m_watched;
@@ -92,6 +99,7 @@ class SampleAdView : public Component {
     if (done) done(got);
   }
   void OnDestroy() override {
+    Input::LetGoOfBack(this);
     if (current == this) current = nullptr;
   }
 

@@ -36,13 +36,15 @@ class PaymentSheetView : public Component {
 
   void OnBuy() { Finish(SheetAnswer::Bought); }
   void OnCancel() { Finish(SheetAnswer::Cancelled); }
+  void Awake() override { Input::OwnBack(this); }
   // The back key cancels, as on a phone, and goes no further.
   void Update() override {
-    if (!Input::BackReleased() || current != this) return;
+    if (!Input::BackReleasedFor(this) || current != this) return;
     Input::ConsumeBack();
     OnCancel();
   }
   void OnDestroy() override {
+    Input::LetGoOfBack(this);
     if (current == this) current = nullptr;
   }
 

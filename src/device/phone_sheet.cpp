@@ -64,11 +64,17 @@ class SheetView : public Component {
   std::function<void()> dismissed;
   std::vector<PhoneSheet::Choice> choices;
 
-  void Awake() override { open.push_back(this); }
-  void OnDestroy() override { std::erase(open, this); }
+  void Awake() override {
+    open.push_back(this);
+    Input::OwnBack(this);
+  }
+  void OnDestroy() override {
+    std::erase(open, this);
+    Input::LetGoOfBack(this);
+  }
   // The back key dismisses the topmost sheet, as a phone's would, and goes no further.
   void Update() override {
-    if (!Input::BackReleased() || open.empty() || open.back() != this) return;
+    if (!Input::BackReleasedFor(this) || open.empty() || open.back() != this) return;
     Input::ConsumeBack();
     Answer(dismissed);
   }

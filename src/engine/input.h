@@ -36,8 +36,17 @@ class Input {
   static const std::vector<Pointer>& Pointers() { return s_pointers; }
   static const Pointer* Primary();
   static Vec2 PointerPosition();  // the primary pointer, or its last place
-  static bool BackReleased() { return s_back_released; }
-  // Something that stands above the scene (a phone sheet) took the back key: nothing else sees it this frame.
+  // The back key as the game sees it: never while a screen above the game owns it.
+  static bool BackReleased() { return s_back_released && s_back_owners.empty(); }
+  // A screen that stands above the game (an ad, a phone sheet) owns the back key while it shows: the game
+  // sees none, and only the owner that came last reads it.
+  static void OwnBack(const void* owner) { s_back_owners.push_back(owner); }
+  static void LetGoOfBack(const void* owner) { std::erase(s_back_owners, owner); }
+  static bool BackOwned() { return !s_back_owners.empty(); }
+  static bool BackReleasedFor(const void* owner) {
+    return s_back_released && !s_back_owners.empty() && s_back_owners.back() == owner;
+  }
+  // The owner took the back key: nothing sees it again this frame, even once the owner has gone.
   static void ConsumeBack() {
     s_back_released = false;
     s_back_consumed_frame = Time::frameCount;
@@ -55,6 +64,7 @@ class Input {
   static inline Vec2 s_last_position{0, 0};
   static inline bool s_back_released = false;
   static inline int64_t s_back_consumed_frame = -1;
+  static inline std::vector<const void*> s_back_owners;
   static inline std::string s_text;
   static inline int s_backspaces = 0;
   static inline bool s_enter = false;

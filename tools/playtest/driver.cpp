@@ -1,4 +1,5 @@
 #include "driver.h"
+#include "screen_reading.h"
 
 #include <chrono>
 #include <cstdio>
@@ -32,9 +33,7 @@
 #include "widgets/widget.h"
 
 namespace sixfold {
-namespace {
-
-constexpr double kFrame = 1.0 / 60.0;
+namespace screen_reading {
 
 void Walk(GameObject* o, const std::function<void(GameObject*)>& visit) {
   if (!o->activeSelf()) return;
@@ -77,6 +76,24 @@ bool Reachable(GameObject* o) {
   GameObject* hit = TouchInput::Pick(CentreOf(o));
   return hit && (hit == o || hit->IsDescendantOf(o));
 }
+
+// The exit popup's confirmation ends the program, and with it the run: the monkey and the sweep play on
+// instead.
+bool LeavesTheGame(GameObject* button) {
+  if (button->name() != "ClickOk") return false;
+  for (GameObject* o = button->parent(); o; o = o->parent())
+    for (const auto& c : o->components())
+      if (const char* n = c->ControllerName(); n && std::string_view(n) == "ScriptPopupExit") return true;
+  return false;
+}
+
+}  // namespace screen_reading
+
+using namespace screen_reading;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
 
 bool Matches(GameObject* o, const std::string& name) {
   if (o->name() == name) return true;
@@ -308,15 +325,6 @@ std::vector<std::string> Driver::FaultyLabels() {
   return faults;
 }
 
-// The exit popup's confirmation ends the program, and with it the run: the monkey plays on instead.
-static bool LeavesTheGame(GameObject* button) {
-  if (button->name() != "ClickOk") return false;
-  for (GameObject* o = button->parent(); o; o = o->parent())
-    for (const auto& c : o->components())
-      if (const char* n = c->ControllerName(); n && std::string_view(n) == "ScriptPopupExit") return true;
-  return false;
-}
-
 std::string Driver::Monkey(uint32_t seed, int steps) {
   Random random(seed);
   std::set<std::string> reached;
@@ -387,6 +395,8 @@ std::string Driver::Command(const std::string& raw) {
   } else if (cmd == "until") {
     if (!Until([&] { return FindOnScreen(rest, false) != nullptr; }))
       return rest + " did not appear within 30 s";
+  } else if (cmd == "absent") {
+    if (FindOnScreen(rest, false)) return rest + " is on the screen";
   } else if (cmd == "tap") {
     GameObject* target = nullptr;
     if (!Until([&] { return (target = FindOnScreen(rest, true)) != nullptr; }))
@@ -463,6 +473,10 @@ std::string Driver::Command(const std::string& raw) {
     Engine::Get().CreateRoot("FrameHang")->AddComponent<FrameHang>();
     Frames(kFrame * 3);
     return "a hung frame returned";
+  } else if (cmd == "sweep") {
+    const auto screen = number(1), from = number(2);
+    if (!screen) return "sweep needs the screen's number";
+    return Sweep(int(*screen), from ? int(*from) : 0);
   } else if (cmd == "monkey") {
     const auto seed = number(1), steps = number(2);
     if (!seed || !steps) return "monkey needs SEED STEPS";

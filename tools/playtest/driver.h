@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <istream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,13 @@ class Driver {
   // then tells what the game still waits for: empty once nothing is pending, queued or outstanding.
   static inline std::function<void()> settleHook;
   static inline std::function<std::string()> waitingHook;
+  // What the sweep reads of the game besides the screen (the wallet, the stored settings, the last request).
+  static inline std::function<void(std::map<std::string, std::string>&)> fingerprintHook;
+  // Why a button's press rightly changes nothing now; empty when it should change something.
+  static inline std::function<std::string(const std::string& action, GameObject* button)> inertHook;
+  // The screen that a press closes as it hands its answer on (a popup's answered OK, an entry of a sheet):
+  // its own closing does not count as the press's doing. None for a press that only closes.
+  static inline std::function<GameObject*(const std::string& action, GameObject* button)> answeringHook;
 
   void Frames(double seconds);
   bool Until(const std::function<bool()>& condition, double seconds = 30);
@@ -55,6 +63,8 @@ class Driver {
 
  private:
   std::string Monkey(uint32_t seed, int steps);
+  // Presses every reachable button of the screen from the given one on (sweep.cpp).
+  std::string Sweep(int screen, int from);
   Game& m_game;
   std::string m_failure;
   bool Step();         // one frame, paced in real time when asked; false once the game asked to end

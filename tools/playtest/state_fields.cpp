@@ -1,29 +1,51 @@
-// The game's own fields of playtest's `state`: the wallet, the clears, the device's account and the built-in
-// server's ad log; the language shown; and the wallet that a monkey must never see below zero.
+// The game's own fields of playtest's `state`: the wallet, the clears, the accounts that the built-in server
+// keeps, the device's account and the server's ad log; the language shown; and the wallet that a monkey must
+// never see below zero.
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "base/files.h"
+#include "base/settings_store.h"
 
+#include "ads/cross/widget_more_game.h"
+#include "community/ranking/popup_multi_ranking.h"
 #include "core/records/player_info.h"
+#include "core/stage/game_manager.h"
 #include "driver.h"
 #include "net/client/net_st.h"
+#include "screens/menu/menu_sheet.h"
+#include "screens/selection/chapter_button.h"
+#include "screens/selection/select_scene_info.h"
+#include "shop/store/popup_shop.h"
 #include "ui/hub/stm.h"
+#include "ui/options/stored_options.h"
+#include "ui/popups/popup_ok.h"
 
 namespace sixfold {
 namespace {
 
-// The built-in server's ad log, as "kind:placement": count, read from its database in the data folder.
-std::string AdLog() {
-  nlohmann::json log = nlohmann::json::object();
+// The built-in server's database in the data folder, read only, when there is one.
+std::optional<SQLite::Database> ServerDatabase() {
   const fs::path file = fs::path(Driver::dataDir) / "server.db";
   std::error_code ec;
-  if (Driver::dataDir.empty() || !fs::exists(file, ec)) return log.dump();
+  if (Driver::dataDir.empty() || !fs::exists(file, ec)) return std::nullopt;
   try {
-    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
-    SQLite::Statement query(db, "SELECT name, count FROM logs WHERE kind = 'ad' ORDER BY name");
+    return SQLite::Database(file.string(), SQLite::OPEN_READONLY);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+// The built-in server's ad log, as "kind:placement": count.
+std::string AdLog() {
+  nlohmann::json log = nlohmann::json::object();
+  auto db = ServerDatabase();
+  if (!db) return log.dump();
+  try {
+    SQLite::Statement query(*db, "SELECT name, count FROM logs WHERE kind = 'ad' ORDER BY name");
     while (query.executeStep()) log[query.getColumn(0).getString()] = query.getColumn(1).getInt64();
   } catch (const std::exception&) {
   }
@@ -41,11 +63,24 @@ std::string Items() {
   return items.dump();
 }
 
+// The accounts the built-in server keeps (its sample accounts left out); -1 without its database.
+int64_t ServerAccounts() {
+  auto db = ServerDatabase();
+  if (!db) return -1;
+  try {
+    SQLite::Statement query(*db, "SELECT COUNT(*) FROM accounts WHERE sample = 0");
+    return query.executeStep() ? query.getColumn(0).getInt64() : -1;
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
 void WalletFields(std::string& json) {
   const Net_ST& net = Net_ST::I();
-  json = fmt::format(R"("gem":{},"gold":{},"hint":{},"items":{},"clears":{},"account":"{}","ad_log":{})",
-                     net.INVEN_GEM, net.INVEN_GOLD, net.INVEN_HINT, Items(), PlayerInfo::AllClearCount(),
-                     Net_ST::LOADTEXT("LOGIN_UID", ""), AdLog());
+  json = fmt::format(
+      R"("gem":{},"gold":{},"hint":{},"items":{},"clears":{},"server_accounts":{},"account":"{}","ad_log":{})",
+      net.INVEN_GEM, net.INVEN_GOLD, net.INVEN_HINT, Items(), PlayerInfo::AllClearCount(), ServerAccounts(),
+      Net_ST::LOADTEXT("LOGIN_UID", ""), AdLog());
 }
 
 // The game's own flush of the values saved offline, when nothing else is on its way.
@@ -78,9 +113,65 @@ std::string WalletNotNegative() {
 
 bool KoreanChosen() { return STM::I().Lang_X() == int32_t(TABLE_LANG_X::KO); }
 
+// For the sweep: the wallet, every stored setting, and the request queued last.
+void GameFingerprint(std::map<std::string, std::string>& print) {
+  const Net_ST& net = Net_ST::I();
+  print["wallet"] = fmt::format("{} {} {} {} {}", net.INVEN_GEM, net.INVEN_GOLD, net.INVEN_HINT,
+                                net.INVEN_HEART, net.INVEN_HEART2);
+  SettingsStore& store = SettingsStore::Current();
+  for (const std::string& key : store.Keys()) print["setting " + key] = store.GetString(key);
+  if (const auto last = net.LastQueued())
+    print["request"] = fmt::format("{} {}", static_cast<const void*>(last.get()), last->m_msg_send);
+}
+
+// The buttons whose press rightly changes nothing, while it does. The list is short on purpose: each entry
+// is a rule of the game, not a way round a fault.
+std::string InertByDesign(const std::string& action, GameObject* button) {
+  // The point box and the prize draw open the draw only while the box shows itself full.
+  if (action == "Show_Gacha_Per" && STD::I().PLAYING_POINT() < 100) return "the point box is not full";
+  // A tab already shown stays as it is.
+  using Tab = ScriptPopupMultiRanking::TAB_TYPE;
+  if (auto* board = button->GetComponentInParent<ScriptPopupMultiRanking>();
+      board && ((action == "OnWeeklyTabClicked" && board->m_tab_type == Tab::WEEKLY) ||
+                (action == "OnBestTabClicked" && board->m_tab_type == Tab::BEST)))
+    return "the tab already shown";
+  if (auto* shop = button->GetComponentInParent<ScriptPopupShop>();
+      shop && action == "ToggleChange" && button->name() == "Tab " + std::to_string(shop->Tab()))
+    return "the tab already shown";
+  if (action == "ChapterTabClicked" &&
+      button->name() == "Tab" + std::to_string(SelectSceneInfo::CurrentChapterPageIndex))
+    return "the tab already shown";
+  // A locked stage shows its lock.
+  if (auto* stage = button->GetComponentInParent<StageButton>();
+      stage && action == "OnClicked" && stage->m_currentOpenState == StageButton::StageOpenState::Locked)
+    return "the stage is locked";
+  if (auto* stage = button->Root()->GetComponentInChildren<GameManager>()) {
+    // The round arrow sends back what lies on the board, and the grey hint button has no hint left to show.
+    if (action == "UnloadAll" && stage->m_pieceControllerPool &&
+        stage->m_pieceControllerPool->ActiveCount() == 0)
+      return "no piece lies on the board";
+    if (action == "GetHint" && stage->m_hintList.empty()) return "the stage has no hint left";
+  }
+  return {};
+}
+
+// The screens that close as they hand an answer on: the menu's sheet runs the entry chosen (but for its
+// close button, and the media entry, which keeps it open), and a message popup answers its opener.
+GameObject* AnsweringScreen(const std::string& action, GameObject* button) {
+  if (auto* sheet = button->GetComponentInParent<MenuSheet>();
+      sheet && action != "CloseMore" && action != "Click_Media")
+    return sheet->gameObject();
+  if (auto* popup = button->GetComponentInParent<ScriptPopupOk>();
+      popup &&
+      ((action == "ClickOk" && popup->Answers(true)) || (action == "ClickCancel" && popup->Answers(false))))
+    return popup->gameObject();
+  return nullptr;
+}
+
 const bool kRegistered = (Driver::stateHook = WalletFields, Driver::invariantHook = WalletNotNegative,
                           Driver::sourceTextShown = KoreanChosen, Driver::settleHook = Settle,
-                          Driver::waitingHook = WaitingFor, true);
+                          Driver::waitingHook = WaitingFor, Driver::fingerprintHook = GameFingerprint,
+                          Driver::inertHook = InertByDesign, Driver::answeringHook = AnsweringScreen, true);
 
 }  // namespace
 }  // namespace sixfold

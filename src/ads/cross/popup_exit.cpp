@@ -200,15 +200,15 @@ void ScriptPopupExit::CallBack(const std::string& key) {
 void ScriptPopupExit::ClickOk() {
   if (!Ready()) return;
   LogInfo("게임종료 닫기 요청");
-  m_okReply.Deliver(m_Ok_return);
   Close();
+  m_okReply.Deliver(m_Ok_return);
 }
 
 void ScriptPopupExit::ClickCancel() {
   if (!Ready()) return;
   LogInfo("게임종료 닫기 요청");
-  m_cancelReply.Deliver(m_Cancel_return);
   Close();
+  m_cancelReply.Deliver(m_Cancel_return);
 }
 
 void ScriptPopupExit::OnBack() {

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "engine/device.h"
 #include "net/client/net_st.h"
+#include "ui/hub/popup_base.h"
 #include "ui/hub/stm.h"
 #include "ui/options/stored_options.h"
 #include "widgets/controls.h"
@@ -178,15 +179,10 @@ GameObject* WidgetChat::Make_Popup(const std::string& templatePath, bool forced)
     LogError("WidgetChat - Make_Popup 오류: m_PopupParent 값이 없음");
     return nullptr;
   }
-  int open = 0;
-  for (const auto& child : m_PopupParent->children())
-    if (!child->Destroying()) ++open;
-  if (!forced && open > 0) {
-    if (DeviceFacts::IsTestBuild()) {
-      int index = 0;
-      for (const auto& child : m_PopupParent->children())
-        STM::I().ShowToast(std::to_string(index++) + " : " + child->name());
-    }
+  if (const auto standing = StandingPopups(m_PopupParent); !forced && !standing.empty()) {
+    if (DeviceFacts::IsTestBuild())
+      for (size_t i = 0; i < standing.size(); ++i)
+        STM::I().ShowToast(std::to_string(i) + " : " + standing[i]->name());
     return nullptr;
   }
   return STM::I().PlacePopup(templatePath, m_PopupParent, {0, 0, -1}, 10, nullptr);

@@ -28,6 +28,7 @@
 #include "ui/hub/input_events.h"
 #include "ui/hub/stm.h"
 #include "ui/sound/sound_manager.h"
+#include "widgets/button.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
 #include "widgets/tween.h"
@@ -325,9 +326,9 @@ void GameManager::SetTitle(const std::string& text) {
 }
 
 void GameManager::PaintHintButton(bool available) {
-  if (!m_HintButton) return;
-  if (GameObject* back = m_HintButton->Find("Background"))
-    if (auto* s = back->GetComponent<Sprite>()) s->color = available ? Color::White() : Color::Gray();
+  // The button's own sprite is its background.
+  auto* button = m_HintButton ? m_HintButton->GetComponent<Button>() : nullptr;
+  if (button && button->tint) button->tint->color = available ? Color::White() : Color::Gray();
 }
 
 void GameManager::InitializeUI() {

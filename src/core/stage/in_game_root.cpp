@@ -129,7 +129,6 @@ void BuildButtons(GameObject* root, GameManager& g) {
   hint->gameObject()->SetLocalPosition(0, kButtonRowY);
   g.m_HintButton = hint->gameObject();
   g.m_ItemFlyDest = hint->gameObject();  // bought hints fly to the hint count
-  hint->tint->gameObject()->SetName("Background");
   if (GameObject* icon = hint->gameObject()->Find("Icon")) icon->SetLocalPosition(-40, 4);
   g.m_HintLabel = AddLabel(hint->gameObject(), "Count", "0", 42,
                            theme::ButtonText(theme::ButtonStyle::Primary), {90, 56}, 23);

@@ -17,6 +17,7 @@
 #include "screens/menu/menu_hooks.h"
 #include "screens/menu/menu_switches.h"
 #include "ui/anim/af_stm.h"
+#include "ui/hub/popup_base.h"
 #include "ui/hub/stm.h"
 #include "ui/options/stored_options.h"
 #include "ui/popups/popup_policy.h"
@@ -81,12 +82,14 @@ bool SceneMain::PopupOpen() const {
   return false;
 }
 
+// One popup at a time; one that has answered and is closing does not count, so that its answer may open the
+// next.
 GameObject* SceneMain::Make_Popup(const std::string& templatePath, bool mustShow) {
   if (!m_PopupParent) return nullptr;
-  if (!mustShow && PopupOpen()) {
+  if (const auto standing = StandingPopups(m_PopupParent); !mustShow && !standing.empty()) {
     if (DeviceFacts::IsTestBuild())
-      for (size_t i = 0; i < m_PopupParent->ChildCount(); ++i)
-        STM::I().ShowToast(std::to_string(i) + " : " + m_PopupParent->Child(i)->name());
+      for (size_t i = 0; i < standing.size(); ++i)
+        STM::I().ShowToast(std::to_string(i) + " : " + standing[i]->name());
     return nullptr;
   }
   return STM::I().PlacePopup(templatePath, m_PopupParent, {0, 0, -1}, 10, nullptr);

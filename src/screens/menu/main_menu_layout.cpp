@@ -58,9 +58,12 @@ void AddMediaIcons(SceneMain* menu, GameObject* button) {
   menu->m_Media_None = icon;
   const Vec3 at = icon ? icon->localPosition() : Vec3(0, 4, 0);
   const Color ink = theme::ButtonText(theme::ButtonStyle::Secondary);
+  // Drawn where the entry's own icon is, above the button.
+  const Sprite* own = icon ? icon->GetComponent<Sprite>() : nullptr;
+  const int depth = own ? own->depth : 40;
   for (auto [slot, name] :
        {std::pair{&menu->m_Media_FB, "facebook"}, std::pair{&menu->m_Media_YT, "youtube"}}) {
-    Sprite* s = AddSprite(button, name, "icons", name, {46, 46}, 40, ink);
+    Sprite* s = AddSprite(button, name, "icons", name, {46, 46}, depth, ink);
     s->gameObject()->SetLocalPosition(at);
     s->gameObject()->SetActive(false);
     *slot = s->gameObject();
@@ -82,7 +85,11 @@ bool NeedsServer(std::string_view handler) {
 GameObject* SheetTile(GameObject* parent, const MenuEntry& entry, SceneMain* menu, MenuSheet* sheet,
                       int depth) {
   GameObject* holder = parent->AddChild(std::string(entry.handler) + "_Slot");
-  Delegate run = Delegate::Bound(entry.handler, menu, [menu, sheet, action = entry.action] {
+  // The media entry keeps the sheet open: its first press only shows, on the entry, the link the next press
+  // opens, which a closing sheet would hide.
+  const bool staysOpen = std::string_view(entry.handler) == "Click_Media";
+  Delegate run = Delegate::Bound(entry.handler, menu, [menu, sheet, staysOpen, action = entry.action] {
+    if (staysOpen) return (menu->*action)();
     sheet->Run([menu, action] { (menu->*action)(); });
   });
   Button* button = AddButton(holder, entry.handler, entry.style, "", run, {92, 92}, depth,
@@ -224,6 +231,8 @@ SceneMain* BuildMainMenu(GameObject* uiRoot) {
       walletHolder, {Delegate::Bound("Show_Roulette", menu, [menu] { menu->Show_Roulette(); }),
                      Delegate::Bound("Show_Gacha_Per", menu, [menu] { menu->Show_Gacha_Per(); })});
   menu->m_gem = wallet->m_Label_Gem, menu->m_gold = wallet->m_Label_Gold, menu->m_hint = wallet->m_Label_Hint;
+  // The point box opens the prize draw while it shows itself full.
+  menu->m_RewardBox_Per = wallet->m_Box2Ani_box;
   menu->m_top_message = BuildTicker(root);
   menu->m_net_toast = BuildNetToast(root);
 

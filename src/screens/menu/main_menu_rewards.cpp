@@ -176,7 +176,7 @@ void SceneMain::Show_Gacha_Per() {
   if (!Ready() || !m_RewardBox_Time || !m_RewardBox_Per) return;
   if (m_RewardBox_Per->GetAnimationID() != kGachaReadyAnimation) return;
   GameObject* popup = OpenTemplate(m_PopupGacha);
-  if (popup && setUpGacha) setUpGacha(popup, "동영상 뽑기 (바꿔줄것)", "normal");
+  if (popup && setUpGacha) setUpGacha(popup, STM::I().Trans("동영상 뽑기 (바꿔줄것)"), "normal");
 }
 
 // --- the twice-weekly reward

@@ -16,6 +16,7 @@
 #include "platform/g.h"
 #include "ui/anim/af_sprite_ani.h"
 #include "ui/anim/af_stm.h"
+#include "ui/hub/popup_base.h"
 #include "ui/hub/stm.h"
 #include "ui/options/stored_options.h"
 #include "ui/popups/popup_policy.h"
@@ -243,7 +244,7 @@ void SceneCi::Goto_Next_Scene() {
 
 GameObject* SceneCi::Make_Popup(const std::string& templatePath, bool mustShow) {
   if (!m_PopupParent) return nullptr;
-  if (!mustShow && m_PopupParent->ChildCount() > 0) return nullptr;
+  if (!mustShow && !StandingPopups(m_PopupParent).empty()) return nullptr;
   return STM::I().PlacePopup(templatePath, m_PopupParent, {0, 0, -1}, 10, nullptr);
 }
 

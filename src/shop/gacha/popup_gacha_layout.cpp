@@ -117,7 +117,7 @@ void RegisterGachaTemplates() {
                                          24));
         layout.Build(result, 10);
         if (GameObject* title = result->FindDeep("Title"))
-          popup.m_titleLabel = title->GetComponentInChildren<Label>();
+          popup.m_titleLabel = title->GetComponentInChildren<Label>(true);
         popup.m_resultPopup = result;
       });
 }

@@ -7,11 +7,11 @@ namespace sixfold {
 
 void ScriptPopupReward::ClickOk() {
   if (!Ready()) return;
+  Close();
   if (!m_answered) {
     m_answered = true;
     m_reply.Deliver(m_Ok_return);
   }
-  Close();
 }
 
 void ScriptPopupReward::Close() {

@@ -184,11 +184,11 @@ void AdGachabutton::Update() {
 
 void ScriptPopupBlockReward::ClickOk() {
   if (!Ready()) return;
+  Close();
   if (!m_answered) {
     m_answered = true;
     m_reply.Deliver(m_Ok_return);
   }
-  Close();
 }
 
 }  // namespace sixfold

@@ -11,6 +11,20 @@ void PopupReply::Deliver(const std::string& key) const {
   if (Component* target = sender.Get()) Engine::Guard("reply", [&] { target->OnMessage(method, key); });
 }
 
+bool PopupStands(const GameObject& popup) {
+  if (popup.Destroying()) return false;
+  const auto* controller = popup.GetComponent<PopupController>();
+  return !controller || !controller->Leaving();
+}
+
+std::vector<GameObject*> StandingPopups(const GameObject* parent) {
+  std::vector<GameObject*> standing;
+  if (!parent) return standing;
+  for (const auto& child : parent->children())
+    if (PopupStands(*child)) standing.push_back(child.get());
+  return standing;
+}
+
 void PopupController::Update() {
   if (m_UI_SATATE == StateCreated()) {
     if (!m_shadeFadeIn || !m_shadeFadeIn->enabled()) m_UI_SATATE = StateReady();

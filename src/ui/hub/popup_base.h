@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/game_object.h"
 #include "widgets/tween.h"
@@ -38,6 +39,8 @@ class PopupController : public Component {
   // Called at the end of the closing animation: destroys the popup once the shade has faded.
   void Closed();
   bool Ready() const { return m_UI_SATATE == StateReady(); }
+  // Closing or closed: on its way out, though it may still fade for a moment.
+  bool Leaving() const { return m_UI_SATATE == StateClosing() || m_UI_SATATE == StateClosed(); }
 
  protected:
   // The back key, in READY_TOUCH; most popups close.
@@ -49,6 +52,12 @@ class PopupController : public Component {
   virtual int StateClosing() const { return CLOSE_ANI; }
   virtual int StateClosed() const { return CLOSED; }
 };
+
+// Whether a popup under a popup parent still stands: not destroyed and not on its way out. A popup that has
+// answered is leaving, so what its answer opens is not refused for it.
+bool PopupStands(const GameObject& popup);
+// The popups under a parent that still stand.
+std::vector<GameObject*> StandingPopups(const GameObject* parent);
 
 // A popup placed by a screen from a template it holds, shown and hidden rather than destroyed.
 class PopupBase : public Component {

@@ -28,6 +28,12 @@ STM& STM::I() {
 }
 
 bool STM::Is_PRESS_BACK(const Object* asker) {
+  // A press that a screen above the game came to own before it was answered is that screen's.
+  if (Input::BackOwned()) {
+    m_pre_press_back = false;
+    m_last_press_popup = 0;
+    return false;
+  }
   if (Input::BackReleased()) {
     m_pre_press_back = true;
     m_last_press_popup = asker ? asker->Identity() : 0;

@@ -35,13 +35,14 @@ void ScriptPopupOk::init_yes_no(Component* sender, const std::string& okMethod, 
 
 void ScriptPopupOk::Answer(bool ok) {
   if (!Ready()) return;
+  // Closing first: what the answer opens in this popup's place is not refused for it.
+  Close();
   if (ok) {
     m_okReply.Deliver(m_Ok_return);
     if (m_callback) Engine::Guard("popup callback", m_callback);
   } else {
     m_cancelReply.Deliver(m_Cancel_return);
   }
-  Close();
 }
 
 void ScriptPopupOk::ClickOk() { Answer(true); }

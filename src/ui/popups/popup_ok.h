@@ -33,6 +33,8 @@ class ScriptPopupOk : public PopupController {
   void ClickOk();
   void ClickCancel();
   void ClickShade();
+  // Whether the OK or the cancel button hands an answer to the opener, besides closing the popup.
+  bool Answers(bool ok) const { return ok ? m_okReply.Set() || bool(m_callback) : m_cancelReply.Set(); }
 
   GameObject* m_titleLabel = nullptr;
   GameObject* m_textLabel = nullptr;

@@ -24,6 +24,7 @@
 #include "ui/hub/stm.h"
 #include "ui/popups/common_popups.h"
 #include "ui/popups/popup_ok.h"
+#include "widgets/button.h"
 #include "widgets/label.h"
 #include "widgets/touch.h"
 #include "widgets/ui_root.h"
@@ -226,6 +227,12 @@ TEST_F(StageTest, TheCountdownLosesOneTierAFrameAndAHintShowsWhereAPieceBelongs)
   g->GetHint();  // none left: nothing is spent
   EXPECT_EQ(Net_ST::I().INVEN_HINT, 0);
   EXPECT_EQ(g->m_hintList.size(), before - 1);
+  // Once the stage has no hint left to show, the hint button turns grey.
+  const Widget* look = g->m_HintButton->GetComponent<Button>()->tint;
+  EXPECT_EQ(look->color, Color::White());
+  Net_ST::I().INVEN_HINT = 100;
+  while (!g->m_hintList.empty()) g->GetHint();
+  EXPECT_EQ(look->color, Color::Gray());
 }
 
 TEST_F(StageTest, AFirstClearOfAGiftStageWithADecoyGrantsBothBonusesThenTheResultsAndTheBackKeyAnswersEach) {
