@@ -7,8 +7,8 @@
 namespace sixfold {
 
 const bool Input::s_fresh = [] {
-  KeepInitialValues(s_pointers, s_last_position, s_back_released, s_back_consumed_frame, s_back_owners, s_text,
-                    s_backspaces, s_enter, s_wheel);
+  KeepInitialValues(s_pointers, s_last_position, s_back_released, s_back_consumed_frame, s_back_owners,
+                    s_text, s_backspaces, s_enter, s_wheel);
   return true;
 }();
 
