@@ -147,7 +147,9 @@ Extents ExtentsOf(PangoLayout* layout, const TextStyle& style) {
           int(std::ceil(logical.height * scale - 0.01))};
 }
 
-// Whether a line starts where the language allows no break: a word too long for the width, cut inside.
+// Whether a line starts where the language allows no break (a word too long for the width, cut inside), or
+// the last line is one character torn from the text before it where no space parts them: a script that may
+// break between any two characters ("アカウント削" over "除") reads as a word cut just the same.
 bool BreaksAWord(PangoLayout* layout) {
   if (pango_layout_get_line_count(layout) < 2) return false;
   const char* text = pango_layout_get_text(layout);
@@ -158,6 +160,11 @@ bool BreaksAWord(PangoLayout* layout) {
     if (line->start_index <= 0) continue;
     const long offset = g_utf8_pointer_to_offset(text, text + line->start_index);
     if (offset < count && !attrs[offset].is_line_break && !attrs[offset].is_mandatory_break) return true;
+    const bool last = l->next == nullptr;
+    const long end = g_utf8_pointer_to_offset(text, text + line->start_index + line->length);
+    if (last && end - offset == 1 && offset > 0 && offset - 1 < count && !attrs[offset - 1].is_white &&
+        !attrs[offset].is_mandatory_break)
+      return true;
   }
   return false;
 }

@@ -34,6 +34,8 @@ TEST(Text, AWrapCutsAWordOnlyWhereTheLanguageAllowsNoBreak) {
       {"Game service", width("service") + 4, false},             // wraps at the space
       {"ランキング報酬を受け取る", width("ランキング"), false},  // Japanese breaks between letters
       {"Leaderboards", 0, false},                                // one line
+      {"アカウント削除", width("アカウント削") + 2, true},       // its last letter torn off alone
+      {"Get a", width("Get") + 4, false},                        // a word of one letter on its own line
   };
   for (const Case& c : cases) {
     TextStyle style;

@@ -96,7 +96,7 @@ GameObject* SheetTile(GameObject* parent, const MenuEntry& entry, SceneMain* men
                              *entry.icon ? entry.icon : "globe");
   button->gameObject()->SetLocalPosition(0, 22);
   Label* caption =
-      AddLabel(holder, "Caption", STM::I().Trans(entry.caption), 22, theme::kInk, {126, 56}, depth + 3, 2);
+      AddLabel(holder, "Caption", STM::I().Trans(entry.caption), 22, theme::kInk, {116, 56}, depth + 3, 2);
   caption->gameObject()->SetLocalPosition(0, -50);
   if (NeedsServer(entry.handler)) button->gameObject()->AddComponent<ScriptOfflineGuard>();
   if (std::string_view(entry.handler) == "Click_Media") AddMediaIcons(menu, button->gameObject());
