@@ -79,6 +79,14 @@ bool Reachable(GameObject* o) {
 }
 
 bool Matches(GameObject* o, const std::string& name) {
+  // "Holder/Name": an object named Name with an object named Holder above it.
+  if (const size_t slash = name.find('/'); slash != std::string::npos) {
+    const std::string holder = name.substr(0, slash);
+    if (!Matches(o, name.substr(slash + 1))) return false;
+    for (GameObject* up = o->parent(); up; up = up->parent())
+      if (up->name() == holder) return true;
+    return false;
+  }
   if (o->name() == name) return true;
   for (const auto& c : o->components()) {
     if (const char* n = c->ControllerName(); n && name == n) return true;

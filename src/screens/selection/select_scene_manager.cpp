@@ -32,7 +32,8 @@ namespace {
                     SelectSceneInfo::CurrentChapterId, SelectSceneInfo::CurrentStagePageIndex,
                     SelectionHooks::switchScene, SelectionHooks::switching, SelectionHooks::currentScene,
                     SelectionHooks::showInterstitial, SelectionHooks::openShop, SelectionHooks::openOptions,
-                    SelectSceneManager::BackgroundIndex, PromoHooks::addEventStrip);
+                    SelectSceneManager::BackgroundIndex, PromoHooks::addEventStrip,
+                    PromoHooks::addMoreGameList);
   return true;
 }();
 }  // namespace

@@ -161,6 +161,8 @@ SelectSceneManager* BuildSelectPanel(GameObject* panelObject, GameObject* popupP
   auto* dots = p.m_stagePageDotGrid->AddComponent<Grid>();
   dots->cell = {44, 0}, dots->centred = true;
   p.m_stageListObj = stages;
+  // Between the dots and the ad banner at the foot of the screen.
+  if (PromoHooks::addMoreGameList) PromoHooks::addMoreGameList(stages, {0, -466}, 6);
   stages->SetActive(false);
 
   Button* rank = AddButton(panelObject, "", ButtonStyle::Secondary, hub.Trans("랭킹"),
