@@ -22,6 +22,7 @@
 #include "ui/hub/stm.h"
 #include "ui/popups/popup_ok.h"
 #include "widgets/label.h"
+#include "widgets/texture_widget.h"
 #include "widgets/widget.h"
 
 namespace sixfold {
@@ -107,9 +108,17 @@ TEST_F(PromotionFixture, TheNoticeShowsItsBannersInTurnAndHidesOneForToday) {
   auto* big = Find<ScriptPopupBannerBig>();
   ASSERT_NE(big, nullptr);
   ASSERT_EQ(big->m_dicProduct.size(), 2u);
+  // Its pictures do not come: each banner shows its title on the card instead of an empty frame.
+  const auto titleOnCard = [&] {
+    return big->m_noPicture->activeSelf() && !big->m_texture_poster->gameObject()->activeSelf()
+               ? big->m_label_noPicture->text()
+               : std::string();
+  };
+  EXPECT_EQ(titleOnCard(), "First");
   big->Click_OffView();
   Frames(30);
   EXPECT_EQ(big->m_showNum, 1u);
+  EXPECT_EQ(titleOnCard(), "Second");
   EXPECT_EQ(Net_ST::LOADTEXT("BIG_BANNER_OFFLIST", ""), "http://h.invalid/1.png");
   big->Click_URL();  // an empty link does nothing
   big->Close();
