@@ -200,6 +200,9 @@ void InstallAds() {
   PromoHooks::addEventStrip = [](GameObject* parent, Vec2 at, Vec2 size, int depth) {
     AddEventStrip(parent, at, size, depth);
   };
+  PromoHooks::addMoreGameList = [](GameObject* parent, Vec2 at, int depth) {
+    AddMoreGameList(parent, at, depth);
+  };
   MenuHooks::openNotice = [](Component* menu, GameObject* parent) {
     return PopupBannerBig(menu, parent, "CallBack", "ok_전면팝업종료");
   };

@@ -12,6 +12,7 @@
 #include "server/picture_service.h"
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <thread>
 #include "base/clock.h"
@@ -22,6 +23,9 @@
 #include "ui/hub/stm.h"
 #include "ui/popups/popup_ok.h"
 #include "widgets/label.h"
+#include "widgets/scroll.h"
+#include "widgets/sprite.h"
+#include "widgets/texture_widget.h"
 #include "widgets/widget.h"
 
 namespace sixfold {
@@ -107,9 +111,17 @@ TEST_F(PromotionFixture, TheNoticeShowsItsBannersInTurnAndHidesOneForToday) {
   auto* big = Find<ScriptPopupBannerBig>();
   ASSERT_NE(big, nullptr);
   ASSERT_EQ(big->m_dicProduct.size(), 2u);
+  // Its pictures do not come: each banner shows its title on the card instead of an empty frame.
+  const auto titleOnCard = [&] {
+    return big->m_noPicture->activeSelf() && !big->m_texture_poster->gameObject()->activeSelf()
+               ? big->m_label_noPicture->text()
+               : std::string();
+  };
+  EXPECT_EQ(titleOnCard(), "First");
   big->Click_OffView();
   Frames(30);
   EXPECT_EQ(big->m_showNum, 1u);
+  EXPECT_EQ(titleOnCard(), "Second");
   EXPECT_EQ(Net_ST::LOADTEXT("BIG_BANNER_OFFLIST", ""), "http://h.invalid/1.png");
   big->Click_URL();  // an empty link does nothing
   big->Close();
@@ -395,6 +407,58 @@ TEST_F(PromotionFixture, TheCardOfOtherGamesShowsItsEmptyLookUntilAPictureComes)
   Device::services().openUrl = nullptr;
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_NE(opened[0].find("town.a"), std::string::npos);
+  WebFetch::MapPictureHost("");
+}
+
+// In both faces of the popup, and at every turn of its lists, a row that lies in its list's window lies in it
+// whole: a window shows whole posters and icons, none cut at its edge.
+TEST_F(PromotionFixture, ThePopupsListsShowWholeRowsAtEveryTurn) {
+  PictureService service(GeneratedFolder() / "server" / "pictures");
+  WebFetch::MapPictureHost("127.0.0.1:" + std::to_string(service.Start()));
+  const std::string at = "http://pictures.sixfold.invalid/pictures/";
+  Net_ST::SAVETEXT("OFFERWALL_LIST", "3|A|town.a|x|" + at + "orbit_bakery.png|n|B|town.b|x|" + at +
+                                         "tidal_tiles.png|n|C|town.c|x|" + at + "lantern_post.png|n");
+  for (auto face : {ScriptPopupExit::OTHERS, ScriptPopupExit::EXIT}) {
+    GameObject* popup =
+        PopupExit(opener, uiRoot, "추천 게임", "---", "CallBack", "closed", "CallBack", "closed", face);
+    ASSERT_NE(popup, nullptr);
+    auto* exit = popup->GetComponent<ScriptPopupExit>();
+    std::vector<RowList*> lists{&exit->m_item};
+    if (face == ScriptPopupExit::OTHERS) lists.push_back(&exit->m_3_item);
+    const auto allShown = [&] {
+      for (RowList* list : lists)
+        if (ShownRows(*list) < 3) return false;
+      return true;
+    };
+    for (int i = 0; i < 2000 && !allShown(); ++i) {
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(allShown()) << face;
+    Frames(2);
+    for (RowList* list : lists) {
+      const float half = list->view->GetComponent<Panel>()->clipRect.w / 2;
+      const auto check = [&](const std::string& turn) {
+        int inside = 0;
+        for (const auto& row : list->table->children()) {
+          const float x = list->table->parent()->localPosition().x + list->table->localPosition().x +
+                          row->localPosition().x;
+          if (std::abs(x) >= half) continue;
+          ++inside;
+          const float w = row->Find("Frame")->GetComponent<Sprite>()->size.x;
+          EXPECT_LE(std::abs(x) + w / 2, half) << face << " " << row->name() << " " << turn;
+        }
+        EXPECT_GE(inside, 1) << face << " " << turn;
+      };
+      check("at first");
+      for (const auto& row : list->table->children()) {
+        list->centring->CenterOn(row.get());
+        check("centred on " + row->name());
+      }
+    }
+    popup->Destroy();
+    Frames(3);
+  }
   WebFetch::MapPictureHost("");
 }
 

@@ -95,7 +95,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-bool Matches(GameObject* o, const std::string& name) {
+bool MatchesItself(GameObject* o, const std::string& name) {
   if (o->name() == name) return true;
   for (const auto& c : o->components()) {
     if (const char* n = c->ControllerName(); n && name == n) return true;
@@ -104,6 +104,18 @@ bool Matches(GameObject* o, const std::string& name) {
         if (d.name == name) return true;
     if (auto* l = dynamic_cast<Label*>(c.get()); l && StripMarkup(l->text()) == name) return true;
   }
+  return false;
+}
+
+// A name, a text or a handler; or "Holder/Name", one of those inside an object named Holder (a text that
+// holds a slash, such as "1 / 80", matches as it stands first).
+bool Matches(GameObject* o, const std::string& name) {
+  if (MatchesItself(o, name)) return true;
+  const size_t slash = name.find('/');
+  if (slash == std::string::npos || !MatchesItself(o, name.substr(slash + 1))) return false;
+  const std::string holder = name.substr(0, slash);
+  for (GameObject* up = o->parent(); up; up = up->parent())
+    if (up->name() == holder) return true;
   return false;
 }
 

@@ -112,12 +112,15 @@ void ScriptPopupBannerBig::Update() {
   if (!shown) return;
   if (m_label_title && m_label_title->text() != shown->m_link_title)
     m_label_title->SetText(shown->m_link_title);
+  if (m_label_noPicture && m_label_noPicture->text() != shown->m_link_title)
+    m_label_noPicture->SetText(shown->m_link_title);
   const WebPicture* picture = shown->m_banner.get();
   if (m_texture_poster && picture != m_posterShown) {
     m_texture_poster->texture = picture ? shown->m_banner->Texture() : nullptr;
     m_texture_poster->gameObject()->SetActive(picture != nullptr);
     m_posterShown = picture;
   }
+  if (m_noPicture) m_noPicture->SetActive(picture == nullptr);
 }
 
 void ScriptPopupBannerBig::Close() {

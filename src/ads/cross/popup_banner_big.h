@@ -43,6 +43,8 @@ class ScriptPopupBannerBig : public PopupController, public Net_Event {
   std::vector<std::string> m_ignoreList;
   Label* m_label_title = nullptr;
   TextureWidget* m_texture_poster = nullptr;
+  GameObject* m_noPicture = nullptr;  // the shown banner's title on the card while it has no picture
+  Label* m_label_noPicture = nullptr;
   GameObject* m_hideButton = nullptr;
   std::string m_Callback_return;
 

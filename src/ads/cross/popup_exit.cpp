@@ -92,13 +92,13 @@ Task ScriptPopupExit::Check_List() {
   for (size_t i = 0; i < entries.size(); ++i) {
     const std::string name = "Item_" + std::to_string(i);
     m_dicProduct[name] = entries[i].product;
-    GameObject* row = AddRow(m_item, name, {280, 150}, Delegate::Bound("Click_URL", this, [this, name] {
+    GameObject* row = AddRow(m_item, name, kPosterRow, Delegate::Bound("Click_URL", this, [this, name] {
                                if (m_item.table) Click_URL(m_item.table->Find(name));
                              }));
     co_await LoadRowPicture(Weak<GameObject>(row), entries[i].image,
                             [this](const std::shared_ptr<WebPicture>&) { m_tableRepaint = true; });
     if (m_popup_type != OTHERS || !m_3_item.table) continue;
-    GameObject* icon = AddRow(m_3_item, name, {112, 112}, Delegate::Bound("Click_URL", this, [this, name] {
+    GameObject* icon = AddRow(m_3_item, name, kIconRow, Delegate::Bound("Click_URL", this, [this, name] {
                                 if (m_3_item.table) Click_URL(m_3_item.table->Find(name));
                               }));
     co_await LoadRowPicture(Weak<GameObject>(icon), offer_wall::Variant(entries[i].image, "_i"),

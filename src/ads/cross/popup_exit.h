@@ -22,6 +22,11 @@ class ScriptPopupExit : public PopupController, public Net_Event {
   static constexpr const char* kTemplate = "Prefabs/Popup/PopupExit";
   enum POPUP_TYPE { EXIT = 0, OTHERS = 1 };
   static constexpr int kVisitReward = 20;
+  // The windows of the two lists and their rows: two posters and four icons fill a window side by side, so a
+  // turn of the list shows whole rows.
+  static constexpr Vec2 kPosterList{560, 170}, kPosterRow{264, 141};
+  static constexpr Vec2 kIconList{560, 130}, kIconRow{112, 112};
+  static constexpr float kPosterCell = kPosterList.x / 2, kIconCell = kIconList.x / 4;
   static constexpr const char* kNextRewardKey = "OTHER_GAME_NEXT_REWARD_TIME";
 
   void init_yes_no(Component* sender, const std::string& okMethod, const std::string& okKey,

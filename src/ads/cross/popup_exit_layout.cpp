@@ -18,8 +18,6 @@ Node Slot(std::string name, Vec2 size) {
               [name](BuildContext& ctx) { return ctx.parent->AddChild(name); }};
 }
 
-constexpr Vec2 kPosterList{560, 170};
-constexpr Vec2 kIconList{560, 130};
 constexpr float kRowGap = 22;
 const Color kEmptyBack = Color::Hex(0xEFE8FF);
 
@@ -56,7 +54,7 @@ void ScriptPopupExit::Build(const std::string& title, const std::string& text) {
   if (exit) card->SetLocalPosition(0, -250);
   TranslateLabels(card);
   (exit ? m_titleLabel : m_newgames) = card->FindDeep("Title");
-  m_item = AddRowList(posters, "List", {0, 0}, kPosterList, 300, true, 12);
+  m_item = AddRowList(posters, "List", {0, 0}, kPosterList, kPosterCell, true, 12);
   // The empty look covers the icons' place too, which is as empty as the posters'.
   const float below = icons ? kRowGap + kIconList.y : 0;
   m_emptyLook = At(posters->AddChild("EmptyLook"), 0, -below / 2);
@@ -68,7 +66,7 @@ void ScriptPopupExit::Build(const std::string& title, const std::string& text) {
   TranslateLabels(m_emptyLook);
   if (icons) {
     m_3_item_panel = icons;
-    m_3_item = AddRowList(icons, "List", {0, 0}, kIconList, 132, true, 12);
+    m_3_item = AddRowList(icons, "List", {0, 0}, kIconList, kIconCell, true, 12);
   }
   if (auto* shade = gameObject()->Find("Shade"))
     shade->GetComponent<Button>()->onClick.push_back(Delegate::Bound("ClickCancel", this, [this] {

@@ -24,6 +24,9 @@ namespace sixfold {
 namespace {
 
 constexpr float kStripGap = 14;
+// The list of long banners: its card, and a banner inside it (long banners are six times as wide as high).
+constexpr Vec2 kListCard{544, 112};
+constexpr Vec2 kListRow{516, 86};
 
 }  // namespace
 
@@ -208,7 +211,7 @@ std::unique_ptr<GameObject> BuildMoreGameCard(const std::string& name, Vec2 size
   if (!caption) {
     icon->gameObject()->SetLocalPosition(-150, 0);
     Label* words = AddLabel(empty, "Caption", title, 32, theme::kInkSoft, {size.x - 280, 44}, 3);
-    words->gameObject()->SetLocalPosition(40, 0);
+    words->gameObject()->SetLocalPosition(35, 0);
   }
   strip->m_emptyLook = empty;
   return card;
@@ -226,18 +229,21 @@ Task WidgetMoreGameAd_Item::Check_List() {
   co_await offer_wall::Refresh(Weak<Component>(this), gameObject(), build);
   if (!*build || !m_list.table) co_return;
   const std::vector<OfferWallEntry> entries = offer_wall::Stored();
-  if (m_default_banner) m_default_banner->SetActive(entries.empty());
+  // The default banner stands in the card until a game's banner shows.
+  if (m_default_banner) m_default_banner->SetActive(true);
   m_dicProduct.clear();
   for (const auto& row : m_list.table->children()) row->Destroy();
   for (size_t i = 0; i < entries.size(); ++i) {
     const std::string name = "Item_" + std::to_string(i);
     m_dicProduct[name] = entries[i].product;
-    GameObject* row = AddRow(m_list, name, {700, 117}, Delegate::Bound("Click_URL", this, [this, name] {
+    GameObject* row = AddRow(m_list, name, kListRow, Delegate::Bound("Click_URL", this, [this, name] {
                                if (m_list.table) Click_URL(m_list.table->Find(name));
                              }));
     co_await LoadRowPicture(Weak<GameObject>(row), offer_wall::Variant(entries[i].image, "_l"),
                             [this](const std::shared_ptr<WebPicture>& p) {
-                              if (p) m_tableRepaint = true;
+                              if (!p) return;
+                              m_tableRepaint = true;
+                              if (m_default_banner) m_default_banner->SetActive(false);
                             });
   }
   // Rows whose pictures all failed leave the list as empty as no games at all.
@@ -278,25 +284,37 @@ void WidgetMoreGameAd_Item::Click_Default() {
 }
 
 void WidgetMoreGameAd_Item::Set_Scale(float x, float y) {
+  const float w = float(int(x * 720)), h = float(int(y * 120));
+  if (m_frame) m_frame->size = {w, h};
   if (m_list.view)
-    if (auto* panel = m_list.view->GetComponent<Panel>()) {
-      const float w = float(int(x * 720)), h = float(int(y * 120));
-      panel->clipRect = {-w / 2, -h / 2, w, h};
-    }
+    if (auto* panel = m_list.view->GetComponent<Panel>()) panel->clipRect = {-w / 2, -h / 2, w, h};
   if (m_list.table) m_list.table->SetLocalScale({x, y, 1});
   if (m_default_banner) m_default_banner->SetLocalScale({x, y, 1});
 }
 
 WidgetMoreGameAd_Item* AddMoreGameList(GameObject* parent, Vec2 at, int depth) {
   GameObject* holder = parent->AddChild("MoreGameList");
+  holder->SetLocalPosition(at.x, at.y);
   auto* list = holder->AddComponent<WidgetMoreGameAd_Item>();
-  list->m_list = AddRowList(holder, "List", at, {716, 124}, 124, false, depth);
-  Button* fallback = AddButton(holder, "DefaultBanner", theme::ButtonStyle::Secondary, "더 많은 게임",
-                               HANDLER_OF(list, Click_Default), {560, 96}, depth + 2, "controller");
-  fallback->gameObject()->SetLocalPosition(at.x, at.y);
-  TranslateLabels(fallback->gameObject());
-  fallback->gameObject()->SetActive(false);
-  list->m_default_banner = fallback->gameObject();
+  // A card of the screens' look with the long banners inside it, one at a time.
+  list->m_frame = AddSlicedSprite(holder, "Frame", "card", kListCard, depth - 1);
+  const Vec2 window = kListCard - Vec2{16, 16};
+  list->m_list = AddRowList(holder, "List", {0, 0}, window, window.y, false, depth);
+  // The default banner fills the card: the controller and the words, and a tap opens the page of the
+  // maker's games.
+  GameObject* fallback = holder->AddChild("DefaultBanner");
+  fallback->AddComponent<Panel>()->depth = depth + 1;  // above the list's window, which takes its drags
+  auto* button = fallback->AddComponent<Button>();
+  button->onClick.push_back(HANDLER_OF(list, Click_Default));
+  AddTouchArea(fallback, kListCard);
+  GameObject* look = fallback->AddChild("Look");
+  Sprite* icon = AddSprite(look, "Icon", "icons", "controller", {60, 60}, 2, Color::Hex(0xC9C0FF));
+  const std::string title = STM::I().Trans("더 많은 게임");
+  Label* words = AddLabel(look, "Caption", title, 32, theme::kInkSoft, {kListCard.x - 170, 44}, 2);
+  icon->gameObject()->SetLocalPosition(-kListCard.x / 2 + 70, 0);
+  words->gameObject()->SetLocalPosition(35, 0);
+  fallback->SetActive(false);
+  list->m_default_banner = fallback;
   return list;
 }
 

@@ -14,6 +14,7 @@
 
 namespace sixfold {
 
+class Sprite;
 class TextureWidget;
 
 class WidgetMoreGameAd : public Component, public Net_Event {
@@ -63,10 +64,12 @@ class WidgetMoreGameAd_Item : public Component, public Net_Event {
   void Click_URL(GameObject* row);
   void Press_URL();
   void Click_Default();
-  // Sizes the list to x times 720 by y times 120 units and scales its rows and the default banner alike.
+  // Sizes the card and the list to x times 720 by y times 120 units and scales its rows and the default
+  // banner alike.
   void Set_Scale(float x, float y);
 
   int m_UI_SATATE = 0;
+  Sprite* m_frame = nullptr;
   RowList m_list;
   GameObject* m_default_banner = nullptr;
   std::map<std::string, std::string> m_dicProduct;
@@ -83,6 +86,7 @@ WidgetMoreGameAd* AddMoreGameStrip(GameObject* parent, Vec2 at, float width, Wid
 // The strip dressed as a card of the selection pages: a rounded frame of `size` with the games inside, the
 // caption "더 많은 게임" above them when there is room, and an empty look while no game's picture shows.
 std::unique_ptr<GameObject> BuildMoreGameCard(const std::string& name, Vec2 size, bool caption);
+// The list dressed as a card of `at`'s screen, its default banner inside the card while no banner shows.
 WidgetMoreGameAd_Item* AddMoreGameList(GameObject* parent, Vec2 at, int depth);
 
 }  // namespace sixfold

@@ -1,6 +1,7 @@
 // The promotion that the selection screen carries, supplied by the ads layer above it: the strip of event
-// banners under the chapter list, and the templates of the strip of other games that every full chapter
-// page and every full stage page holds. Unset or unregistered, the screen shows none of them.
+// banners under the chapter list, the list of other games' long banners under the stage pages' dots, and the
+// templates of the strip of other games that every full chapter page and every full stage page holds. Unset
+// or unregistered, the screen shows none of them.
 #pragma once
 
 #include <functional>
@@ -15,6 +16,7 @@ inline constexpr const char* kStageBannerTemplate = "Prefabs/Selection/StageBann
 
 struct PromoHooks {
   static inline std::function<void(GameObject* parent, Vec2 at, Vec2 size, int depth)> addEventStrip;
+  static inline std::function<void(GameObject* parent, Vec2 at, int depth)> addMoreGameList;
 };
 
 }  // namespace sixfold

@@ -32,7 +32,8 @@ namespace {
                     SelectSceneInfo::CurrentChapterId, SelectSceneInfo::CurrentStagePageIndex,
                     SelectionHooks::switchScene, SelectionHooks::switching, SelectionHooks::currentScene,
                     SelectionHooks::showInterstitial, SelectionHooks::openShop, SelectionHooks::openOptions,
-                    SelectSceneManager::BackgroundIndex, PromoHooks::addEventStrip);
+                    SelectSceneManager::BackgroundIndex, PromoHooks::addEventStrip,
+                    PromoHooks::addMoreGameList);
   return true;
 }();
 }  // namespace
@@ -69,7 +70,9 @@ int32_t ParsePageName(GameObject* page, int32_t previous) {
 
 void SelectSceneManager::InitializeManager(MainSceneManager* root, std::function<void()> done) {
   m_mainSceneManager = root;
-  if (m_gotoRankButton) m_gotoRankButton->SetActive(!(Net_ST::I().IsConnect() && STD::I().m_myNick.empty()));
+  const bool rankShown = !(Net_ST::I().IsConnect() && STD::I().m_myNick.empty());
+  if (m_gotoRankButton) m_gotoRankButton->SetActive(rankShown);
+  if (m_eventStrip) m_eventStrip->SetLocalPosition(rankShown ? 0 : -kRankRowShift, 0);
   if (m_loadingObj)
     if (auto* label = m_loadingObj->GetComponentInChildren<Label>(true))
       label->SetText(Net_ST::I().m_LANG == "ja" ? "ローディング中..." : "Loading...");

@@ -24,6 +24,8 @@ inline constexpr const char* kStagePageTemplate = "Prefabs/Selection/StagePage";
 inline constexpr const char* kPageDotTemplate = "Prefabs/Selection/PageDot";
 // An empty stand-in for a stage button: four of them hold a stage page's row for the other games.
 inline constexpr const char* kFakeStageButtonTemplate = "Prefabs/Selection/FakeStageButton";
+// The row under the chapter pages, and how far its event strip moves left while the ranking button is hidden.
+inline constexpr float kBottomRowY = -490, kRankRowShift = 103;
 // The title of a chapter page: its class, in the player's language.
 std::string ChapterClassTitle(int32_t pageIndex);
 
@@ -99,6 +101,7 @@ class SelectSceneManager : public SubSceneManagerBase, public Net_Event {
   GameObject* m_popupParent = nullptr;
   GameObject* m_gotoRankButton = nullptr;
   GameObject* m_button_gift = nullptr;
+  GameObject* m_eventStrip = nullptr;  // moves left into the ranking button's place while that is hidden
 
  private:
   Task ClaimGiftBox(std::function<void()> loading);

@@ -143,10 +143,19 @@ SelectSceneManager* BuildSelectPanel(GameObject* panelObject, GameObject* popupP
   BuildTabs(p, chapters);
   p.m_chapterGridTF = AddPager(chapters, "ChapterPager", -60, kChapterClipHalf, 5);
   p.m_chapterListObj = chapters;
-  if (PromoHooks::addEventStrip) PromoHooks::addEventStrip(chapters, {-60, -490}, {580, 96}, 6);
+  // The row under the chapter pages, from the left: the ranking button, the event strip one banner wide and
+  // the gift box.
+  if (PromoHooks::addEventStrip) {
+    PromoHooks::addEventStrip(chapters, {50, kBottomRowY}, {384, 96}, 6);
+    p.m_eventStrip = chapters->Find("EventStrip");
+  }
+  Button* rank = AddButton(chapters, "", ButtonStyle::Secondary, hub.Trans("랭킹"),
+                           HANDLER_OF(panel, GoToRankGame), {196, 96}, 2, "trophy-fill");
+  rank->gameObject()->SetLocalPosition(-250, kBottomRowY);
+  p.m_gotoRankButton = rank->gameObject();
   Button* gift = AddButton(chapters, "", ButtonStyle::Positive, "", HANDLER_OF(panel, Show_Gacha_Time),
                            {96, 96}, 3, "gift-fill");
-  gift->gameObject()->SetLocalPosition(300, -490);
+  gift->gameObject()->SetLocalPosition(300, kBottomRowY);
   MakeGiftBoxIcon(gift->gameObject(), 84);
   p.m_button_gift = gift->gameObject();
   gift->gameObject()->SetActive(false);
@@ -161,12 +170,9 @@ SelectSceneManager* BuildSelectPanel(GameObject* panelObject, GameObject* popupP
   auto* dots = p.m_stagePageDotGrid->AddComponent<Grid>();
   dots->cell = {44, 0}, dots->centred = true;
   p.m_stageListObj = stages;
+  // Between the dots and the ad banner at the foot of the screen.
+  if (PromoHooks::addMoreGameList) PromoHooks::addMoreGameList(stages, {0, -466}, 6);
   stages->SetActive(false);
-
-  Button* rank = AddButton(panelObject, "", ButtonStyle::Secondary, hub.Trans("랭킹"),
-                           HANDLER_OF(panel, GoToRankGame), {320, 96}, 2, "trophy-fill");
-  rank->gameObject()->SetLocalPosition(0, -500);
-  p.m_gotoRankButton = rank->gameObject();
 
   GameObject* loading = panelObject->AddChild("Loading");
   loading->AddComponent<Panel>()->depth = 30;  // above the pagers' own panels

@@ -4,6 +4,8 @@
 
 #include "core/model/game_info.h"
 #include "device/phone_sheet.h"
+#include "engine/physics.h"
+#include "engine/screen.h"
 #include "screens/menu/scene_main.h"
 #include "screens/screen_fixture.h"
 #include "screens/selection/chapter_button.h"
@@ -17,6 +19,7 @@
 #include "ui/components/animated_components.h"
 #include "ui/hub/stm.h"
 #include "widgets/label.h"
+#include "widgets/layout.h"
 #include "widgets/theme.h"
 
 namespace sixfold {
@@ -354,6 +357,36 @@ TEST_F(SelectionTest, EveryFullPageCarriesTheOtherGamesWhereThePlayerIsGoing) {
       EXPECT_FALSE(row.widget->activeSelf()) << page;
       for (GameObject* placeholder : row.placeholders) EXPECT_FALSE(placeholder->activeSelf()) << page;
     }
+}
+
+// The row under the chapter pages gives each of its controls a place of its own, inside the screen: the
+// ranking button, the event strip's window and the gift box.
+TEST_F(SelectionTest, TheRowUnderTheChapterPagesHoldsItsControlsSideBySide) {
+  float stripWidth = 0;
+  PromoHooks::addEventStrip = [&](GameObject* parent, Vec2 at, Vec2 size, int) {
+    At(parent->AddChild("EventStrip")->AddChild("List"), at.x, at.y);
+    stripWidth = size.x;
+  };
+  GameObject* o = uiRoot->AdoptChild(Engine::Get().Instantiate(kSelectionRootTemplate));
+  PromoHooks::addEventStrip = nullptr;
+  o->SetActive(true);
+  auto* other = o->GetComponent<MainSceneManager>();
+  other->SceneInit();
+  Frames(10);
+  auto* p = dynamic_cast<SelectSceneManager*>(other->m_SelectSceneManager);
+  ASSERT_TRUE(p && p->m_eventStrip && p->m_gotoRankButton && p->m_button_gift);
+  ASSERT_TRUE(p->m_gotoRankButton->activeSelf());  // offline, the ranking game is open
+  ASSERT_EQ(p->m_gotoRankButton->parent(), p->m_eventStrip->parent());
+  const auto span = [](GameObject* button) {
+    const float x = button->localPosition().x, half = button->GetComponent<BoxCollider>()->size.x / 2;
+    return std::pair{x - half, x + half};
+  };
+  const float stripX = p->m_eventStrip->localPosition().x + p->m_eventStrip->Find("List")->localPosition().x;
+  const std::vector<std::pair<float, float>> row{
+      span(p->m_gotoRankButton), {stripX - stripWidth / 2, stripX + stripWidth / 2}, span(p->m_button_gift)};
+  EXPECT_GE(row.front().first, -Screen::kLayoutWidth / 2);
+  EXPECT_LE(row.back().second, Screen::kLayoutWidth / 2);
+  for (size_t i = 1; i < row.size(); ++i) EXPECT_LE(row[i - 1].second, row[i].first) << i;
 }
 
 TEST_F(SelectionTest, KoreanLooksRight) {
