@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <thread>
 #include "base/clock.h"
+#include "engine/input.h"
+#include "engine/screen.h"
 #include "net/client/net_st.h"
 #include "platform/device.h"
 #include "platform/g.h"
@@ -26,6 +28,7 @@
 #include "widgets/scroll.h"
 #include "widgets/sprite.h"
 #include "widgets/texture_widget.h"
+#include "widgets/touch.h"
 #include "widgets/widget.h"
 
 namespace sixfold {
@@ -347,6 +350,19 @@ TEST_F(PromotionFixture, TheStripOfOtherGamesSwipesAndAnimatesItsFrontIcon) {
   Frames(60 * 6);
   EXPECT_NE(strip->m_rows[1], front);  // one swipe later the next game is in front
   EXPECT_EQ(strip->m_item_Fst.Get(), strip->m_rows[1]);
+  // A finger on a row holds the strip still, so that its release lands on the row it pressed.
+  GameObject* held = strip->m_rows[1];
+  const Vec3 place = held->WorldPosition();
+  const Vec2 pixel = Screen::WorldToScreen(place);
+  GameObject* picked = TouchInput::Pick(pixel);
+  ASSERT_TRUE(picked && (picked == held || picked->IsDescendantOf(held)));
+  Input::PointerDown(0, pixel);
+  Frames(60 * 6);
+  EXPECT_EQ(strip->m_rows[1], held);
+  EXPECT_FLOAT_EQ(held->WorldPosition().x, place.x);
+  Input::PointerUp(0, pixel);
+  Frames(60 * 10);  // the tap stops the strip for a while, and then it swipes on
+  EXPECT_NE(strip->m_rows[1], held);
   WebFetch::MapPictureHost("");
   // On a small device the animated icons become still ones.
   DeviceFacts::systemMemoryMB = 512;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include "ads/offer_wall.h"
 #include "base/log.h"
@@ -18,6 +19,7 @@
 #include "widgets/sprite.h"
 #include "widgets/texture_widget.h"
 #include "widgets/theme.h"
+#include "widgets/touch.h"
 #include "widgets/widget.h"
 
 namespace sixfold {
@@ -93,7 +95,10 @@ Task WidgetMoreGameAd::Check_List() {
                               m_frameWidth[name] = strip ? frame : 1.f;
                               if (m_AD_TYPE != LONG) ShowFrame(row, 0, strip ? frame : 1.f);
                               m_rows.push_back(row);
-                              Place();
+                              if (Held())
+                                m_placeLater = true;
+                              else
+                                Place();
                             });
   }
   if (GameObject* front = Front()) {
@@ -116,13 +121,21 @@ void WidgetMoreGameAd::Place() {
     m_rows[i]->SetLocalPosition(start + float(i) * cell - m_offset, 0);
 }
 
+bool WidgetMoreGameAd::Held() const {
+  const TouchInput* touch = TouchInput::Instance();
+  GameObject* pressed = touch ? touch->PressedObject() : nullptr;
+  return pressed && (pressed == gameObject() || pressed->IsDescendantOf(gameObject()));
+}
+
 void WidgetMoreGameAd::Update() {
   if (m_emptyLook && m_emptyLook->activeSelf() != m_rows.empty()) m_emptyLook->SetActive(m_rows.empty());
+  if (!Held() && std::exchange(m_placeLater, false)) Place();
   if (m_isScrollStop > 0) {
     m_isScrollStop -= Time::unscaledDeltaTime;
     return;
   }
   if (m_list.scroll && m_list.scroll->Dragging()) return Press_URL();
+  if (Held()) return;
   const float cell = RowSize().x + kStripGap;
   if (!m_doScroll && m_rows.size() > 1 && m_dtNext > m_stopTime) {
     m_doScroll = true;

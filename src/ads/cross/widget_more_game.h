@@ -44,11 +44,14 @@ class WidgetMoreGameAd : public Component, public Net_Event {
   GameObject* m_emptyLook = nullptr;                // shown while no game's picture is on the strip
   bool m_listStarted = false, m_listBuilt = false;  // the list's building began, and ended
   TaskRef m_listTask;
+  bool m_placeLater = false;  // a row came while a finger held the strip: placed once it lets go
 
  private:
   Task Check_List();
   void Swipe();
   void Place();
+  // A finger is on the strip: nothing under it may move, or its release would miss the row it pressed.
+  bool Held() const;
   Vec2 RowSize() const;
   std::string KindName() const;
   // The row nearest the middle of the strip: the one in view, and the one that animates.
