@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/settings_store.h"
 #include "core/model/stage_info.h"
 #include "core/records/player_info.h"
@@ -76,8 +78,12 @@ struct ScreenFixture : testing::Test {
     Frames(1);
   }
   void Shot(const std::string& file) {
+    // Pictures to look at land in the build's folder, wherever the tests are run from.
+    const std::filesystem::path folder =
+        std::filesystem::path(SIXFOLD_TEST_GENERATED).parent_path() / "shots";
+    std::filesystem::create_directories(folder);
     host->Draw([](Renderer& r) { DrawWidgets(r); });
-    host->SavePng(file);
+    host->SavePng((folder / file).string());
   }
   std::string Saved(const std::string& name) { return Net_ST::LOADTEXT("PRIVATE_VALUE_" + name, ""); }
 };

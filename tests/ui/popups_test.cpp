@@ -2,6 +2,8 @@
 // of each saved beside the test for a person to look at.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/language.h"
 #include "engine/engine.h"
 #include "engine/host.h"
@@ -87,8 +89,12 @@ struct PopupTest : testing::Test {
     Frames(2);
   }
   void Shot(const std::string& file) {
+    // Pictures to look at land in the build's folder, wherever the tests are run from.
+    const std::filesystem::path folder =
+        std::filesystem::path(SIXFOLD_TEST_GENERATED).parent_path() / "shots";
+    std::filesystem::create_directories(folder);
     host->Draw([](Renderer& r) { DrawWidgets(r); });
-    host->SavePng(file);
+    host->SavePng((folder / file).string());
   }
 };
 

@@ -10,7 +10,9 @@
 #include "base/files.h"
 #include "base/settings_store.h"
 
+#include "ads/cross/popup_exit.h"
 #include "ads/cross/widget_more_game.h"
+#include "ads/offer_wall.h"
 #include "community/ranking/popup_multi_ranking.h"
 #include "core/records/player_info.h"
 #include "core/stage/game_manager.h"
@@ -124,6 +126,16 @@ void GameFingerprint(std::map<std::string, std::string>& print) {
     print["request"] = fmt::format("{} {}", static_cast<const void*>(last.get()), last->m_msg_send);
 }
 
+// The product behind a row of a list of other games, found by the row's name in the list's own table.
+template <class List>
+std::string ProductOf(GameObject* button) {
+  auto* list = button->GetComponentInParent<List>();
+  if (!list) return {};
+  for (GameObject* o = button; o; o = o->parent())
+    if (const auto it = list->m_dicProduct.find(o->name()); it != list->m_dicProduct.end()) return it->second;
+  return {};
+}
+
 // The buttons whose press rightly changes nothing, while it does. The list is short on purpose: each entry
 // is a rule of the game, not a way round a fault.
 std::string InertByDesign(const std::string& action, GameObject* button) {
@@ -151,6 +163,14 @@ std::string InertByDesign(const std::string& action, GameObject* button) {
         stage->m_pieceControllerPool->ActiveCount() == 0)
       return "no piece lies on the board";
     if (action == "GetHint" && stage->m_hintList.empty()) return "the stage has no hint left";
+  }
+  // A game of the lists of other games that is only coming soon has no page to open yet. Which rows a sweep
+  // reaches on a swiping strip depends on the moment, so such a row is met now and then.
+  if (action == "Click_URL") {
+    std::string product = ProductOf<WidgetMoreGameAd>(button);
+    if (product.empty()) product = ProductOf<WidgetMoreGameAd_Item>(button);
+    if (product.empty()) product = ProductOf<ScriptPopupExit>(button);
+    if (!product.empty() && offer_wall::Link(product).empty()) return "a game coming soon has no page yet";
   }
   return {};
 }

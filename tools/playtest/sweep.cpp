@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <cctype>
+#include <cmath>
 #include <iostream>
 #include <map>
 #include <set>
@@ -242,9 +243,30 @@ std::string Driver::Sweep(int screen, int from) {
       }
       return Difference(base, now, noisy);
     };
-    Tap(CentreOf(button));
     std::string change;
-    if (Until([&] { return !(change = changed()).empty(); }, 2.0)) {
+    const auto pressed = [&] {
+      // A button on a moving strip may slide from under the finger between the aim and the press: one that
+      // is no longer where the finger came down is pressed again once a finger reaches it.
+      for (int tries = 0; tries < 3; ++tries) {
+        const Vec2 aim = CentreOf(button);
+        Tap(aim);
+        if (Until([&] { return !(change = changed()).empty(); }, 2.0)) return true;
+        GameObject* again = nullptr;
+        const bool reached = Until(
+            [&] {
+              for (const auto& [p, o] : PressableButtons())
+                if (p == path) again = o;
+              return again != nullptr;
+            },
+            8.0);
+        if (!reached) return false;
+        const Vec2 now = CentreOf(again);
+        if (again == button && std::abs(now.x - aim.x) < 1 && std::abs(now.y - aim.y) < 1) return false;
+        button = again;
+      }
+      return false;
+    };
+    if (pressed()) {
       ++alive;
       std::cout << "sweep " << screen << " pressed " << i << " " << action << ": " << change << std::endl;
     } else if (!inert.empty()) {

@@ -16,7 +16,8 @@ namespace sixfold {
 std::string STM::TextureCachePath(std::string_view url) {
   const auto folder = PathHelper::persistentDataPath();
   const std::string name = "Banner/" + std::to_string(static_cast<int32_t>(Fnv1a32(url)));
-  return folder ? (*folder / name).string() : name;
+  // Without a folder of the player's own a picture is kept in memory alone, never beside the program.
+  return folder ? (*folder / name).string() : std::string();
 }
 
 Task STM::Load_Texture(std::string url, std::function<void(Texture2DResult&)> callback) {
@@ -24,7 +25,8 @@ Task STM::Load_Texture(std::string url, std::function<void(Texture2DResult&)> ca
   const fs::path path = TextureCachePath(url);
   Texture2DResult result;
   LogInfo("[Load_Texture - 저장 경로] : {}", path.string());
-  if (const auto bytes = ReadFile(path)) result.m_texture = WebPicture::Decode(*bytes);
+  if (!path.empty())
+    if (const auto bytes = ReadFile(path)) result.m_texture = WebPicture::Decode(*bytes);
   if (!result.m_texture) {
     auto fetch = std::make_unique<WebFetch>(url, 60);
     while (!fetch->IsDone()) co_await WaitFrame();
@@ -44,7 +46,7 @@ Task STM::Load_Texture(std::string url, std::function<void(Texture2DResult&)> ca
       static std::mutex keepingOne;
       const std::lock_guard<std::mutex> lock(keepingOne);
       std::error_code ec;
-      kept.failedToKeep = png && !fs::exists(path, ec) &&
+      kept.failedToKeep = png && !path.empty() && !fs::exists(path, ec) &&
                           (fs::create_directories(path.parent_path(), ec), !WriteFileAtomic(path, *png));
       return kept;
     });

@@ -83,6 +83,7 @@ class STM {
     std::shared_ptr<WebPicture> m_texture;  // none when the download failed
   };
   static Task Load_Texture(std::string url, std::function<void(Texture2DResult&)> callback);
+  // Where a downloaded picture is kept on the device: empty without a folder of the player's own.
   static std::string TextureCachePath(std::string_view url);
 
  private:

@@ -74,6 +74,21 @@ TEST_F(ImageCache, DownloadsOnceAndServesFromTheDeviceAfterTheServerIsGone) {
   EXPECT_EQ(again->argb[0], 0xff0000ffu);
 }
 
+// Without a folder of the player's own a picture is shown but kept nowhere: not beside the program either.
+TEST_F(ImageCache, WithoutAFolderAPictureIsKeptInMemoryAlone) {
+  PictureService service{m_pictures.Path()};
+  ASSERT_GT(service.Start(), 0);
+  PathHelper::SetDataFolder({});
+  const TempFolder here;
+  const fs::path before = fs::current_path();
+  fs::current_path(here.Path());
+  const std::string url = "http://127.0.0.1:" + std::to_string(service.Port()) + "/pictures/blue.png";
+  EXPECT_TRUE(Load(url));
+  EXPECT_EQ(STM::TextureCachePath(url), "");
+  EXPECT_TRUE(fs::is_empty(here.Path()));
+  fs::current_path(before);
+}
+
 TEST_F(ImageCache, TheGamesPictureHostReachesThePictureService) {
   PictureService service{m_pictures.Path()};
   ASSERT_GT(service.Start(), 0);
