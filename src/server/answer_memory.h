@@ -1,6 +1,7 @@
-// The answer to each account's last request that changed something, kept until the account's next request,
-// so that a request the client sends again after its answer was lost is answered with what was done instead
-// of being done twice. Kept in the database beside the changes it answers, so a restart keeps it too.
+// The answer to each account's last handled line, when that line changed something, kept until the account's
+// next line of any kind, so that a request the client sends again after its answer was lost is answered with
+// what was done instead of being done twice. Kept in the database beside the changes it answers, so a restart
+// keeps it too.
 #pragma once
 
 #include <cstdint>

@@ -144,18 +144,37 @@ bool IsLogin(std::string_view command) {
   return command == "login" || command == "login_s" || command == "login_p";
 }
 
+// Requests that change who the session is: answering them again would leave the session as it was.
+bool ChangesLogin(std::string_view command) {
+  return IsLogin(command) || command == "logout" || command == "KILL_ME";
+}
+
 }  // namespace
 
 // Exactly one line for each request. The handler runs inside one transaction, and its reply is built only
 // after the commit, so that a reply never tells of a change that could still be lost.
 //
-// A request that changed something is remembered with its answer until the account's next request. The
-// client sends a request again, unchanged, when the link broke before its answer came, right after its saved
-// login on the new link: that request, when it is the remembered one, gets the remembered answer and is not
-// done again. Anything else the new link sends first (the heartbeat included) shows that the client has gone
-// on, so two genuine requests alike are both done.
+// Each account keeps its last handled line with the answer it gave, when that line changed something. Every
+// line of a logged-in session moves it on, whatever the request and however it ends: a line that changed
+// nothing, or was refused, forgets it. The client sends a request again, unchanged, when the link broke
+// before its answer came, right after its saved login on the new link: that request, when it is the
+// remembered one, gets the remembered answer and is not done again. The client, for its part, has a request
+// answered between two new requests alike (`net/wire/replay_guard.h`), so the second is never taken for the
+// first.
 std::string ServerCore::Dispatch(Session& session, std::string_view line, std::vector<Outgoing>& out,
                                  std::vector<std::string>& afterReply, bool resumed) {
+  const std::optional<int64_t> account = session.account;
+  Memory memory = Memory::Forget;
+  std::string reply = Run(session, line, out, afterReply, resumed, memory);
+  if (account && memory == Memory::Remembered)
+    m_answers->Committed(*account);
+  else if (account && memory == Memory::Forget)
+    m_answers->Forget(*account);
+  return reply;
+}
+
+std::string ServerCore::Run(Session& session, std::string_view line, std::vector<Outgoing>& out,
+                            std::vector<std::string>& afterReply, bool resumed, Memory& memory) {
   if (!IsValidUtf8(line)) return ErrorLine(ServerCode::EmptyPacket);
   const auto parts = SplitCheckedLine(line);
   if (!parts) return ErrorLine(ServerCode::EmptyPacket);
@@ -164,48 +183,46 @@ std::string ServerCore::Dispatch(Session& session, std::string_view line, std::v
   if (handler == m_handlers.end()) return ResultLine(ServerCode::TypeNotFound);
   if (handler->second.needsLogin && !session.account) return ErrorLine(ServerCode::LoginFirst);
 
-  // Requests made without a login (the logins among them) leave the account's memory alone.
-  const std::optional<int64_t> account =
-      handler->second.needsLogin && parts->command != "KILL_ME" ? session.account : std::nullopt;
+  const std::optional<int64_t> account = session.account;
   const std::string request = fmt::format("{}|{}", parts->command, parts->payload);
   if (account && resumed)
     if (const auto answered = m_answers->Find(*account, request)) {
       LogInfo("server: {} sent again after a reconnect: answered as before", parts->command);
+      memory = Memory::Keep;
       return Answered(session, parts->command, *answered);
     }
 
   RequestContext context{*this, m_db, m_content, m_settings, session, out, ReadArgs(parts->payload),
                          Now(), {},   {}};
   Answer answer;
-  bool remembered = false;
   try {
     SQLite::Transaction transaction(m_db.Sql());
     StartWeekIfDue(context);
     const int before = m_db.Sql().getTotalChanges();
     answer = handler->second.handler(context);
     if (answer.kind == Answer::Kind::Ok) {
-      if (account && m_db.Sql().getTotalChanges() != before) {
+      if (account && !ChangesLogin(parts->command) && m_db.Sql().getTotalChanges() != before) {
         m_answers->Remember(*account, request, context.reply.Str());
-        remembered = true;
+        memory = Memory::Remembered;
       }
       transaction.commit();
     }
   } catch (const std::exception& e) {
     LogError("server: {} failed: {}", parts->command, e.what());
     answer = Answer::Error(ServerCode::Fail);
-    remembered = false;
+    memory = Memory::Forget;
   }
-  if (account) {
-    if (remembered)
-      m_answers->Committed(*account);
-    else
-      m_answers->Forget(*account);
+  if (answer.kind != Answer::Kind::Ok) {
+    memory = Memory::Forget;
+    return AnswerLine(answer);
   }
-  if (answer.kind != Answer::Kind::Ok) return AnswerLine(answer);
   for (auto& then : context.afterCommit) then();
   afterReply = std::move(context.afterReply);
-  if (IsLogin(parts->command) && session.account)
+  if (IsLogin(parts->command) && session.account) {
     session.resumed = !context.args.empty() && context.args.back() == "q";
+    // A login of a new start sends nothing again: what the account remembered is of no more use.
+    if (!session.resumed) m_answers->Forget(*session.account);
+  }
   return Answered(session, parts->command, context.reply.Str());
 }
 

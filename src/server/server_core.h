@@ -115,8 +115,12 @@ class ServerCore {
 
  private:
   std::string Answered(Session& session, std::string_view command, std::string_view payload);
+  // What a line did to its account's remembered answer.
+  enum class Memory { Keep, Forget, Remembered };
   std::string Dispatch(Session& session, std::string_view line, std::vector<Outgoing>& out,
                        std::vector<std::string>& afterReply, bool resumed);
+  std::string Run(Session& session, std::string_view line, std::vector<Outgoing>& out,
+                  std::vector<std::string>& afterReply, bool resumed, Memory& memory);
 
   ServerDatabase& m_db;
   const ServerContent& m_content;

@@ -42,6 +42,7 @@ Net_ST::QueueObj& Net_ST::QueueObj::Init(Net_Event* sender, int32_t type, std::s
   m_msg_receive.reset();
   IsError = ERR_TYPE::NONE;
   m_tries = 0;
+  m_guardRead = false;
   return *this;
 }
 
@@ -187,18 +188,28 @@ void Net_ST::Send(Net_Event* sender, int32_t type, std::string text) {
   m_last_sender = sender;
 }
 
+bool Net_ST::IsSavedLogin(const QueueObj& record) const {
+  return record.m_netType == int32_t(MSG_TYPE::NONE) && !m_Q_LoginMsg.empty() &&
+         record.m_msg_send == m_Q_LoginMsg + "|q";
+}
+
 void Net_ST::Get_Send_Msg() {
   NetSocket* socket = m_netSocket.Get();
   if (m_msgQueue.empty() || !socket) return;
-  const Record head = m_msgQueue.front();
+  Record head = m_msgQueue.front();
+  const bool savedLogin = IsSavedLogin(*head);
   // The server answers a request sent again right after the saved login with the answer it gave before. A
-  // new request just like the one answered last goes after a heartbeat, so that it is done, not answered.
-  if (head->m_tries == 0 && head->m_msg_send == m_lastAnswered) {
-    socket->Send("me");
-    if (socket->STATE != SOCKET_STATE::MSGREADY) return;
-  }
+  // new request that it could take for such a one waits behind a read of the wallet.
+  if (head->m_tries == 0 && !savedLogin && !head->m_guardRead)
+    if (auto read = m_replayGuard.ReadBefore(head->m_msg_send, !m_Q_LoginMsg.empty())) {
+      head = std::make_shared<QueueObj>(nullptr, int32_t(MSG_TYPE::INVEN_MONEY), std::move(*read));
+      head->m_guardRead = true;
+      m_msgQueue.push_front(head);
+    }
   socket->Send(head->m_msg_send);
-  if (socket->STATE == SOCKET_STATE::MSGWAITING) ++head->m_tries;
+  if (socket->STATE != SOCKET_STATE::MSGWAITING) return;
+  ++head->m_tries;
+  if (!savedLogin) m_replayGuard.Written(head->m_msg_send);
 }
 
 void Net_ST::AnswerLost() {
@@ -258,14 +269,13 @@ void Net_ST::Receive_Parse(const std::string& line) {
   } else {
     record = m_msgQueue.front();
     m_msgQueue.pop_front();
-    if (record->m_netType != int32_t(MSG_TYPE::NONE)) m_lastAnswered = record->m_msg_send;
+    if (!IsSavedLogin(*record)) m_replayGuard.Answered(record->m_msg_send, line);
   }
   try {
     record->m_msg_receive = std::make_shared<MSG_paser>(line);
     MSG_paser& parser = *record->m_msg_receive;
     const std::string command = parser.NextToken();
-    const bool savedLogin = record->m_netType == int32_t(MSG_TYPE::NONE) && !m_Q_LoginMsg.empty() &&
-                            record->m_msg_send == m_Q_LoginMsg + "|q";
+    const bool savedLogin = IsSavedLogin(*record);
     if (command == "ERR") {
       const auto code = ParseInt(parser.NextToken());
       if (!code) throw std::runtime_error("an error reply without a numeric code: " + line);

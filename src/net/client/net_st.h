@@ -21,6 +21,7 @@
 #include "net/client/net_socket.h"
 #include "net/wire/msg_paser.h"
 #include "net/wire/msg_type.h"
+#include "net/wire/replay_guard.h"
 #include "net/wire/wire_lines.h"
 
 namespace sixfold {
@@ -72,6 +73,8 @@ class Net_ST {
     std::shared_ptr<MSG_paser> m_msg_receive;
     // How many links it was written on.
     int32_t m_tries = 0;
+    // The read that goes before a new request alike to a line the server may remember.
+    bool m_guardRead = false;
 
     QueueObj() = default;
     QueueObj(Net_Event* sender, int32_t type, std::string text) { Init(sender, type, std::move(text)); }
@@ -280,6 +283,7 @@ class Net_ST {
   void Flushed(std::function<void()> send);
   void ParseReply(const Record& record, MSG_paser& parser, const std::string& command);
   void ParseInventory(const Record& record, MSG_paser& parser);
+  bool IsSavedLogin(const QueueObj& record) const;
   void Deliver(SenderRef receiver, int32_t type, const std::string& text, bool isLastSender);
   Task WaitOwn(std::shared_ptr<ScriptNet> sender, std::string command, std::shared_ptr<QueueObj> result);
   Task Upload(bool isHush, std::string failureText);
@@ -291,7 +295,7 @@ class Net_ST {
   std::deque<Record> m_msgQueue;
   std::deque<Record> m_replyQueue;
   Record m_lastQueued;
-  std::string m_lastAnswered;  // the text of the request answered last
+  ReplayGuard m_replayGuard;
   SenderRef m_last_sender, m_alert_receiver, m_pvp_receiver, m_chat_receiver, m_chat_w_receiver;
   bool m_forcedForever = false;
 };

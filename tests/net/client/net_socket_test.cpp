@@ -176,21 +176,25 @@ TEST_F(NetSocketPump, TheSavedLoginGoesFirstThenTheQueueAndAQuietLinkSendsTheHea
   EXPECT_EQ(saved, SealLine("login||u|p|en|pc_web|q", kKey, kShippedServerChunk).line)
       << "the saved login, sealed, with no version suffix";
   server.Send(Reply("login", "u7|a|b|c|nick|f|3|4|5:0:5:3:0:3|x|y|0"));
+  // Nothing answered yet in this process: the wallet is read before the first request.
   ASSERT_TRUE(Until([&] { return server.Lines().size() == 2; }));
-  EXPECT_EQ(server.Lines()[1], SealLine("m_l||0|10", kKey, kShippedServerChunk).line);
+  EXPECT_EQ(server.Lines()[1], SealLine("inven||money", kKey, kShippedServerChunk).line);
+  server.Send(Reply("inven", "money|0|70|5:0:5:3:0:3|"));
+  ASSERT_TRUE(Until([&] { return server.Lines().size() == 3; }));
+  EXPECT_EQ(server.Lines()[2], SealLine("m_l||0|10", kKey, kShippedServerChunk).line);
   EXPECT_TRUE(net.m_LoginId.empty()) << "the re-sent login has no type: its reply fills nothing";
 
   // While the request is outstanding no heartbeat goes out, however long the wait.
   for (int i = 0; i < 30; ++i) Frame(1);
-  EXPECT_EQ(server.Lines().size(), 2u);
+  EXPECT_EQ(server.Lines().size(), 3u);
   server.Send(Reply("m_l", "0"));
   // The quiet time is counted from the reply on; waiting for it takes no game time.
   ASSERT_TRUE(Until([&] { return mail.Got(MSG_TYPE::MAIL_LIST); }, 0));
   for (int i = 0; i < 24; ++i) Frame(1);
-  EXPECT_EQ(server.Lines().size(), 2u) << "not before 25 s of quiet";
+  EXPECT_EQ(server.Lines().size(), 3u) << "not before 25 s of quiet";
   Frame(1.5f);
-  ASSERT_TRUE(Until([&] { return server.Lines().size() == 3; }));
-  EXPECT_EQ(server.Lines()[2], "me");
+  ASSERT_TRUE(Until([&] { return server.Lines().size() == 4; }));
+  EXPECT_EQ(server.Lines()[3], "me");
 }
 
 TEST_F(NetSocketPump, AFailedConnectionTellsTheLastSenderAndKeepsTheClientOfflineForAMinute) {
@@ -230,7 +234,9 @@ bool LinesOn(HandServer& server, int link, size_t count) {
   return false;
 }
 
-TEST_F(NetSocketPump, AnOpenLinkIsKeptAndANewRequestLikeTheLastOneGoesAfterAHeartbeat) {
+const char* const kMoney = "money|0|70|5:0:5:3:0:3|";
+
+TEST_F(NetSocketPump, AnOpenLinkIsKeptAndANewRequestLikeTheLastOneGoesAfterAnAnsweredRead) {
   HandServer server;
   Use(server.port);
   Net_ST& net = Net_ST::I();
@@ -240,7 +246,12 @@ TEST_F(NetSocketPump, AnOpenLinkIsKeptAndANewRequestLikeTheLastOneGoesAfterAHear
   net.FREE_SET(&buyer, buy, int32_t(MSG_TYPE::INVEN_BUY));
   ASSERT_TRUE(LinesOn(server, 1, 1));
   server.Send(Reply("login", "u7|a|b|c|nick|f|3|4|5:0:5:3:0:3|x|y|0"));
+  // Logged in with nothing answered yet, the client cannot know what the server remembers: a read first.
   ASSERT_TRUE(LinesOn(server, 1, 2));
+  EXPECT_EQ(server.LinesOf(1)[1], Sealed("inven||money"));
+  server.Send(Reply("inven", kMoney));
+  ASSERT_TRUE(LinesOn(server, 1, 3));
+  EXPECT_EQ(server.LinesOf(1)[2], Sealed(buy));
   server.Send(Reply("inven", "buy|ok|0|70|5:0:5:3:0:3|"));
   ASSERT_TRUE(Until([&] { return buyer.Got(MSG_TYPE::INVEN_BUY); }));
 
@@ -250,11 +261,16 @@ TEST_F(NetSocketPump, AnOpenLinkIsKeptAndANewRequestLikeTheLastOneGoesAfterAHear
   EXPECT_EQ(server.Links(), 1);
   EXPECT_EQ(net.Get_State(), SOCKET_STATE::MSGREADY);
 
-  // A second purchase just like the first is a new one: the heartbeat before it tells the server so.
+  // A second purchase just like the first is a new one: it waits until a read is answered, so that the
+  // server has gone past the first before it comes.
   net.FREE_SET(&buyer, buy, int32_t(MSG_TYPE::INVEN_BUY));
   ASSERT_TRUE(LinesOn(server, 1, 4));
-  EXPECT_EQ(server.LinesOf(1)[2], "me");
-  EXPECT_EQ(server.LinesOf(1)[3], Sealed(buy));
+  EXPECT_EQ(server.LinesOf(1)[3], Sealed("inven||money"));
+  for (int i = 0; i < 5; ++i) Frame(0.1f);
+  EXPECT_EQ(server.LinesOf(1).size(), 4u) << "not before the read's answer";
+  server.Send(Reply("inven", kMoney));
+  ASSERT_TRUE(LinesOn(server, 1, 5));
+  EXPECT_EQ(server.LinesOf(1)[4], Sealed(buy));
   EXPECT_EQ(server.Links(), 1);
 }
 
@@ -272,8 +288,14 @@ TEST_F(NetSocketPump, ARequestWhoseAnswerIsCutEveryTimeFailsAfterItsTriesAndTheQ
     ASSERT_TRUE(LinesOn(server, link, 1)) << "link " << link;
     EXPECT_EQ(server.LinesOf(link)[0], Sealed(std::string(kSavedLogin) + "|q"));
     server.Send(loginReply);
-    ASSERT_TRUE(LinesOn(server, link, 2)) << "link " << link;
-    EXPECT_EQ(server.LinesOf(link)[1], Sealed(buy)) << "sent again as it stands, on link " << link;
+    // Nothing is answered yet in this process: the first link reads the wallet before the purchase.
+    const size_t first = link == 1 ? 2 : 1;
+    if (link == 1) {
+      ASSERT_TRUE(LinesOn(server, link, 2));
+      server.Send(Reply("inven", kMoney));
+    }
+    ASSERT_TRUE(LinesOn(server, link, first + 1)) << "link " << link;
+    EXPECT_EQ(server.LinesOf(link)[first], Sealed(buy)) << "sent again as it stands, on link " << link;
     EXPECT_FALSE(buyer.Got(MSG_TYPE::CONNECT_BREAK));
     server.Cut();
   }
@@ -282,15 +304,19 @@ TEST_F(NetSocketPump, ARequestWhoseAnswerIsCutEveryTimeFailsAfterItsTriesAndTheQ
             (std::vector<int32_t>{int32_t(MSG_TYPE::SERVER_MSG_FAIL), int32_t(MSG_TYPE::CONNECT_BREAK)}))
       << "the failure reaches the purchase's sender alone, once";
 
-  // The next link asks for the wallet first, since the purchase may have been made, then goes on.
+  // The next link asks for the wallet first, since the purchase may have been made, then goes on. The
+  // server may still hold the first link's wallet read as its last line, so another read goes before it.
   const int next = Net_ST::kRequestTries + 1;
   ASSERT_TRUE(LinesOn(server, next, 1));
   server.Send(loginReply);
   ASSERT_TRUE(LinesOn(server, next, 2));
-  EXPECT_EQ(server.LinesOf(next)[1], Sealed("inven||money"));
-  server.Send(Reply("inven", "money|0|70|5:0:5:3:0:3|"));
+  EXPECT_EQ(server.LinesOf(next)[1], Sealed("inven||now"));
+  server.Send(Reply("inven", "now|0|70|5:0:5:3:0:3|"));
   ASSERT_TRUE(LinesOn(server, next, 3));
-  EXPECT_EQ(server.LinesOf(next)[2], Sealed("m_l||0|10"));
+  EXPECT_EQ(server.LinesOf(next)[2], Sealed("inven||money"));
+  server.Send(Reply("inven", kMoney));
+  ASSERT_TRUE(LinesOn(server, next, 4));
+  EXPECT_EQ(server.LinesOf(next)[3], Sealed("m_l||0|10"));
   server.Send(Reply("m_l", "0"));
   ASSERT_TRUE(Until([&] { return reader.Got(MSG_TYPE::MAIL_LIST); }));
   EXPECT_EQ(net.INVEN_GOLD, 70);
