@@ -117,8 +117,9 @@ bool ServerCore::Handle(uint64_t sessionId, std::string_view line, std::vector<O
   const auto it = m_sessions.find(sessionId);
   if (it == m_sessions.end()) return false;
   Session& session = it->second;
-  const bool resumed = std::exchange(session.resumed, false);
+  // The heartbeat can go out at any moment, so it leaves a resumed link as it is.
   if (line == "me") return true;
+  const bool resumed = std::exchange(session.resumed, false);
   if (line == "exit") {
     UnbindAccount(session);
     return false;

@@ -88,9 +88,11 @@ TEST_F(RepeatAnswerTest, ARequestSentAgainAfterTheSavedLoginIsAnsweredAsBeforeAn
     Resume();
     EXPECT_EQ(m_client->ReplyFields(m_client->Call(c.request), command), first)
         << "the same answer, sealed for the new link";
-    // Lost once more, and the server restarts meanwhile.
+    // Lost once more, and the server restarts meanwhile; the heartbeat, which goes out whenever the link is
+    // idle, may come before the request.
     RestartServer();
     Resume();
+    m_client->SendRaw(FrameLine("me"));
     m_client->Call(c.request);
     EXPECT_EQ(Holdings(), c.once);
   }
@@ -105,11 +107,6 @@ TEST_F(RepeatAnswerTest, GenuineRequestsAlikeAreBothDone) {
     };
     const Way ways[] = {
         {"on one link", [] {}},
-        {"after the heartbeat on a new link",
-         [this] {
-           Resume();
-           m_client->SendRaw(FrameLine("me"));
-         }},
         // A request that needs no login goes between them, then the link breaks.
         {"after a read of a public value and a new link",
          [this] {
