@@ -101,7 +101,8 @@ Button* AddButton(GameObject* parent, const std::string& name, theme::ButtonStyl
       i->gameObject()->SetLocalPosition(0, 4);
     }
   }
-  if (!text.empty()) {
+  // A button without an icon keeps its label even while it has no text, for whoever fills it later.
+  if (!text.empty() || icon.empty()) {
     auto* l = AddLabel(o, "Label", text, size.y * 0.42f, ink, {textWidth, size.y * 0.6f}, depth + 2);
     l->gameObject()->SetLocalPosition(textX, 4);
   }

@@ -98,6 +98,16 @@ TEST_F(NativeFixture, AFilledViewShowsAndCountsOneImpressionWhenSeen) {
   ASSERT_TRUE(FramesUntil([&] { return !shows.empty(); }));
   EXPECT_EQ(shows, std::vector<std::string>{"filled"});
   EXPECT_TRUE(view->Find("ViewObject")->activeSelf());
+  // The banner and the cover both show the ad's title and its call to action on the button.
+  GameObject* banner = BuildFbNativeBanner(uiRoot, {0, 400}, 5);
+  ASSERT_TRUE(FramesUntil([&] { return shows.size() > 1; }));
+  for (GameObject* shown : {view, banner}) {
+    EXPECT_FALSE(shown->FindDeep("Title")->GetComponent<Label>()->text().empty());
+    GameObject* action = shown->FindDeep("Action");
+    ASSERT_NE(action->GetComponentInChildren<Label>(), nullptr) << shown->name();
+    EXPECT_FALSE(action->GetComponentInChildren<Label>()->text().empty()) << shown->name();
+  }
+  banner->Destroy();
   auto* handler = view->GetComponent<NativeAdHandler>();
   ASSERT_NE(handler, nullptr);
   Frames(150);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Plays every_screen.txt in each language on a fresh data folder, saving its pictures under OUT/LANGUAGE and
-# failing on a label that overflows, lacks a glyph, lacks its translation, cuts a word or lies under the banner.
+# Plays every_screen.txt, then test_scene.txt in a test build, in each language on a fresh data folder, saving
+# their pictures under OUT/LANGUAGE and failing on a label that overflows, lacks a glyph, lacks its
+# translation, cuts a word or lies under the banner.
 # Hindi is not a system language: it is chosen in the options' picker first, on the same folder, so that the tour
 # starts after that day's calendar.
 # The engine's random source is seeded, so that each run picks the same daily and ranking stages.
@@ -33,8 +34,11 @@ for language in "${languages[@]}"; do
       print "drag 133 568 133 568"; print "wait 0.5"; print "drag 133 676 133 676"; print "tap Click_Apply";
       done = 1 } { print }')
   fi
+  # Then the developer test scene of a test build, on the same folder: its guest is signed in already.
   if printf '%s\n' "$script" | PLAYTEST_SHOTS="$out/$language" "$playtest" --data-dir "$data" \
-    --language "$system" --seed 1 >/dev/null 2>"$out/$language/log"; then
+    --language "$system" --seed 1 >/dev/null 2>"$out/$language/log" &&
+    PLAYTEST_SHOTS="$out/$language" "$playtest" --data-dir "$data" --language "$system" --seed 1 \
+      --test-build --scene MainTestScene <"$here/test_scene.txt" >/dev/null 2>>"$out/$language/log"; then
     echo "$language: every screen, $(find "$out/$language" -name '*.png' | wc -l) pictures"
   else
     echo "$language: FAILED"

@@ -74,11 +74,13 @@ void BuildTestMapCreateScene() {
   preview->m_ControllerParent = board;
 
   GameObject* trayHolder = object->AddChild("TrayHolder");
-  Card(trayHolder, "TrayBack", {684, 200}, 0, -505, -5);
+  constexpr Vec2 kTrayCard{684, 200}, kTrayAt{0, -505};
+  Card(trayHolder, "TrayBack", kTrayCard, kTrayAt.x, kTrayAt.y, -5);
   GameObject* tray = Engine::Get().InstantiateUnder(kBlockControllerTemplate, trayHolder);
-  tray->SetLocalPosition(0, -505);
+  tray->SetLocalPosition(kTrayAt.x, kTrayAt.y);
   tray->SetLocalScale(1.1f);
   preview->m_BottomPiecePlateController = tray->GetComponent<BlockController>();
+  preview->m_TrayCardCentre = kTrayAt, preview->m_TrayCardSize = kTrayCard;
 
   Put(AddButton(object, "", ButtonStyle::Secondary, "", HANDLER_OF(preview, OnBack), {96, 96}, 20,
                 "arrow-left"),

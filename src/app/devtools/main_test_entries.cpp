@@ -130,9 +130,10 @@ const std::vector<TestSceneEntry>& TestSceneEntries() {
       // The native ad views and the talk popup, which no player's screen holds.
       {Ads, "OnNativeViewsButtonClicked", "네이티브 광고", "megaphone-fill",
        [](T& scene) {
+         // Both below the sheet's title and its close button, the banner scaled to the sheet's width.
          if (GameObject* sheet = scene.OpenSheet("네이티브 광고")) {
-           BuildAdmobNativeView(sheet, {0, 150}, 60, "test", true);
-           BuildFbNativeBanner(sheet, {0, -200}, 60);
+           BuildAdmobNativeView(sheet, {0, 50}, 60, "test", true);
+           BuildFbNativeBanner(sheet, {0, -275}, 60)->SetLocalScale(0.88f);
          }
        }},
       {Ads, "OnNativeCoverButtonClicked", "네이티브 커버", "megaphone-fill",

@@ -55,6 +55,15 @@ Sprite* CardBack(GameObject* parent, const std::string& name, Vec2 size, int dep
   return s;
 }
 
+// Lets a button's caption take two lines of its box, so that a long translation wraps before it shrinks.
+void WrapCaption(Button* button, float width) {
+  GameObject* o = button->gameObject()->Find("Label");
+  if (!o) return;
+  auto* label = o->GetComponent<Label>();
+  label->maxLines = 2;
+  label->size = {width > 0 ? width : label->size.x, button->tint->size.y - 16};
+}
+
 // The label that shows an ad switch, for the buttons that flip one.
 Label** SwitchLabel(MainTestScene& scene, const std::string& handler) {
   if (handler == "OnBannerAdEnableToggleButtonClicked") return &scene.BannerAdEnableLabel;
@@ -89,6 +98,7 @@ void BuildPages(MainTestScene& scene, GameObject* content) {
     Button* b = AddButton(scene.m_Pages[g], entry.handler, ButtonStyle::Secondary, caption, std::move(click),
                           slot.size, 4, entry.icon);
     b->gameObject()->SetLocalPosition(slot.at.x, slot.at.y);
+    WrapCaption(b, 0);
     Label** shown = SwitchLabel(scene, entry.handler);
     if (!shown) shown = LoginLabel(scene, entry.handler);
     if (shown)
@@ -202,6 +212,7 @@ void BuildMainTestScene() {
     Button* tab =
         AddButton(content, "Tab" + std::to_string(g), g == 0 ? ButtonStyle::Primary : ButtonStyle::Plain,
                   Tr(kGroupCaptions[g]), std::move(click), {kTab - 8, 76}, 4);
+    WrapCaption(tab, kTab - 20);
     tab->gameObject()->SetLocalPosition((float(g % kTabsPerRow) - 2) * kTab,
                                         480 - 84 * float(g / kTabsPerRow));
     scene->m_Tabs.push_back(tab->gameObject());

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/text.h"
 #include "core/model/global_define.h"
@@ -191,6 +193,30 @@ void TestMapCreate::DrawTray(const MapData& map) {
         if (const PieceData* piece = map.GetPieceInfo(id))
           m_BottomPiecePlateController->CreateBlockAt(x, y, float(map.TrayWidth()) * 0.5f,
                                                       float(map.TrayHeight()) * 0.5f, piece->PieceColor());
+  FitTray();
+}
+
+// A tray of many rows would reach out of its card and under the description above it: the blocks' extent,
+// a hexagon's half width and height around each centre, is scaled down (never up) into the card.
+void TestMapCreate::FitTray() {
+  if (!m_BottomPiecePlateController || m_TrayCardSize.x <= 0 || m_TrayCardSize.y <= 0) return;
+  const auto blocks = m_BottomPiecePlateController->ActiveBlocks();
+  if (blocks.empty()) return;
+  constexpr float kHalfWidth = BlockController::HalfOfRangeOut_Field;
+  constexpr float kHalfHeight = BlockController::HalfOfRangeIn_Field;
+  float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+  for (HexaBlock* block : blocks) {
+    const Vec3 at = block->gameObject()->localPosition();
+    left = std::min(left, at.x - kHalfWidth), right = std::max(right, at.x + kHalfWidth);
+    bottom = std::min(bottom, at.y - kHalfHeight), top = std::max(top, at.y + kHalfHeight);
+  }
+  constexpr float kMargin = 16, kLargest = 1.1f;
+  const float scale = std::min({kLargest, (m_TrayCardSize.x - 2 * kMargin) / (right - left),
+                                (m_TrayCardSize.y - 2 * kMargin) / (top - bottom)});
+  GameObject* tray = m_BottomPiecePlateController->gameObject();
+  tray->SetLocalScale(scale);
+  tray->SetLocalPosition(m_TrayCardCentre.x - (left + right) / 2 * scale,
+                         m_TrayCardCentre.y - (bottom + top) / 2 * scale);
 }
 
 }  // namespace sixfold

@@ -32,6 +32,10 @@ class TestMapCreate : public Component {
   std::string m_BlockTemplate;
   BlockController* m_BottomPiecePlateController = nullptr;
   Label* m_InfoText = nullptr;
+  // The card the tray is drawn on (centre and size in the tray's parent): each tray is scaled and placed to
+  // fit inside it, whatever its number of rows. Zero: the tray stays where it was put.
+  Vec2 m_TrayCardCentre{0, 0};
+  Vec2 m_TrayCardSize{0, 0};
 
   // --- run time
   std::vector<const ChapterList::Chapter*> m_selectionList;
@@ -70,6 +74,7 @@ class TestMapCreate : public Component {
   void Completed(const MapData& map);
   void DrawBoard(const MapData& map);
   void DrawTray(const MapData& map);
+  void FitTray();
   // Hides the board, the tray and the description.
   void ClearPreview();
   std::vector<std::string> m_classTexts;

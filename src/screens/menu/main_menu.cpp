@@ -237,7 +237,8 @@ int32_t SceneMain::RestoredStars(std::string_view productKey) {
   return 0;
 }
 
-// Star packs that the store hands back are credited to the wallet and saved, each with its notice.
+// Star packs that the store hands back are credited to the wallet and saved, each with its notice. Other
+// products (a non-consumable is handed back on every visit) hold no stars: nothing is credited or said.
 void SceneMain::RestorePurchases() {
   StoreManager* store = G::Store();
   if (!store) return;
@@ -245,8 +246,10 @@ void SceneMain::RestorePurchases() {
                  [self = Weak<SceneMain>(this)](RestoreProductParam product) {
                    SceneMain* menu = self.Get();
                    if (!menu || !product.IsSuccess) return;
+                   const int32_t stars = RestoredStars(product.InAppProductKey);
+                   if (stars <= 0) return;
                    Net_ST& net = Net_ST::I();
-                   net.INVEN_GEM += RestoredStars(product.InAppProductKey);
+                   net.INVEN_GEM += stars;
                    auto values = std::make_shared<ValueMap>(ValueMap{{"gem", std::to_string(net.INVEN_GEM)}});
                    menu->StartTask(net.OFF_Save(
                        values,

@@ -218,6 +218,36 @@ TEST_F(MapPreviewTest, StepsThroughTheStagesOfAChosenChapter) {
   EXPECT_EQ(preview->m_targetSelection->m_ChapterClass, ChapterClassType::Difficult);
 }
 
+// The tray of the largest stages has more rows than its card is high: it is scaled to stay inside the card
+// and off the description above it; a small tray keeps its size.
+TEST_F(MapPreviewTest, TheTrayStaysInsideItsCard) {
+  const auto& classes = preview->ClassTexts();
+  const auto challenge = std::find(classes.begin(), classes.end(), "Class_Challenge");
+  ASSERT_NE(challenge, classes.end());
+  preview->m_ClassSelectList->Choose(int(challenge - classes.begin()));
+  preview->NamePlus();
+  ASSERT_NE(preview->m_targetSelection, nullptr);
+  GameObject* tray = preview->m_BottomPiecePlateController->gameObject();
+  for (const char* stage : {"80", "1"}) {
+    preview->m_StageSelectInput->SetValue(stage);
+    preview->ChangedStage();
+    const auto blocks = preview->m_BottomPiecePlateController->ActiveBlocks();
+    ASSERT_FALSE(blocks.empty()) << stage;
+    const float scale = tray->localScale().x;
+    EXPECT_LE(scale, 1.1f) << stage;
+    const Vec2 half = preview->m_TrayCardSize * 0.5f;
+    for (HexaBlock* block : blocks) {
+      const Vec3 at = tray->localPosition() + block->gameObject()->localPosition() * scale;
+      EXPECT_LE(std::abs(at.x - preview->m_TrayCardCentre.x) + BlockController::HalfOfRangeOut_Field * scale,
+                half.x)
+          << stage;
+      EXPECT_LE(std::abs(at.y - preview->m_TrayCardCentre.y) + BlockController::HalfOfRangeIn_Field * scale,
+                half.y)
+          << stage;
+    }
+  }
+}
+
 TEST_F(MapPreviewTest, DescribesADecoyAndCountsIt) {
   // The first chapter that has decoys, at a stage past the decoys' start.
   for (const auto& chapter : ChapterList::Get())
