@@ -1,13 +1,10 @@
 #include "community/leave_account/popup_leave_account.h"
 
 #include "base/log.h"
-#include "base/settings_store.h"
-#include "core/model/stage_info.h"
-#include "core/records/player_info.h"
 #include "engine/engine.h"
 #include "net/client/net_st.h"
 #include "ui/hub/stm.h"
-#include "ui/options/stored_options.h"
+#include "ui/options/forget_account.h"
 #include "widgets/controls.h"
 
 namespace sixfold {
@@ -69,29 +66,7 @@ void ScriptPopupLeaveAccount::Close() {
   PopupController::Close();
 }
 
-void ScriptPopupLeaveAccount::ForgetAccount() {
-  Net_ST::ACCOUNT_Init();
-  SettingsStore::Current().Delete("block_select");
-  Net_ST& net = Net_ST::I();
-  net.m_LoginId.clear();
-  net.m_login_msg.clear();
-  net.m_Q_LoginMsg.clear();
-  net.INVEN_GEM = net.INVEN_GOLD = net.INVEN_HINT = 0;
-  net.INVEN_HEART = net.INVEN_HEART_MAX = net.INVEN_HEART2 = net.INVEN_HEART2_MAX = 0;
-  net.INVEN_BLOCK = {};
-  net.INVEN_SELECT = 0;
-  net.Daily_Roulette = 0;
-  net.JSON_INVEN_NOW.clear();
-  net.PVP_INFO = NetBattle{};
-  STD& options = STD::I();
-  options.m_myNick.clear();
-  options.m_myNewMail = "0";
-  options.m_attendanceCount = 0;
-  options.m_textSTAGE.clear();
-  options.m_textRANK = options.m_textPOINT = 0;
-  PlayerInfo::ClearCache();
-  StageInfo::ClearCache();
-}
+void ScriptPopupLeaveAccount::ForgetAccount() { ForgetDeviceAccount(); }
 
 void OpenLeaveAccountConfirm(Component* sender, GameObject* parent) {
   STM::I().PopupYesNo(sender, parent, "안내",

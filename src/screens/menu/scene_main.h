@@ -233,6 +233,7 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   Task ReadPlatformAccount(ServiceType type, std::shared_ptr<SocialInfo> info);
 
   bool m_lastConnectState = false;
+  bool m_loginDue = false;  // the link returned to a player who is not logged in
   uint32_t m_chainEntry = 0;
   bool m_joinedThisEntry = false;
   bool m_dataLoaded = false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/task.h"
@@ -71,6 +72,7 @@ class ScriptPopupOption : public PopupController, public Net_Event {
  private:
   void Build();
   Task Check_Social();
+  std::shared_ptr<bool> m_linking = std::make_shared<bool>(false);  // a link is on its way
 };
 
 void RegisterOptionTemplate();
