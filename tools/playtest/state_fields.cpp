@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
+#include <cstdlib>
 #include <optional>
 
 #include "base/files.h"
@@ -29,11 +30,13 @@
 namespace sixfold {
 namespace {
 
-// The built-in server's database in the data folder, read only, when there is one.
+// The built-in server's database in the data folder, or the one PLAYTEST_SERVER_DB names (a server run
+// alone), read only, when there is one.
 std::optional<SQLite::Database> ServerDatabase() {
-  const fs::path file = fs::path(Driver::dataDir) / "server.db";
+  const char* named = std::getenv("PLAYTEST_SERVER_DB");
+  const fs::path file = named && *named ? fs::path(named) : fs::path(Driver::dataDir) / "server.db";
   std::error_code ec;
-  if (Driver::dataDir.empty() || !fs::exists(file, ec)) return std::nullopt;
+  if ((Driver::dataDir.empty() && !(named && *named)) || !fs::exists(file, ec)) return std::nullopt;
   try {
     return SQLite::Database(file.string(), SQLite::OPEN_READONLY);
   } catch (const std::exception&) {
