@@ -165,16 +165,11 @@ void ScriptPopupOption::Button_Support() { Device::OpenURL(SupportMailLink(m_sup
 
 // One link at a time: a second tap while one is on its way sends nothing and opens nothing.
 void ScriptPopupOption::Button_Social() {
-  if (Ready() && !*m_linking) StartTask(Check_Social());
+  if (Ready() && !m_linking.Busy()) StartTask(Check_Social());
 }
 
 Task ScriptPopupOption::Check_Social() {
-  // The mark is shared with the task, which may outlive this popup by a moment as it is taken down.
-  struct Done {
-    std::shared_ptr<bool> linking;
-    ~Done() { *linking = false; }
-  } done{m_linking};
-  *m_linking = true;
+  const InFlight::Hold linking = m_linking.Take();
   const std::string type = "facebook";
   const auto signedIn = [] { return FacebookLink::isSignedIn && FacebookLink::isSignedIn(); };
   if (!signedIn()) {

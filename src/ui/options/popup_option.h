@@ -4,9 +4,9 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
+#include "base/in_flight.h"
 #include "engine/task.h"
 #include "net/client/net_event.h"
 #include "ui/hub/popup_base.h"
@@ -72,7 +72,7 @@ class ScriptPopupOption : public PopupController, public Net_Event {
  private:
   void Build();
   Task Check_Social();
-  std::shared_ptr<bool> m_linking = std::make_shared<bool>(false);  // a link is on its way
+  InFlight m_linking;  // a link is on its way
 };
 
 void RegisterOptionTemplate();
