@@ -1,6 +1,6 @@
 // A mark that a request of one kind is on its way, for the buttons that send one and open a popup on its
 // answer: a second tap while it is out starts nothing. The task that carries the request holds the mark for
-// its life; the mark is shared with it, so a task that outlives its screen by a moment still clears it safely.
+// its life; the mark is shared with it, so that a task outliving its screen by a moment clears it safely.
 #pragma once
 
 #include <memory>
