@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays one journey script on the real game in a fresh data folder. A line "#! OPTIONS" at the top gives the
 # game's options, and options after the script's name are added to them; a script NAME.then.txt beside NAME.txt
-# is played next on the same folder (a restart). Each line of NAME.expect beside it must appear, as it stands, in
-# what the scripts printed (their `state` lines). NAME.switches beside it (a JSON object) is merged into the
+# is played next on the same folder (a restart), and NAME.then2.txt after it (a second restart). Each line of
+# NAME.expect beside it must appear, as it stands, in what the scripts printed (their `state` lines). NAME.switches beside it (a JSON object) is merged into the
 # built-in server's "plinthar_json" switches for the run, on a copy of the assets.
 # Usage: run_journey.sh PLAYTEST SCRIPT [GAME OPTIONS...]
 set -euo pipefail
@@ -39,6 +39,8 @@ out="$data/printed"
 play "$script" | tee "$out"
 then_script="${script%.txt}.then.txt"
 if [ -f "$then_script" ]; then play "$then_script" | tee -a "$out"; fi
+second_script="${script%.txt}.then2.txt"
+if [ -f "$second_script" ]; then play "$second_script" | tee -a "$out"; fi
 expect="${script%.txt}.expect"
 if [ -f "$expect" ]; then
   while IFS= read -r wanted; do

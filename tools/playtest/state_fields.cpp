@@ -1,9 +1,10 @@
 // The game's own fields of playtest's `state`: the wallet, the clears, the accounts that the built-in server
-// keeps, the device's account and the server's ad log; the language shown; and the wallet that a monkey must
-// never see below zero.
+// keeps, the device's account, the one logged in and the server's ad log; the language shown; and the wallet
+// that a monkey must never see below zero.
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -29,11 +30,13 @@
 namespace sixfold {
 namespace {
 
-// The built-in server's database in the data folder, read only, when there is one.
+// The built-in server's database in the data folder, or the one PLAYTEST_SERVER_DB names (a server run
+// alone), read only, when there is one.
 std::optional<SQLite::Database> ServerDatabase() {
-  const fs::path file = fs::path(Driver::dataDir) / "server.db";
+  const char* named = std::getenv("PLAYTEST_SERVER_DB");
+  const fs::path file = named && *named ? fs::path(named) : fs::path(Driver::dataDir) / "server.db";
   std::error_code ec;
-  if (Driver::dataDir.empty() || !fs::exists(file, ec)) return std::nullopt;
+  if ((Driver::dataDir.empty() && !(named && *named)) || !fs::exists(file, ec)) return std::nullopt;
   try {
     return SQLite::Database(file.string(), SQLite::OPEN_READONLY);
   } catch (const std::exception&) {
@@ -77,12 +80,40 @@ int64_t ServerAccounts() {
   }
 }
 
+// The account the game is logged in to, as the built-in server knows it: which of its accounts it is (1 for
+// the one made first, 0 for none it knows) and whether the game shows that account's wallet.
+std::string LoginFields() {
+  const Net_ST& net = Net_ST::I();
+  const bool loggedIn = !net.m_Q_LoginMsg.empty() && !net.m_LoginId.empty();
+  int64_t order = 0;
+  bool sameWallet = false;
+  if (auto db = ServerDatabase(); db && loggedIn) {
+    try {
+      SQLite::Statement query(*db,
+                              "SELECT (SELECT COUNT(*) FROM accounts o WHERE o.sample = 0 AND o.number <= "
+                              "a.number), a.gem, a.gold, IFNULL((SELECT value FROM player_values v WHERE "
+                              "v.account = a.number AND v.name = 'hint'), '0') FROM accounts a WHERE "
+                              "a.login_id = ? AND a.sample = 0");
+      query.bind(1, net.m_LoginId);
+      if (query.executeStep()) {
+        order = query.getColumn(0).getInt64();
+        sameWallet = query.getColumn(1).getInt64() == net.INVEN_GEM &&
+                     query.getColumn(2).getInt64() == net.INVEN_GOLD &&
+                     query.getColumn(3).getString() == std::to_string(net.INVEN_HINT);
+      }
+    } catch (const std::exception&) {
+    }
+  }
+  return fmt::format(R"("logged_in":{},"login_account":{},"wallet_as_server":{},"social":"{}")", loggedIn,
+                     order, sameWallet, Net_ST::LOADTEXT("SOCIAL_TYPE", ""));
+}
+
 void WalletFields(std::string& json) {
   const Net_ST& net = Net_ST::I();
   json = fmt::format(
-      R"("gem":{},"gold":{},"hint":{},"items":{},"clears":{},"server_accounts":{},"account":"{}","ad_log":{})",
+      R"("gem":{},"gold":{},"hint":{},"items":{},"clears":{},"server_accounts":{},"account":"{}",{},"ad_log":{})",
       net.INVEN_GEM, net.INVEN_GOLD, net.INVEN_HINT, Items(), PlayerInfo::AllClearCount(), ServerAccounts(),
-      Net_ST::LOADTEXT("LOGIN_UID", ""), AdLog());
+      Net_ST::LOADTEXT("LOGIN_UID", ""), LoginFields(), AdLog());
 }
 
 // The game's own flush of the values saved offline, when nothing else is on its way.

@@ -134,7 +134,8 @@ void ScriptPopupEmail::Click_Ok() {
     STM::I().PopupOk(this, gameObject(), "이메일 오류", "존재하지않는 이메일 입니다.", "", "");
     return;
   }
-  StartTask(Write_Email(Net_ST::CPC(typed)));
+  // One address at a time: a second tap while one is on its way sends nothing and opens nothing.
+  if (!m_sending.Busy()) StartTask(Write_Email(Net_ST::CPC(typed)));
 }
 
 void ScriptPopupEmail::CALL_PRIVACY() { Device::OpenURL(ConsentAddress()); }
@@ -162,6 +163,7 @@ Task ScriptPopupEmail::Call_Email() {
 }
 
 Task ScriptPopupEmail::Write_Email(std::string address) {
+  const InFlight::Hold sending = m_sending.Take();
   Net_ST& net = Net_ST::I();
   if (!net.IsConnect()) co_return;
   auto sender = std::make_shared<ScriptNet>();
@@ -183,6 +185,7 @@ Task ScriptPopupEmail::Write_Email(std::string address) {
 
 // A mail that did not go out leaves no pending address behind, so that the player may try again.
 Task ScriptPopupEmail::Call_MailAdmin(std::string address) {
+  const InFlight::Hold sending = m_sending.Take();
   Net_ST& net = Net_ST::I();
   auto sender = std::make_shared<ScriptNet>();
   net.Call_MailAdmin(sender.get(), "[마르벤데일] - 이메일 인증", MailBody(VerificationLink(address)),

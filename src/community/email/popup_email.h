@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "base/in_flight.h"
 #include "engine/task.h"
 #include "net/client/net_event.h"
 #include "ui/hub/popup_base.h"
@@ -49,6 +50,7 @@ class ScriptPopupEmail : public PopupController, public Net_Event {
 
  private:
   void Build();
+  InFlight m_sending;  // an address or its verification mail is on its way
 };
 
 void RegisterEmailTemplate();

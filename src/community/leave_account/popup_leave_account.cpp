@@ -1,13 +1,13 @@
 #include "community/leave_account/popup_leave_account.h"
 
 #include "base/log.h"
-#include "base/settings_store.h"
-#include "core/model/stage_info.h"
-#include "core/records/player_info.h"
 #include "engine/engine.h"
 #include "net/client/net_st.h"
+#include "platform/g.h"
+#include "platform/platform_manager.h"
+#include "screens/menu/scene_main.h"
 #include "ui/hub/stm.h"
-#include "ui/options/stored_options.h"
+#include "ui/options/forget_account.h"
 #include "widgets/controls.h"
 
 namespace sixfold {
@@ -39,21 +39,50 @@ void ScriptPopupLeaveAccount::Offline() {
 }
 
 void ScriptPopupLeaveAccount::Event(int32_t type, MSG_paser* message) {
-  if (m_UI_SATATE != CALL_KILLME) return;
+  if (m_UI_SATATE != CALL_KILLME || m_checking) return;
   if (type == int32_t(MSG_TYPE::KILL_ME)) {
-    if (message && message->NextToken() == "ok") {
-      ForgetAccount();
-      STM::I().PopupOk(this, gameObject(), "탈퇴 완료", "게임 초기화면으로 이동합니다.", "CallBack",
-                       "ok_프로그램리셋");
-      return;  // the popup waits for the restart
-    }
+    if (message && message->NextToken() == "ok") return Deleted();
     Net_ST::I().OFF_Set_Quick_Login();
     m_UI_SATATE = READY_TOUCH;
     return;
   }
   // Only a result code ends the wait besides the reply; link notices and the like do not.
   if (type < 1000) return;
-  Net_ST::I().OFF_Set_Quick_Login();
+  // The deletion may have gone through with its answer lost: the server, asked again, tells.
+  m_checking = true;
+  StartTask(CheckAccountKept(type, message ? std::make_shared<MSG_paser>(*message) : nullptr));
+}
+
+void ScriptPopupLeaveAccount::Deleted() {
+  ForgetAccount();
+  STM::I().PopupOk(this, gameObject(), "탈퇴 완료", "게임 초기화면으로 이동합니다.", "CallBack",
+                   "ok_프로그램리셋");
+  // The popup waits for the restart.
+}
+
+// Logs the device's account in again: an account that the server no longer knows was deleted; one it knows
+// is entered again, so that the player may try once more.
+Task ScriptPopupLeaveAccount::CheckAccountKept(int32_t type, std::shared_ptr<MSG_paser> message) {
+  Net_ST& net = Net_ST::I();
+  bool gone = false;
+  if (!Net_ST::LOADTEXT("LOGIN_UID", "").empty()) {
+    co_await net.QUICK_LOGIN(nullptr);
+    // The login forgets an id that the server does not know.
+    gone = Net_ST::LOADTEXT("LOGIN_UID", "").empty();
+  } else if (const std::string social = Net_ST::LOADTEXT("SOCIAL_TYPE", ""); !social.empty()) {
+    PlatformManager* platform = G::Platform();
+    const std::string token =
+        platform ? platform->GetServerToken(SceneMain::SocialServiceType(social)) : std::string();
+    auto sender = std::make_shared<ScriptNet>();
+    net.Call_SocialLogin(sender.get(), social, Net_ST::LOADTEXT("SOCIAL_ID", ""), token,
+                         SceneMain::PushType());
+    auto result = std::make_shared<Net_ST::QueueObj>();
+    co_await net.Receive_Task(sender.get(), result);
+    gone = result->m_netType == int32_t(MSG_TYPE::SERVER_MSG_NOT_FOUND_ID);
+  }
+  m_checking = false;
+  if (gone) co_return Deleted();
+  if (net.m_Q_LoginMsg.empty()) net.OFF_Set_Quick_Login();
   if (message) STM::I().Default_Event(this, gameObject(), type, *message);
   m_UI_SATATE = READY_TOUCH;
 }
@@ -69,29 +98,7 @@ void ScriptPopupLeaveAccount::Close() {
   PopupController::Close();
 }
 
-void ScriptPopupLeaveAccount::ForgetAccount() {
-  Net_ST::ACCOUNT_Init();
-  SettingsStore::Current().Delete("block_select");
-  Net_ST& net = Net_ST::I();
-  net.m_LoginId.clear();
-  net.m_login_msg.clear();
-  net.m_Q_LoginMsg.clear();
-  net.INVEN_GEM = net.INVEN_GOLD = net.INVEN_HINT = 0;
-  net.INVEN_HEART = net.INVEN_HEART_MAX = net.INVEN_HEART2 = net.INVEN_HEART2_MAX = 0;
-  net.INVEN_BLOCK = {};
-  net.INVEN_SELECT = 0;
-  net.Daily_Roulette = 0;
-  net.JSON_INVEN_NOW.clear();
-  net.PVP_INFO = NetBattle{};
-  STD& options = STD::I();
-  options.m_myNick.clear();
-  options.m_myNewMail = "0";
-  options.m_attendanceCount = 0;
-  options.m_textSTAGE.clear();
-  options.m_textRANK = options.m_textPOINT = 0;
-  PlayerInfo::ClearCache();
-  StageInfo::ClearCache();
-}
+void ScriptPopupLeaveAccount::ForgetAccount() { ForgetDeviceAccount(); }
 
 void OpenLeaveAccountConfirm(Component* sender, GameObject* parent) {
   STM::I().PopupYesNo(sender, parent, "안내",

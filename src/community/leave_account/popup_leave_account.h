@@ -2,8 +2,10 @@
 // forgets it before the game starts over from the start-up scene with a new guest.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/task.h"
 #include "net/client/net_event.h"
 #include "ui/hub/popup_base.h"
 
@@ -40,6 +42,9 @@ class ScriptPopupLeaveAccount : public PopupController, public Net_Event {
  private:
   void Build();
   void Offline();
+  void Deleted();
+  Task CheckAccountKept(int32_t type, std::shared_ptr<MSG_paser> message);
+  bool m_checking = false;  // the server is asked whether it still knows the account
 };
 
 // The main menu's confirmation: yes answers "ok_탈퇴한다" to the sender's CallBack.

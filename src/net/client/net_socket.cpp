@@ -113,10 +113,11 @@ void NetSocket::HandleLine(const std::string& line) {
   }
 }
 
-// Not inside a forced-offline window: the pump reads nothing then, so a link opened meanwhile would only
-// time out and start the window again.
+// Not inside a forced-offline window, nor without a network: the pump reads nothing then, so a link opened
+// meanwhile would only time out (once the network is back, as a server that did not answer) and start the
+// window. The pump connects as soon as the network returns.
 void NetSocket::Connect() {
-  if (STATE != SOCKET_STATE::DISCONNECT || Net_ST::I().InForcedOffline()) return;
+  if (STATE != SOCKET_STATE::DISCONNECT || Net_ST::I().InForcedOffline() || !Reachable()) return;
   STATE = SOCKET_STATE::CONNECTING;
   StartTask(ConnectTimeOut(this));
   m_conn.reset();

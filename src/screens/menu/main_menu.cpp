@@ -71,6 +71,7 @@ void SceneMain::SceneInit() {
   m_UI_SATATE = CREATED;
   ++m_entries;
   m_joinedThisEntry = false;
+  m_loginDue = false;  // the entry's own chain logs in
   BeginChain();
   if (m_PopupParent) STM::I().PopupEyecatch(m_PopupParent, false, std::function<void()>());
 }
@@ -120,10 +121,27 @@ void SceneMain::Update() {
   WatchNickname();
 }
 
+// A link that returns to a player who is logged in refreshes the wallet; one that returns to a player who
+// never logged in (a start without a network) runs the logins, once the menu is ready and no popup stands.
 void SceneMain::WatchConnection() {
-  const bool connected = Net_ST::I().IsConnect();
-  if (connected && !m_lastConnectState && m_UI_SATATE == READY_TOUCH) Net_ST::I().Call_InvenMoney(nullptr);
+  Net_ST& net = Net_ST::I();
+  const bool connected = net.IsConnect();
+  if (connected && !m_lastConnectState) {
+    if (!net.m_Q_LoginMsg.empty()) {
+      if (m_UI_SATATE == READY_TOUCH) net.Call_InvenMoney(nullptr);
+    } else {
+      m_loginDue = true;
+    }
+  }
+  if (!connected) m_loginDue = false;
   m_lastConnectState = connected;
+  if (m_loginDue && m_UI_SATATE == READY_TOUCH && !PopupOpen() && !SheetOpen()) {
+    m_loginDue = false;
+    if (net.m_Q_LoginMsg.empty()) {
+      BeginChain();
+      SetState(CHECK_LOGIN_SOCIAL);
+    }
+  }
 }
 
 // A rank that the ranking popups have read since is shown at once; none is known before the first.

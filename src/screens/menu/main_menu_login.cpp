@@ -9,6 +9,7 @@
 #include "platform/g.h"
 #include "screens/menu/scene_main.h"
 #include "ui/hub/stm.h"
+#include "ui/options/forget_account.h"
 #include "ui/options/stored_options.h"
 
 namespace sixfold {
@@ -48,6 +49,7 @@ std::string SceneMain::SocialService() {
 ServiceType SceneMain::SocialServiceType(const std::string& name) {
   if (name == "google") return ServiceType::Google;
   if (name == "gamecenter") return ServiceType::GameCenter;
+  if (name == "facebook") return ServiceType::Facebook;
   return ServiceType::None;
 }
 
@@ -62,8 +64,10 @@ Task SceneMain::ReadPlatformAccount(ServiceType type, std::shared_ptr<SocialInfo
   if (!platform || type == ServiceType::None) co_return;
   if (!platform->IsAuth(type))
     co_await ProcessStartAuth(type, [type](const AuthResult& result) {
-      LogInfo("{}{}",
-              type == ServiceType::GameCenter ? "게임센터 로그인:" : "구글 로그인:", result.IsSuccess);
+      const char* name = type == ServiceType::GameCenter ? "게임센터 로그인:"
+                         : type == ServiceType::Google   ? "구글 로그인:"
+                                                         : "페이스북 로그인:";
+      LogInfo("{}{}", name, result.IsSuccess);
     });
   if (platform->IsAuth(type)) co_await platform->ProcessGetSocialInfo(type, info);
 }
@@ -99,6 +103,12 @@ Task SceneMain::Check_Login_Social(uint32_t entry) {
   if (Overtaken(entry)) co_return;
   const std::string token = G::Platform() ? G::Platform()->GetServerToken(service) : "";
   if (token.empty()) {
+    // A guest that was linked keeps its own login: the same account is entered without the platform.
+    if (!Net_ST::LOADTEXT("LOGIN_UID", "").empty()) {
+      LogWarning("Check_Login_Social: 플랫폼 로그인 실패, 게스트 로그인으로 진행");
+      StartTask(Check_Login(entry));
+      co_return;
+    }
     // Without the platform the account cannot be entered; the game goes on with the device's data.
     LogWarning("Check_Login_Social: 플랫폼 로그인 실패, 기기의 데이터로 진행");
     SetState(GET_DATA);
@@ -229,10 +239,7 @@ Task SceneMain::Check_Social(uint32_t entry) {
     co_return;
   }
   // The old account's progress, stars and wallet must not pass into the next one.
-  Net_ST::ACCOUNT_Init();
-  PlayerInfo::ClearCache();
-  StageInfo::ClearCache();
-  net.INVEN_GEM = net.INVEN_GOLD = net.INVEN_HINT = 0;
+  ForgetDeviceAccount();
   net.Call_Logout(this);
   Net_ST::SAVETEXT("SOCIAL_TYPE", service);
   Net_ST::SAVETEXT("SOCIAL_ID", account->Id);

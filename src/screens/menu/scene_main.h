@@ -24,6 +24,9 @@ class Sprite;
 
 class SceneMain : public Component, public Net_Event, public ISceneHandler {
  public:
+  // The push type that a login names the client by, and the platform service of a stored social account.
+  static std::string PushType();
+  static ServiceType SocialServiceType(const std::string& name);
   SIXFOLD_CONTROLLER(SceneMain)
   enum UI_STATE {
     CREATED = 0,
@@ -226,13 +229,12 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   bool Overtaken(uint32_t entry) const { return entry != m_chainEntry; }
   void BeginChain() { ++m_chainEntry; }
 
-  static std::string PushType();
   static std::string SocialService();
-  static ServiceType SocialServiceType(const std::string& name);
   // Signs in to the service when needed and reads its account; none when the sign-in failed.
   Task ReadPlatformAccount(ServiceType type, std::shared_ptr<SocialInfo> info);
 
   bool m_lastConnectState = false;
+  bool m_loginDue = false;  // the link returned to a player who is not logged in
   uint32_t m_chainEntry = 0;
   bool m_joinedThisEntry = false;
   bool m_dataLoaded = false;

@@ -14,6 +14,7 @@
 #include "platform/device.h"
 #include "platform/g.h"
 #include "ui/hub/stm.h"
+#include "ui/options/forget_account.h"
 #include "ui/options/stored_options.h"
 #include "ui/popups/popup_language.h"
 #include "ui/popups/popup_tutorial.h"
@@ -162,11 +163,13 @@ void ScriptPopupOption::Button_Tutorial() {
 
 void ScriptPopupOption::Button_Support() { Device::OpenURL(SupportMailLink(m_support_mail)); }
 
+// One link at a time: a second tap while one is on its way sends nothing and opens nothing.
 void ScriptPopupOption::Button_Social() {
-  if (Ready()) StartTask(Check_Social());
+  if (Ready() && !m_linking.Busy()) StartTask(Check_Social());
 }
 
 Task ScriptPopupOption::Check_Social() {
+  const InFlight::Hold linking = m_linking.Take();
   const std::string type = "facebook";
   const auto signedIn = [] { return FacebookLink::isSignedIn && FacebookLink::isSignedIn(); };
   if (!signedIn()) {
@@ -244,7 +247,8 @@ void ScriptPopupOption::CallBack(const std::string& key) {
     STM::I().PopupOk(this, gameObject(), "연결 실패", "Game Center 로그인을 해주세요.", "", "");
   } else if (action == "ok_소셜로_재그인") {
     const auto parts = Split(key, '|');
-    Net_ST::ACCOUNT_Init();
+    // Nothing of this account may pass into the one that is entered next.
+    ForgetDeviceAccount();
     Net_ST::I().Call_Logout(this);
     if (parts.size() >= 3 && !parts[1].empty() && !parts[2].empty()) {
       Net_ST::SAVETEXT("SOCIAL_TYPE", parts[1]);

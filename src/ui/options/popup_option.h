@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "base/in_flight.h"
 #include "engine/task.h"
 #include "net/client/net_event.h"
 #include "ui/hub/popup_base.h"
@@ -71,6 +72,7 @@ class ScriptPopupOption : public PopupController, public Net_Event {
  private:
   void Build();
   Task Check_Social();
+  InFlight m_linking;  // a link is on its way
 };
 
 void RegisterOptionTemplate();
