@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace sixfold {
@@ -24,6 +25,12 @@ struct PaymentSheet {
   static bool IsShowing();
   // Presses the sheet's buy or cancel button, as a player would.
   static void Press(bool buy);
+
+  // The order id of a new payment, unique to it as a real store's is: the store's mark, this device's id and
+  // a random part, so that no two payments of any players or starts share one.
+  static std::string NewOrderId(const std::string& mark);
+  // For tests: the order id that the next payment takes instead.
+  static inline std::optional<std::string> nextOrderId;
 };
 
 // Runs the work on the main thread, one frame after the call: the stand-ins never answer within a call.

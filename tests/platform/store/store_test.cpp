@@ -71,8 +71,10 @@ class StoreFixture : public ClientFixture {
                      q.getColumn(2).getString());
     return rows;
   }
-  // Another player's payment with the order id the stand-in gives next, so that the server refuses it.
+  // Another player's payment with the order id that the stand-in's next payment takes, so that the server
+  // refuses it.
   void TakeOrderId(const std::string& store, const std::string& orderId) {
+    PaymentSheet::nextOrderId = orderId;
     SQLite::Database db((m_folder / "server.db").string(), SQLite::OPEN_READWRITE);
     db.exec(
         "INSERT INTO payments(account, name, money, signature, item_json, order_id, store, time) "
@@ -98,6 +100,10 @@ TEST_F(BillingStore, BoughtCountsOnceCancelledAndUnknownFailAndTheCoverAlwaysGoe
   EXPECT_EQ(answers[0].InAppProductKey, "star1100");
   EXPECT_EQ(Payments(), std::vector<std::string>{"sixfold_star_1100:1100:google"}) << "two logs, one payment";
   EXPECT_EQ(m_covers, 0);
+  answers = Buy("star1100");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].IsSuccess) << "the next payment has an order id of its own";
+  EXPECT_EQ(Payments().size(), 2u);
   EXPECT_TRUE(FacebookStandIn::purchases.empty()) << "purchase events belong to the Brevant editions";
 
   PaymentSheet::answer = StandInPayment::Cancel;
@@ -109,7 +115,7 @@ TEST_F(BillingStore, BoughtCountsOnceCancelledAndUnknownFailAndTheCoverAlwaysGoe
   answers = Buy("no-such-product");
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0].Message, "Store Not Available");
-  EXPECT_EQ(Payments().size(), 1u);
+  EXPECT_EQ(Payments().size(), 2u);
   EXPECT_EQ(m_covers, 0);
 }
 
@@ -259,28 +265,39 @@ TEST_F(MolPayStore, ANonConsumableIsOwnedOnceAPaymentIsConfirmedAndRestoredOnce)
   EXPECT_TRUE(restored.empty());
 }
 
-TEST_F(OneStore, ARefusedPaymentIsKeptAndReportedAgainWithoutANewPayment) {
+// A payment the server did not answer is kept and reported again, without a new payment, until it is
+// accepted; one the server refuses for good is dropped, so that the product can be bought anew.
+TEST_F(OneStore, AnUnansweredPaymentIsReportedAgainAndARefusedOneIsDropped) {
   EXPECT_TRUE(G::Store()->IsPurchaseEnabled());
   EXPECT_EQ(G::Store()->GetLocalizedPrice("star1100"), "\uFFE6 1100");
+  const std::string kept = "verificationOnesixfold_star_1100";
   PaymentSheet::answer = StandInPayment::Buy;
-  TakeOrderId("onestore", "SIM-ONE-1");
-  auto answers = Buy("star1100");
+  StopServer();
+  auto answers = Buy("star1100", 1500);
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_FALSE(answers[0].IsSuccess);
   EXPECT_EQ(answers[0].Message, "Store Not Available");
-  EXPECT_FALSE(Net_ST::LOADTEXT("verificationOnesixfold_star_1100", "").empty());
+  EXPECT_FALSE(Net_ST::LOADTEXT(kept, "").empty());
 
-  {
-    SQLite::Database db((m_folder / "server.db").string(), SQLite::OPEN_READWRITE);
-    db.exec("DELETE FROM payments WHERE account = 9999");
-  }
+  StartServer();
   PaymentSheet::answer = StandInPayment::Silent;  // a new payment would never be answered
-  answers = Buy("star1100");
+  answers = Buy("star1100", 3000);
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_TRUE(answers[0].IsSuccess);
   EXPECT_EQ(answers[0].Message, "Success");
-  EXPECT_TRUE(Net_ST::LOADTEXT("verificationOnesixfold_star_1100", "").empty());
+  EXPECT_TRUE(Net_ST::LOADTEXT(kept, "").empty());
   EXPECT_EQ(Payments(), std::vector<std::string>{"sixfold_star_1100:1100:onestore"});
+
+  PaymentSheet::answer = StandInPayment::Buy;
+  TakeOrderId("onestore", "SIM-ONE-TAKEN");
+  answers = Buy("star1100");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_FALSE(answers[0].IsSuccess) << "another player's order id";
+  EXPECT_TRUE(Net_ST::LOADTEXT(kept, "").empty()) << "a refused answer is not replayed for ever";
+  answers = Buy("star1100");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].IsSuccess) << "a new payment";
+  EXPECT_EQ(Payments().size(), 3u);
 
   PaymentSheet::answer = StandInPayment::Cancel;
   answers = Buy("star1100");
