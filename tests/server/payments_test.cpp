@@ -25,14 +25,16 @@ class ServerPaymentsTest : public ServerFixture {
   }
   static std::string Pay(TestClient& client, const PayLog& p) {
     return client.Call(
-        "pay", Fields().Text(p.name).Int(p.money).Text(p.signature).Text(p.itemJson).Text(p.orderId).Text(p.store));
+        "pay",
+        Fields().Text(p.name).Int(p.money).Text(p.signature).Text(p.itemJson).Text(p.orderId).Text(p.store));
   }
   // The recorded payments as "login:order id:store", oldest first.
   std::vector<std::string> Rows() {
     SQLite::Database db((m_folder / "server.db").string(), SQLite::OPEN_READONLY);
-    SQLite::Statement q(db,
-                        "SELECT a.login_id, p.order_id, p.store FROM payments p JOIN accounts a ON a.number = "
-                        "p.account ORDER BY p.number");
+    SQLite::Statement q(
+        db,
+        "SELECT a.login_id, p.order_id, p.store FROM payments p JOIN accounts a ON a.number = "
+        "p.account ORDER BY p.number");
     std::vector<std::string> rows;
     while (q.executeStep())
       rows.push_back(q.getColumn(0).getString() + ":" + q.getColumn(1).getString() + ":" +
@@ -58,11 +60,10 @@ TEST_F(ServerPaymentsTest, TheSameLogCountsOnceAndAnyOtherUseOfItsOrderIdIsRefus
     TestClient* client;
     PayLog log;
   };
-  for (const Case& c : {Case{"another player", m_bob.get(), first},
-                        Case{"another product", m_ann.get(), otherProduct},
-                        Case{"another price", m_ann.get(), otherMoney},
-                        Case{"another receipt", m_ann.get(), otherReceipt},
-                        Case{"other purchase data", m_ann.get(), otherData}})
+  for (const Case& c :
+       {Case{"another player", m_bob.get(), first}, Case{"another product", m_ann.get(), otherProduct},
+        Case{"another price", m_ann.get(), otherMoney}, Case{"another receipt", m_ann.get(), otherReceipt},
+        Case{"other purchase data", m_ann.get(), otherData}})
     EXPECT_EQ(Pay(*c.client, c.log), "MSG|15") << c.what << " with a recorded order id";
 
   PayLog otherStore = first;

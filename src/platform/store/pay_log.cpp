@@ -28,9 +28,12 @@ Task SendPayLog(PayLogRequest request, std::shared_ptr<PayLogVerdict> verdict) {
   auto result = std::make_shared<Net_ST::QueueObj>();
   Send(sender.get(), request);
   co_await Net_ST::I().Receive_Task(sender.get(), result);
-  if (!result->IsDone()) *verdict = PayLogVerdict::NoAnswer;
-  else if (result->IsError == Net_ST::QueueObj::ERR_TYPE::NONE) *verdict = PayLogVerdict::Accepted;
-  else *verdict = RefusedForGood(*result) ? PayLogVerdict::Refused : PayLogVerdict::NoAnswer;
+  if (!result->IsDone())
+    *verdict = PayLogVerdict::NoAnswer;
+  else if (result->IsError == Net_ST::QueueObj::ERR_TYPE::NONE)
+    *verdict = PayLogVerdict::Accepted;
+  else
+    *verdict = RefusedForGood(*result) ? PayLogVerdict::Refused : PayLogVerdict::NoAnswer;
 }
 
 Task RunPayLog(PayLogRequest request, std::shared_ptr<std::shared_ptr<Net_ST::QueueObj>> result) {

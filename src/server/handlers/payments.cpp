@@ -41,8 +41,9 @@ Answer PayLog(RequestContext& ctx) {
     // The same log again from the same player is the payment already recorded. Anything else with a recorded
     // order id (another player's, or another payment that reuses it) is refused: "ok" would promise a record
     // that is not there.
-    const bool same = known.getColumn(0).getInt64() == ctx.Account() && known.getColumn(1).getString() == name &&
-                      known.getColumn(2).getInt64() == *money && known.getColumn(3).getString() == ctx.Arg(2) &&
+    const bool same = known.getColumn(0).getInt64() == ctx.Account() &&
+                      known.getColumn(1).getString() == name && known.getColumn(2).getInt64() == *money &&
+                      known.getColumn(3).getString() == ctx.Arg(2) &&
                       known.getColumn(4).getString() == ctx.Arg(3);
     if (!same) return Answer::Result(ServerCode::AlreadyUsed);
     ctx.reply.Text("ok");
