@@ -1,6 +1,7 @@
-// The buy-or-cancel sheet that the store stand-ins show in place of a real payment screen. It says plainly
-// that the payment is simulated and that no money is charged. A test tells the stand-ins how to answer
-// instead of the player: bought, cancelled, failed, or never.
+// The buy-or-cancel sheet that the store stand-ins show in place of a real payment screen, and the order ids
+// they give their payments. The sheet says plainly that the payment is simulated and that no money is
+// charged. A test tells the stand-ins how to answer instead of the player: bought, cancelled, failed, or
+// never.
 #pragma once
 
 #include <functional>
