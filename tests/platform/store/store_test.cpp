@@ -5,8 +5,12 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <set>
+
+#include "base/fresh_state.h"
 #include "device/facebook_sdk.h"
 #include "device/payment_sheet.h"
+#include "engine/device.h"
 #include "net/client/client_fixture.h"
 #include "net/client/net_st.h"
 #include "platform/g.h"
@@ -396,6 +400,26 @@ TEST(MolPayBridge, AnswerFieldsReadSafely) {
   paid.ReferenceId = "r";
   paid.VirtualCurrencyAmount = 250;
   EXPECT_EQ(paid.ToJson(), R"({"IsSuccess":true,"ReferenceId":"r","VirtualCurrencyAmount":250})");
+}
+
+// The stand-ins' order ids: none shared by two payments, whether of one start, of a later start of the same
+// game, or of another device.
+TEST(StandInOrderIds, NoTwoPaymentsShareOne) {
+  const std::string kept = DeviceFacts::deviceId;
+  std::set<std::string> ids;
+  int made = 0;
+  for (const char* device : {"9298107c0000", "9298107c0000", "bd1d555e0000"}) {
+    RestoreFreshState();  // a new start of the game
+    DeviceFacts::deviceId = device;
+    for (const char* mark : {"SIM-BILL", "SIM-BILL", "SIM-ONE"}) {
+      ++made;
+      const std::string id = PaymentSheet::NewOrderId(mark);
+      EXPECT_TRUE(id.starts_with(std::string(mark) + "-" + std::string(device).substr(0, 8) + "-")) << id;
+      ids.insert(id);
+    }
+  }
+  EXPECT_EQ(ids.size(), size_t(made));
+  DeviceFacts::deviceId = kept;
 }
 
 }  // namespace
