@@ -28,10 +28,6 @@ std::optional<BillingTransaction>& Verifying() {
   static std::optional<BillingTransaction> transaction;
   return transaction;
 }
-int& Counter() {
-  static int counter = 0;
-  return counter;
-}
 
 // The owned non-consumables: "product~transaction" entries joined by "^".
 constexpr const char* kOwnedKey = "Phone.Billing.Owned";
@@ -90,7 +86,7 @@ void BillingService::Buy(const std::string& productId) {
   for (const auto& p : Products())
     if (p.productId == productId) price = p.localizedPrice;
   PaymentSheet::Ask("Phone billing", productId, price, [productId](SheetAnswer answer) {
-    BillingTransaction t = Transaction(productId, fmt::format("SIM-BILL-{}", ++Counter()));
+    BillingTransaction t = Transaction(productId, PaymentSheet::NewOrderId("SIM-BILL"));
     if (answer != SheetAnswer::Bought) {
       t.receipt.clear(), t.purchaseData.clear();
       t.transactionState = BillingTransaction::Failed;
@@ -135,7 +131,7 @@ void BillingService::Restore() {
 namespace {
 // What this part keeps for the program's life, put back for a fresh start.
 [[maybe_unused]] const bool kFreshKept = [] {
-  KeepInitialValues(Products(), Verifying(), Counter(), BillingService::Handlers());
+  KeepInitialValues(Products(), Verifying(), BillingService::Handlers());
   return true;
 }();
 }  // namespace

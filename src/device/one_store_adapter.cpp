@@ -1,7 +1,5 @@
 #include "device/one_store_adapter.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -15,11 +13,9 @@
 namespace sixfold {
 
 namespace {
-int g_payments = 0;  // numbers the stand-in's transactions, from 1 in each fresh start
-
 // What this part keeps for the program's life, put back for a fresh start.
 [[maybe_unused]] const bool kFreshValues = [] {
-  KeepInitialValues(OneStoreAdapter::hasActivity, OneStoreAdapter::products, g_payments);
+  KeepInitialValues(OneStoreAdapter::hasActivity, OneStoreAdapter::products);
   return true;
 }();
 }  // namespace
@@ -85,7 +81,7 @@ void OneStoreAdapter::Call(const std::string& method, const std::vector<std::str
     std::string price;
     for (const Product& p : products)
       if (p.id == sku) price = p.price;
-    const std::string txid = fmt::format("SIM-ONE-{}", ++g_payments);
+    const std::string txid = PaymentSheet::NewOrderId("SIM-ONE");
     PaymentSheet::Ask(
         "ONE store", sku, price.empty() ? "?" : "\uFFE6 " + price,
         [messages = m_messages, sku, price, txid](SheetAnswer answer) {

@@ -1,7 +1,13 @@
 #include "device/payment_sheet.h"
 
+#include <fmt/format.h>
+
+#include <random>
+#include <utility>
+
 #include "base/fresh_state.h"
 #include "base/log.h"
+#include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/task.h"
@@ -17,7 +23,7 @@ namespace sixfold {
 namespace {
 // What this part keeps for the program's life, put back for a fresh start.
 [[maybe_unused]] const bool kFreshValues = [] {
-  KeepInitialValues(PaymentSheet::answer);
+  KeepInitialValues(PaymentSheet::answer, PaymentSheet::nextOrderId);
   return true;
 }();
 }  // namespace
@@ -121,6 +127,13 @@ bool PaymentSheet::IsShowing() { return PaymentSheetView::current != nullptr; }
 
 void PaymentSheet::Press(bool buy) {
   if (PaymentSheetView* view = PaymentSheetView::current) buy ? view->OnBuy() : view->OnCancel();
+}
+
+std::string PaymentSheet::NewOrderId(const std::string& mark) {
+  if (auto id = std::exchange(nextOrderId, std::nullopt)) return *id;
+  static std::random_device source;
+  const std::string device = DeviceFacts::deviceId.substr(0, 8);
+  return fmt::format("{}-{}-{:08x}{:08x}", mark, device.empty() ? "0" : device, source(), source());
 }
 
 }  // namespace sixfold

@@ -130,11 +130,11 @@ Task BillingStoreManager::ProcessVerification(BillingTransaction transaction,
     if (resultAction) resultAction(false);
     co_return;
   }
-  auto accepted = std::make_shared<bool>(false);
+  auto verdict = std::make_shared<PayLogVerdict>(PayLogVerdict::NoAnswer);
   co_await SendPayLog({transaction.productId, it->second->PriceKrw, transaction.receipt,
                        transaction.purchaseData, transaction.transactionId, "google"},
-                      accepted);
-  if (resultAction) resultAction(*accepted);
+                      verdict);
+  if (resultAction) resultAction(*verdict == PayLogVerdict::Accepted);
 }
 
 void BillingStoreManager::InvokePaymentResultAction(const std::optional<BillingTransaction>& transaction,

@@ -146,9 +146,16 @@ Task OneStoreIapManager::ProcessVerification(std::string text) {
       co_return resetPaymentCallBack();
     }
     Net_ST::SAVETEXT(std::string(Key_prefs) + productId, text);
-    auto accepted = std::make_shared<bool>(false);
-    co_await SendPayLog({productId, *price, receipt, text, txid, "onestore"}, accepted);
-    if (!*accepted) co_return resetPaymentCallBack();
+    auto verdict = std::make_shared<PayLogVerdict>(PayLogVerdict::NoAnswer);
+    co_await SendPayLog({productId, *price, receipt, text, txid, "onestore"}, verdict);
+    if (*verdict == PayLogVerdict::Accepted) continue;
+    // An answer the server will never accept is not kept to be replayed: the product would fail for ever.
+    // One that got no verdict stays for the next purchase of the product.
+    if (*verdict == PayLogVerdict::Refused) {
+      LogError("ONE store payment {} refused by the server", txid);
+      Net_ST::SAVETEXT(std::string(Key_prefs) + productId, "");
+    }
+    co_return resetPaymentCallBack();
   }
   Net_ST::SAVETEXT(std::string(Key_prefs) + productId, "");
   if (auto action = std::exchange(_resultAction, nullptr)) action({true, false, productId, "Success"});

@@ -13,14 +13,27 @@ void Send(Net_Event* sender, const PayLogRequest& r) {
   Net_ST::I().Call_PayLog(sender, r.payName, r.money, r.signatures, r.itemJson, r.orderId, r.payType);
 }
 
+// A result code that sending the same log again cannot change.
+bool RefusedForGood(const Net_ST::QueueObj& reply) {
+  if (reply.IsError != Net_ST::QueueObj::ERR_TYPE::MSG) return false;
+  for (ServerCode code : {ServerCode::AlreadyUsed, ServerCode::InvalidValue})
+    if (reply.m_netType == int32_t(TypeOfCode(int32_t(code)))) return true;
+  return false;
+}
+
 }  // namespace
 
-Task SendPayLog(PayLogRequest request, std::shared_ptr<bool> accepted) {
+Task SendPayLog(PayLogRequest request, std::shared_ptr<PayLogVerdict> verdict) {
   auto sender = std::make_shared<ScriptNet>();
   auto result = std::make_shared<Net_ST::QueueObj>();
   Send(sender.get(), request);
   co_await Net_ST::I().Receive_Task(sender.get(), result);
-  *accepted = result->IsDone() && result->IsError == Net_ST::QueueObj::ERR_TYPE::NONE;
+  if (!result->IsDone())
+    *verdict = PayLogVerdict::NoAnswer;
+  else if (result->IsError == Net_ST::QueueObj::ERR_TYPE::NONE)
+    *verdict = PayLogVerdict::Accepted;
+  else
+    *verdict = RefusedForGood(*result) ? PayLogVerdict::Refused : PayLogVerdict::NoAnswer;
 }
 
 Task RunPayLog(PayLogRequest request, std::shared_ptr<std::shared_ptr<Net_ST::QueueObj>> result) {

@@ -18,8 +18,15 @@ struct PayLogRequest {
   std::string signatures, itemJson, orderId, payType;
 };
 
-// Sends the pay log and waits up to 5 s; `accepted` becomes true exactly when the reply carries no error.
-Task SendPayLog(PayLogRequest request, std::shared_ptr<bool> accepted);
+// What the server made of a pay log.
+enum class PayLogVerdict {
+  NoAnswer,  // no reply within the wait, or an error or a result code that may pass: it may be sent again
+  Accepted,  // recorded (now or before, as this same payment)
+  Refused,   // refused for good: its order id belongs to another payment, or the log is malformed
+};
+
+// Sends the pay log and waits up to 5 s for the verdict.
+Task SendPayLog(PayLogRequest request, std::shared_ptr<PayLogVerdict> verdict);
 // The same through the store call runner (one call at a time); `result` is empty when there was none.
 Task RunPayLog(PayLogRequest request, std::shared_ptr<std::shared_ptr<Net_ST::QueueObj>> result);
 // The look-up through the store call runner; `reply` holds the look-up reply, or stays empty on an error or

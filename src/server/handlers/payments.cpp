@@ -1,6 +1,7 @@
 // The pay log and its look-up. A payment is recorded once by its store and order id: the second log of one
-// purchase (a store reports it at verification and again when it completes) is answered alike and counts
-// once. A PIN payment credits the stars that the payment service settled.
+// purchase (a store reports it at verification and again when it completes, or reports it again after a lost
+// answer) is answered alike and counts once; any other log with a recorded order id is refused. A PIN
+// payment credits the stars that the payment service settled.
 #include <nlohmann/json.hpp>
 
 #include "base/text.h"
@@ -31,12 +32,20 @@ Answer PayLog(RequestContext& ctx) {
   const auto money = ParseInt(ctx.Arg(1));
   if (name.empty() || orderId.empty() || store.empty() || !money || *money < 0)
     return Answer::Result(ServerCode::InvalidValue);
-  SQLite::Statement known(ctx.db.Sql(), "SELECT account FROM payments WHERE store = ? AND order_id = ?");
+  SQLite::Statement known(ctx.db.Sql(),
+                          "SELECT account, name, money, signature, item_json FROM payments "
+                          "WHERE store = ? AND order_id = ?");
   known.bind(1, store);
   known.bind(2, orderId);
   if (known.executeStep()) {
-    // One purchase logged twice by the same player is the same payment; another player's is refused.
-    if (known.getColumn(0).getInt64() != ctx.Account()) return Answer::Result(ServerCode::AlreadyUsed);
+    // The same log again from the same player is the payment already recorded. Anything else with a recorded
+    // order id (another player's, or another payment that reuses it) is refused: "ok" would promise a record
+    // that is not there.
+    const bool same = known.getColumn(0).getInt64() == ctx.Account() &&
+                      known.getColumn(1).getString() == name && known.getColumn(2).getInt64() == *money &&
+                      known.getColumn(3).getString() == ctx.Arg(2) &&
+                      known.getColumn(4).getString() == ctx.Arg(3);
+    if (!same) return Answer::Result(ServerCode::AlreadyUsed);
     ctx.reply.Text("ok");
     return Answer::Ok();
   }

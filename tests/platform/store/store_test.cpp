@@ -5,8 +5,12 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <set>
+
+#include "base/fresh_state.h"
 #include "device/facebook_sdk.h"
 #include "device/payment_sheet.h"
+#include "engine/device.h"
 #include "net/client/client_fixture.h"
 #include "net/client/net_st.h"
 #include "platform/g.h"
@@ -71,8 +75,10 @@ class StoreFixture : public ClientFixture {
                      q.getColumn(2).getString());
     return rows;
   }
-  // Another player's payment with the order id the stand-in gives next, so that the server refuses it.
+  // Another player's payment with the order id that the stand-in's next payment takes, so that the server
+  // refuses it.
   void TakeOrderId(const std::string& store, const std::string& orderId) {
+    PaymentSheet::nextOrderId = orderId;
     SQLite::Database db((m_folder / "server.db").string(), SQLite::OPEN_READWRITE);
     db.exec(
         "INSERT INTO payments(account, name, money, signature, item_json, order_id, store, time) "
@@ -98,6 +104,10 @@ TEST_F(BillingStore, BoughtCountsOnceCancelledAndUnknownFailAndTheCoverAlwaysGoe
   EXPECT_EQ(answers[0].InAppProductKey, "star1100");
   EXPECT_EQ(Payments(), std::vector<std::string>{"sixfold_star_1100:1100:google"}) << "two logs, one payment";
   EXPECT_EQ(m_covers, 0);
+  answers = Buy("star1100");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].IsSuccess) << "the next payment has an order id of its own";
+  EXPECT_EQ(Payments().size(), 2u);
   EXPECT_TRUE(FacebookStandIn::purchases.empty()) << "purchase events belong to the Brevant editions";
 
   PaymentSheet::answer = StandInPayment::Cancel;
@@ -109,7 +119,7 @@ TEST_F(BillingStore, BoughtCountsOnceCancelledAndUnknownFailAndTheCoverAlwaysGoe
   answers = Buy("no-such-product");
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0].Message, "Store Not Available");
-  EXPECT_EQ(Payments().size(), 1u);
+  EXPECT_EQ(Payments().size(), 2u);
   EXPECT_EQ(m_covers, 0);
 }
 
@@ -259,28 +269,39 @@ TEST_F(MolPayStore, ANonConsumableIsOwnedOnceAPaymentIsConfirmedAndRestoredOnce)
   EXPECT_TRUE(restored.empty());
 }
 
-TEST_F(OneStore, ARefusedPaymentIsKeptAndReportedAgainWithoutANewPayment) {
+// A payment the server did not answer is kept and reported again, without a new payment, until it is
+// accepted; one the server refuses for good is dropped, so that the product can be bought anew.
+TEST_F(OneStore, AnUnansweredPaymentIsReportedAgainAndARefusedOneIsDropped) {
   EXPECT_TRUE(G::Store()->IsPurchaseEnabled());
   EXPECT_EQ(G::Store()->GetLocalizedPrice("star1100"), "\uFFE6 1100");
+  const std::string kept = "verificationOnesixfold_star_1100";
   PaymentSheet::answer = StandInPayment::Buy;
-  TakeOrderId("onestore", "SIM-ONE-1");
-  auto answers = Buy("star1100");
+  StopServer();
+  auto answers = Buy("star1100", 1500);
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_FALSE(answers[0].IsSuccess);
   EXPECT_EQ(answers[0].Message, "Store Not Available");
-  EXPECT_FALSE(Net_ST::LOADTEXT("verificationOnesixfold_star_1100", "").empty());
+  EXPECT_FALSE(Net_ST::LOADTEXT(kept, "").empty());
 
-  {
-    SQLite::Database db((m_folder / "server.db").string(), SQLite::OPEN_READWRITE);
-    db.exec("DELETE FROM payments WHERE account = 9999");
-  }
+  StartServer();
   PaymentSheet::answer = StandInPayment::Silent;  // a new payment would never be answered
-  answers = Buy("star1100");
+  answers = Buy("star1100", 3000);
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_TRUE(answers[0].IsSuccess);
   EXPECT_EQ(answers[0].Message, "Success");
-  EXPECT_TRUE(Net_ST::LOADTEXT("verificationOnesixfold_star_1100", "").empty());
+  EXPECT_TRUE(Net_ST::LOADTEXT(kept, "").empty());
   EXPECT_EQ(Payments(), std::vector<std::string>{"sixfold_star_1100:1100:onestore"});
+
+  PaymentSheet::answer = StandInPayment::Buy;
+  TakeOrderId("onestore", "SIM-ONE-TAKEN");
+  answers = Buy("star1100");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_FALSE(answers[0].IsSuccess) << "another player's order id";
+  EXPECT_TRUE(Net_ST::LOADTEXT(kept, "").empty()) << "a refused answer is not replayed for ever";
+  answers = Buy("star1100");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].IsSuccess) << "a new payment";
+  EXPECT_EQ(Payments().size(), 3u);
 
   PaymentSheet::answer = StandInPayment::Cancel;
   answers = Buy("star1100");
@@ -379,6 +400,26 @@ TEST(MolPayBridge, AnswerFieldsReadSafely) {
   paid.ReferenceId = "r";
   paid.VirtualCurrencyAmount = 250;
   EXPECT_EQ(paid.ToJson(), R"({"IsSuccess":true,"ReferenceId":"r","VirtualCurrencyAmount":250})");
+}
+
+// The stand-ins' order ids: none shared by two payments, whether of one start, of a later start of the same
+// game, or of another device.
+TEST(StandInOrderIds, NoTwoPaymentsShareOne) {
+  const std::string kept = DeviceFacts::deviceId;
+  std::set<std::string> ids;
+  int made = 0;
+  for (const char* device : {"9298107c0000", "9298107c0000", "bd1d555e0000"}) {
+    RestoreFreshState();  // a new start of the game
+    DeviceFacts::deviceId = device;
+    for (const char* mark : {"SIM-BILL", "SIM-BILL", "SIM-ONE"}) {
+      ++made;
+      const std::string id = PaymentSheet::NewOrderId(mark);
+      EXPECT_TRUE(id.starts_with(std::string(mark) + "-" + std::string(device).substr(0, 8) + "-")) << id;
+      ids.insert(id);
+    }
+  }
+  EXPECT_EQ(ids.size(), size_t(made));
+  DeviceFacts::deviceId = kept;
 }
 
 }  // namespace
