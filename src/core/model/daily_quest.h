@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/model/game_table.h"
+#include "platform/files/game_table.h"
 #include "core/model/local_time.h"
 
 namespace sixfold {

@@ -9,9 +9,23 @@
 #include "base/log.h"
 #include "platform/files/path_helper.h"
 #include "platform/web_fetch.h"
+#include "platform/web_picture.h"
 #include "ui/hub/stm.h"
 
 namespace sixfold {
+namespace {
+bool HoldsFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(path, ec);
+}
+
+// Whether the file at the path is a picture that a later load can show.
+bool KeptPictureServes(const fs::path& path) {
+  if (!HoldsFile(path)) return false;
+  const auto bytes = ReadFile(path);
+  return bytes && WebPicture::Decode(*bytes);
+}
+}  // namespace
 
 std::string STM::TextureCachePath(std::string_view url) {
   const auto folder = PathHelper::persistentDataPath();
@@ -25,8 +39,10 @@ Task STM::Load_Texture(std::string url, std::function<void(Texture2DResult&)> ca
   const fs::path path = TextureCachePath(url);
   Texture2DResult result;
   LogInfo("[Load_Texture - 저장 경로] : {}", path.string());
-  if (!path.empty())
+  if (!path.empty() && HoldsFile(path)) {
     if (const auto bytes = ReadFile(path)) result.m_texture = WebPicture::Decode(*bytes);
+    if (!result.m_texture) LogWarning("[Load_Texture] the kept picture cannot be read; it is fetched again");
+  }
   if (!result.m_texture) {
     auto fetch = std::make_unique<WebFetch>(url, 60);
     while (!fetch->IsDone()) co_await WaitFrame();
@@ -42,11 +58,11 @@ Task STM::Load_Texture(std::string url, std::function<void(Texture2DResult&)> ca
       if (ok) kept.picture = WebPicture::Decode(fetch->Body());
       const auto png = kept.picture ? kept.picture->EncodePng() : std::nullopt;
       // Screens that show the same picture load it side by side: the first to finish keeps it, and the
-      // others find it kept rather than write over a copy half way through its renaming.
+      // others find it kept rather than write it again. A kept file that is no picture is written over.
       static std::mutex keepingOne;
       const std::lock_guard<std::mutex> lock(keepingOne);
       std::error_code ec;
-      kept.failedToKeep = png && !path.empty() && !fs::exists(path, ec) &&
+      kept.failedToKeep = png && !path.empty() && !KeptPictureServes(path) &&
                           (fs::create_directories(path.parent_path(), ec), !WriteFileAtomic(path, *png));
       return kept;
     });
