@@ -31,13 +31,14 @@ int32_t StageTimerDataList::StageTimerData::StarsFor(float remainingSeconds) con
 
 std::optional<StageTimerDataList::Table> StageTimerDataList::Parse(std::string_view text,
                                                                    TableProblem& problem) {
-  auto table = ReadEachGoodRow<StageTimerData>(
-      text, problem, [&](const TableRow& row, StageTimerData& data, const Table&) {
-        data.m_QuestClass = row.Text("QuestClass", problem);
-        data.m_MaxTime = row.Int("MaxTime", problem);
-        data.m_TimeCount = row.IntList("TimeCount", problem);
-        if (problem.reason.empty() && data.m_MaxTime <= 0) problem = {row.RowNumber(), "MaxTime is not above 0"};
-      });
+  auto table = ReadEachGoodRow<StageTimerData>(text, problem,
+                                               [&](const TableRow& row, StageTimerData& data, const Table&) {
+                                                 data.m_QuestClass = row.Text("QuestClass", problem);
+                                                 data.m_MaxTime = row.Int("MaxTime", problem);
+                                                 data.m_TimeCount = row.IntList("TimeCount", problem);
+                                                 if (problem.reason.empty() && data.m_MaxTime <= 0)
+                                                   problem = {row.RowNumber(), "MaxTime is not above 0"};
+                                               });
   if (!table) return std::nullopt;
   // Every class the catalogue plays needs its timer; a chapter without a class is the catalogue's own
   // problem, reported there, and cannot refuse a table that serves the four.

@@ -34,7 +34,8 @@ void ReadEntry(const TableRow& row, ScriptPopupAchievement::AchiItemValue& item,
   item.AchiRewards = row.IntList("AchReward", problem);
   if (!problem.reason.empty()) return;
   for (const auto& other : earlier)
-    if (other.Id == item.Id) problem = {row.RowNumber(), "the Id " + std::to_string(item.Id) + " is there twice"};
+    if (other.Id == item.Id)
+      problem = {row.RowNumber(), "the Id " + std::to_string(item.Id) + " is there twice"};
   // The arrays must cover every level; a short row cannot be finished past its end.
   item.MaxLevel =
       std::clamp(item.MaxLevel, 0, int32_t(std::min(item.AchiCounts.size(), item.AchiRewards.size())));
@@ -92,7 +93,8 @@ bool& ScriptPopupAchievement::Loaded() {
 std::optional<std::vector<ScriptPopupAchievement::AchiItemValue>> ScriptPopupAchievement::ParseTable(
     std::string_view text, TableProblem& problem) {
   return ReadEachGoodRow<AchiItemValue>(
-      text, problem, [&](const TableRow& row, AchiItemValue& item, const std::vector<AchiItemValue>& earlier) {
+      text, problem,
+      [&](const TableRow& row, AchiItemValue& item, const std::vector<AchiItemValue>& earlier) {
         ReadEntry(row, item, problem, earlier);
       });
 }
@@ -100,7 +102,8 @@ std::optional<std::vector<ScriptPopupAchievement::AchiItemValue>> ScriptPopupAch
 void ScriptPopupAchievement::LoadFromText(std::string_view text) {
   TableProblem problem;
   auto table = ParseTable(text, problem);
-  for (const TableProblem& row : problem.leftOut) LogError("Achievement: {}; the row is left out", row.Describe());
+  for (const TableProblem& row : problem.leftOut)
+    LogError("Achievement: {}; the row is left out", row.Describe());
   if (!table) LogError("Achievement: {}", problem.Describe());
   Catalogue() = table ? std::move(*table) : std::vector<AchiItemValue>{};
   Loaded() = true;

@@ -32,16 +32,17 @@ namespace {
 std::optional<std::vector<ScriptPopupRoulette::RoulettePercent>> ScriptPopupRoulette::ParseTable(
     std::string_view text, TableProblem& problem) {
   using Table = std::vector<RoulettePercent>;
-  auto table = ReadEachRow<RoulettePercent>(text, problem, [&](const TableRow& row, RoulettePercent& p,
-                                                               const Table&) {
-    p = {row.Int("Id", problem), row.Int("Reward", problem), row.Int("Reward1", problem),
-         row.Int("Probability", problem)};
-    if (!problem.reason.empty()) return;
-    const std::pair<const char*, int32_t> amounts[] = {
-        {"Reward", p.Reward}, {"Reward1", p.Reward1}, {"Probability", p.Probability}};
-    for (const auto& [key, value] : amounts)
-      if (value < 0 && problem.reason.empty()) problem = {row.RowNumber(), std::string(key) + " is below 0"};
-  });
+  auto table =
+      ReadEachRow<RoulettePercent>(text, problem, [&](const TableRow& row, RoulettePercent& p, const Table&) {
+        p = {row.Int("Id", problem), row.Int("Reward", problem), row.Int("Reward1", problem),
+             row.Int("Probability", problem)};
+        if (!problem.reason.empty()) return;
+        const std::pair<const char*, int32_t> amounts[] = {
+            {"Reward", p.Reward}, {"Reward1", p.Reward1}, {"Probability", p.Probability}};
+        for (const auto& [key, value] : amounts)
+          if (value < 0 && problem.reason.empty())
+            problem = {row.RowNumber(), std::string(key) + " is below 0"};
+      });
   if (!table) return std::nullopt;
   if (table->size() > size_t(kSectors)) table->resize(size_t(kSectors));  // the wheel has no more sectors
   int64_t weights = 0;

@@ -18,8 +18,8 @@ namespace {
 
 std::optional<std::vector<PurchasePriceSetter::PriceBox>> PurchasePriceSetter::PriceList;
 
-std::optional<std::vector<PurchasePriceSetter::PriceBox>> PurchasePriceSetter::ParseTable(std::string_view text,
-                                                                                        TableProblem& problem) {
+std::optional<std::vector<PurchasePriceSetter::PriceBox>> PurchasePriceSetter::ParseTable(
+    std::string_view text, TableProblem& problem) {
   auto table = ReadEachRow<PriceBox>(text, problem, [&](const TableRow& row, PriceBox& box, const auto&) {
     box = {row.Text("Price_KRW", problem), row.Text("Price_USD", problem), row.Text("Price_TAX", problem),
            row.Text("Price_JPE", problem)};

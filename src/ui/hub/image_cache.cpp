@@ -18,13 +18,6 @@ bool HoldsFile(const fs::path& path) {
   std::error_code ec;
   return fs::exists(path, ec);
 }
-
-// Whether the file at the path is a picture that a later load can show.
-bool KeptPictureServes(const fs::path& path) {
-  if (!HoldsFile(path)) return false;
-  const auto bytes = ReadFile(path);
-  return bytes && WebPicture::Decode(*bytes);
-}
 }  // namespace
 
 std::string STM::TextureCachePath(std::string_view url) {
@@ -39,9 +32,11 @@ Task STM::Load_Texture(std::string url, std::function<void(Texture2DResult&)> ca
   const fs::path path = TextureCachePath(url);
   Texture2DResult result;
   LogInfo("[Load_Texture - 저장 경로] : {}", path.string());
+  bool keptIsBad = false;  // a kept file that is no picture is written over once the download is in
   if (!path.empty() && HoldsFile(path)) {
     if (const auto bytes = ReadFile(path)) result.m_texture = WebPicture::Decode(*bytes);
-    if (!result.m_texture) LogWarning("[Load_Texture] the kept picture cannot be read; it is fetched again");
+    keptIsBad = !result.m_texture;
+    if (keptIsBad) LogWarning("[Load_Texture] the kept picture cannot be read; it is fetched again");
   }
   if (!result.m_texture) {
     auto fetch = std::make_unique<WebFetch>(url, 60);
@@ -53,16 +48,16 @@ Task STM::Load_Texture(std::string url, std::function<void(Texture2DResult&)> ca
       bool failedToKeep = false;
     };
     auto busy = std::make_shared<BackgroundWork::Scope>();
-    std::future<Kept> keeping = std::async(std::launch::async, [&fetch, ok, path, busy] {
+    std::future<Kept> keeping = std::async(std::launch::async, [&fetch, ok, path, keptIsBad, busy] {
       Kept kept;
       if (ok) kept.picture = WebPicture::Decode(fetch->Body());
       const auto png = kept.picture ? kept.picture->EncodePng() : std::nullopt;
       // Screens that show the same picture load it side by side: the first to finish keeps it, and the
-      // others find it kept rather than write it again. A kept file that is no picture is written over.
+      // others find it kept rather than write it again; a file found unreadable is written over.
       static std::mutex keepingOne;
       const std::lock_guard<std::mutex> lock(keepingOne);
       std::error_code ec;
-      kept.failedToKeep = png && !path.empty() && !KeptPictureServes(path) &&
+      kept.failedToKeep = png && !path.empty() && (keptIsBad || !HoldsFile(path)) &&
                           (fs::create_directories(path.parent_path(), ec), !WriteFileAtomic(path, *png));
       return kept;
     });

@@ -59,7 +59,9 @@ SoundManager::Speaker* NewSpeaker(const char* name, bool music) {
 
 SoundManager::State& SoundManager::Get() {
   static Renewed<State> one;
-  return one.Get([] { return std::make_unique<State>(State{LoadGameTable<ClipTable>("SoundList", &ParseSoundTable), {}}); });
+  return one.Get([] {
+    return std::make_unique<State>(State{LoadGameTable<ClipTable>("SoundList", &ParseSoundTable), {}});
+  });
 }
 
 void SoundManager::Init() {
