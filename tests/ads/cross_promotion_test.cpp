@@ -80,6 +80,9 @@ struct PromotionFixture : ScreenFixture {
   CustomBannerAd* banner = nullptr;
   void SetUp() override {
     ScreenFixture::SetUp();
+    // The pictures come over the network; the game server stays away, so lists come from their saved copies.
+    DeviceFacts::reachable = true;
+    Net_ST::I().SetDisConnect(-1);
     G::hooks().edition = PublisherType::Plessimar;
     InstallAds();
     G::Init();
@@ -222,7 +225,6 @@ TEST_F(PromotionFixture, LeavingWhileTheBannerLoadsIsClean) {
 TEST_F(PromotionFixture, TheEventStripShowsTheBannersWhosePicturesCameAndKeepsThemForTheRun) {
   PictureService service(GeneratedFolder() / "server" / "pictures");
   WebFetch::MapPictureHost("127.0.0.1:" + std::to_string(service.Start()));
-  DeviceFacts::reachable = true;  // the pictures come over the network
   const std::string at = "http://pictures.sixfold.invalid/pictures/";
   // Offline, the strip reads the copy of the last answer.
   Net_ST::SAVETEXT("PUBLIC_VALUE_event_urls",
@@ -264,7 +266,6 @@ TEST_F(PromotionFixture, TheListOfOtherGamesShowsLongBannersOrItsDefaultWhenEmpt
   EXPECT_TRUE(empty->m_default_banner->activeSelf());
   PictureService service(GeneratedFolder() / "server" / "pictures");
   WebFetch::MapPictureHost("127.0.0.1:" + std::to_string(service.Start()));
-  DeviceFacts::reachable = true;  // the pictures come over the network
   const std::string at = "http://pictures.sixfold.invalid/pictures/";
   Net_ST::SAVETEXT("OFFERWALL_LIST",
                    "2|A|town.a|x|" + at + "orbit_bakery.png|n|B|town.b|x|" + at + "no_such.png|n");
@@ -295,7 +296,6 @@ TEST_F(PromotionFixture, TheListOfOtherGamesShowsLongBannersOrItsDefaultWhenEmpt
 TEST_F(PromotionFixture, ListsWhosePicturesAllFailShowTheirEmptyLookAndPlayOn) {
   PictureService service(GeneratedFolder() / "server" / "pictures");
   WebFetch::MapPictureHost("127.0.0.1:" + std::to_string(service.Start()));
-  DeviceFacts::reachable = true;  // the pictures come over the network
   const std::string at = "http://pictures.sixfold.invalid/pictures/";
   Net_ST::SAVETEXT("OFFERWALL_LIST", "3|A|town.a|x|" + at + "gone_a.png|n|B|town.b|x|" + at +
                                          "gone_b.png|n|C|town.c|x|" + at + "gone_c.png|n");
@@ -336,7 +336,6 @@ TEST_F(PromotionFixture, ListsWhosePicturesAllFailShowTheirEmptyLookAndPlayOn) {
 TEST_F(PromotionFixture, TheStripOfOtherGamesSwipesAndAnimatesItsFrontIcon) {
   PictureService service(GeneratedFolder() / "server" / "pictures");
   WebFetch::MapPictureHost("127.0.0.1:" + std::to_string(service.Start()));
-  DeviceFacts::reachable = true;  // the pictures come over the network
   const std::string at = "http://pictures.sixfold.invalid/pictures/";
   Net_ST::SAVETEXT("OFFERWALL_LIST", "3|A|town.a|x|" + at + "orbit_bakery.png|n|B|town.b|x|" + at +
                                          "tidal_tiles.png|n|C|comingsoon|x|" + at + "lantern_post.png|n");
@@ -381,7 +380,6 @@ TEST_F(PromotionFixture, TheStripOfOtherGamesSwipesAndAnimatesItsFrontIcon) {
 TEST_F(PromotionFixture, TheCardOfOtherGamesShowsItsEmptyLookUntilAPictureComes) {
   PictureService service(GeneratedFolder() / "server" / "pictures");
   WebFetch::MapPictureHost("127.0.0.1:" + std::to_string(service.Start()));
-  DeviceFacts::reachable = true;  // the pictures come over the network
   const std::string at = "http://pictures.sixfold.invalid/pictures/";
   auto build = [&](const std::string& list) {
     Net_ST::SAVETEXT("OFFERWALL_LIST", list);
@@ -436,7 +434,6 @@ TEST_F(PromotionFixture, TheCardOfOtherGamesShowsItsEmptyLookUntilAPictureComes)
 TEST_F(PromotionFixture, ThePopupsListsShowWholeRowsAtEveryTurn) {
   PictureService service(GeneratedFolder() / "server" / "pictures");
   WebFetch::MapPictureHost("127.0.0.1:" + std::to_string(service.Start()));
-  DeviceFacts::reachable = true;  // the pictures come over the network
   const std::string at = "http://pictures.sixfold.invalid/pictures/";
   Net_ST::SAVETEXT("OFFERWALL_LIST", "3|A|town.a|x|" + at + "orbit_bakery.png|n|B|town.b|x|" + at +
                                          "tidal_tiles.png|n|C|town.c|x|" + at + "lantern_post.png|n");

@@ -38,19 +38,18 @@ template <typename T>
 T LoadGameTable(std::string_view name,
                 const std::function<std::optional<T>(std::string_view, TableProblem&)>& parse) {
   std::string path;
-  if (const auto text = ReadPersistentTable(name, &path)) {
+  // One copy's text: its table, or none after its problem was reported.
+  const auto attempt = [&](const std::string& text, bool fallingBack) {
     TableProblem problem;
-    auto table = parse(*text, problem);
+    auto table = parse(text, problem);
     ReportLeftOutRows(path, problem);
-    if (table) return std::move(*table);
-    ReportTableProblem(path, problem, true);
-  }
+    if (!table) ReportTableProblem(path, problem, fallingBack);
+    return table;
+  };
+  if (const auto text = ReadPersistentTable(name, &path))
+    if (auto table = attempt(*text, true)) return std::move(*table);
   if (const auto text = ReadBuiltInTable(name, &path)) {
-    TableProblem problem;
-    auto table = parse(*text, problem);
-    ReportLeftOutRows(path, problem);
-    if (table) return std::move(*table);
-    ReportTableProblem(path, problem, false);
+    if (auto table = attempt(*text, false)) return std::move(*table);
   } else {
     ReportTableProblem(path, {0, "the file is missing"}, false);
   }
