@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "base/background_work.h"
+#include "engine/device.h"
 
 namespace sixfold {
 
@@ -56,6 +57,12 @@ void WebFetch::MapPictureHost(const std::string& address) {
 
 WebFetch::WebFetch(std::string url, double timeoutSeconds, size_t maxBytes)
     : m_url(std::move(url)), m_maxBytes(maxBytes) {
+  // Without a network no transfer starts: the fetch ends at once as a failed one.
+  if (!DeviceFacts::reachable) {
+    m_error = "the network cannot be reached";
+    m_done = true;
+    return;
+  }
   static const bool initialized = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   if (!initialized) {
     m_error = "the web client did not start";

@@ -1,5 +1,6 @@
 // One web GET in a background thread, polled from the main thread. Addresses come from outside, so only
-// http and https are spoken (redirects included), with a time limit and a size limit.
+// http and https are spoken (redirects included), with a time limit and a size limit. While the device has
+// no network, a fetch fails at once.
 #pragma once
 
 #include <atomic>

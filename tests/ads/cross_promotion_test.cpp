@@ -80,6 +80,9 @@ struct PromotionFixture : ScreenFixture {
   CustomBannerAd* banner = nullptr;
   void SetUp() override {
     ScreenFixture::SetUp();
+    // The pictures come over the network; the game server stays away, so lists come from their saved copies.
+    DeviceFacts::reachable = true;
+    Net_ST::I().SetDisConnect(-1);
     G::hooks().edition = PublisherType::Plessimar;
     InstallAds();
     G::Init();

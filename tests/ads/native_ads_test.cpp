@@ -26,6 +26,7 @@ struct NativeFixture : ScreenFixture {
     ScreenFixture::SetUp();
     pictures = std::make_unique<PictureService>(GeneratedFolder() / "server" / "pictures");
     WebFetch::MapPictureHost("127.0.0.1:" + std::to_string(pictures->Start()));
+    DeviceFacts::reachable = true;  // the pictures come over the network
     G::hooks().edition = PublisherType::Plessimar;
     InstallAds();
     G::Init();

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "base/settings_store.h"
+#include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/time.h"
 #include "net/store/test_support.h"
@@ -192,6 +193,19 @@ TEST_F(Downloads, PicturesFoundMissingAndDamaged) {
   EXPECT_FALSE(damaged->Texture2D);
   found->Dispose();
   EXPECT_FALSE(found->Texture2D);
+}
+
+// Without a network a download ends at once as a failed one: an empty text, no picture.
+TEST_F(Downloads, WithoutANetworkEveryDownloadFails) {
+  DeviceFacts::reachable = false;
+  auto text = std::make_shared<DownloadRequest>(Url("damaged.png"));
+  auto picture = std::make_shared<Texture2DRequest>(Url("red.png"));
+  auto* runner = m_host->AddComponent<TaskHost>();
+  runner->StartTask(ResourceManager::ProcessDownloadFile(text, 5));
+  runner->StartTask(ResourceManager::ProcessLoadTextureFromUrl(picture));
+  ASSERT_TRUE(StepUntil([&] { return text->IsLoaded && picture->IsLoaded; }));
+  EXPECT_EQ(text->Text, "");
+  EXPECT_FALSE(picture->Texture2D);
 }
 
 TEST_F(Downloads, APictureServerThatStaysSilentEndsTheDownload) {

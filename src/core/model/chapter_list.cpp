@@ -6,7 +6,7 @@
 #include "base/fresh_state.h"
 #include "base/log.h"
 #include "core/model/shared_random.h"
-#include "core/model/table_reader.h"
+#include "platform/files/table_reader.h"
 
 namespace sixfold {
 namespace {
@@ -106,7 +106,12 @@ std::optional<ChapterList::Catalogue> ChapterList::Parse(std::string_view text, 
     if (!chapter) {
       auto fresh = std::make_unique<Chapter>();
       fresh->m_Id = id;
-      fresh->m_ChapterClass = StringToChapterClass(row.Text("ChapterClass", problem));
+      const std::string classText = row.Text("ChapterClass", problem);
+      fresh->m_ChapterClass = StringToChapterClass(classText);
+      if (problem.reason.empty() && fresh->m_ChapterClass == ChapterClassType::None)
+        problem.remarks.emplace_back(row.RowNumber(), "the class \"" + classText + "\" of chapter " +
+                                                          std::to_string(id) +
+                                                          " is none of the four; no class timer serves it");
       fresh->m_ChapterName = row.Text("ChapterName", problem);
       fresh->m_ChapterClearReward = row.Int("ChapterClearReward", problem);
       fresh->m_OpenType = row.Int("OpenType", problem);

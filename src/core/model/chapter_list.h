@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/model/game_table.h"
+#include "platform/files/game_table.h"
 
 namespace sixfold {
 

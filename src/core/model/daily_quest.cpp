@@ -6,8 +6,8 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "core/model/chapter_list.h"
-#include "core/model/table_reader.h"
 #include "net/store/guarded_store.h"
+#include "platform/files/table_reader.h"
 
 namespace sixfold {
 namespace {

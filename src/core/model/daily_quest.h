@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/model/game_table.h"
 #include "core/model/local_time.h"
+#include "platform/files/game_table.h"
 
 namespace sixfold {
 

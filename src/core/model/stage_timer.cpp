@@ -4,7 +4,7 @@
 
 #include "base/fresh_state.h"
 #include "core/model/chapter_list.h"
-#include "core/model/table_reader.h"
+#include "platform/files/table_reader.h"
 
 namespace sixfold {
 namespace {
@@ -31,22 +31,26 @@ int32_t StageTimerDataList::StageTimerData::StarsFor(float remainingSeconds) con
 
 std::optional<StageTimerDataList::Table> StageTimerDataList::Parse(std::string_view text,
                                                                    TableProblem& problem) {
-  auto table = ReadEachRow<StageTimerData>(text, problem,
-                                           [&](const TableRow& row, StageTimerData& data, const Table&) {
-                                             data.m_QuestClass = row.Text("QuestClass", problem);
-                                             data.m_MaxTime = row.Int("MaxTime", problem);
-                                             data.m_TimeCount = row.IntList("TimeCount", problem);
-                                             if (problem.reason.empty() && data.m_MaxTime <= 0)
-                                               problem = {row.RowNumber(), "MaxTime is not above 0"};
-                                           });
+  auto table = ReadEachGoodRow<StageTimerData>(text, problem,
+                                               [&](const TableRow& row, StageTimerData& data, const Table&) {
+                                                 data.m_QuestClass = row.Text("QuestClass", problem);
+                                                 data.m_MaxTime = row.Int("MaxTime", problem);
+                                                 data.m_TimeCount = row.IntList("TimeCount", problem);
+                                                 if (problem.reason.empty() && data.m_MaxTime <= 0)
+                                                   problem = {row.RowNumber(), "MaxTime is not above 0"};
+                                               });
   if (!table) return std::nullopt;
+  // Every class the catalogue plays needs its timer; a chapter without a class is the catalogue's own
+  // problem, reported there, and cannot refuse a table that serves the four.
   std::set<std::string> classes;
   for (const StageTimerData& data : *table) classes.insert(data.m_QuestClass);
   for (const auto& chapter : ChapterList::Get()) {
+    if (chapter->m_ChapterClass == ChapterClassType::None) continue;
     const std::string classText(ChapterList::ChapterClassToString(chapter->m_ChapterClass));
     if (!classes.count(classText)) {
-      problem = {
-          0, "the class \"" + classText + "\" of chapter " + std::to_string(chapter->m_Id) + " has no timer"};
+      problem.row = 0;
+      problem.reason =
+          "the class \"" + classText + "\" of chapter " + std::to_string(chapter->m_Id) + " has no timer";
       return std::nullopt;
     }
   }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/model/game_table.h"
+#include "platform/files/game_table.h"
 
 namespace sixfold {
 
@@ -25,7 +25,8 @@ class StageTimerDataList {
 
   // The first entry of the class text; none when there is none.
   static const StageTimerData* GetTimerData(std::string_view chapterClass);
-  // Checks: MaxTime above 0, and an entry for every class the chapter catalogue uses.
+  // A row that cannot be read or whose MaxTime is not above 0 is left out; the table is refused when it has
+  // no entry for a class that the chapter catalogue plays.
   static std::optional<Table> Parse(std::string_view text, TableProblem& problem);
   static const Table& Get();
   static void Unload();

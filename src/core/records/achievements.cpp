@@ -12,7 +12,7 @@
 #include "core/records/player_info.h"
 #include "engine/game_object.h"
 #include "net/client/net_st.h"
-#include "platform/files/file_io_manager.h"
+#include "platform/files/table_reader.h"
 
 namespace sixfold {
 namespace {
@@ -25,24 +25,20 @@ std::string ValueKey(int32_t id) { return "Achi_NowValue_" + std::to_string(id);
 
 int32_t ReadStored(const std::string& key) { return ParseInt(Net_ST::LOADTEXT(key, "0")).value_or(0); }
 
-std::vector<int32_t> IntArray(const json& node) {
-  std::vector<int32_t> out;
-  if (node.is_array())
-    for (const json& v : node) out.push_back(v.is_number_integer() ? v.get<int32_t>() : 0);
-  return out;
-}
-
-ScriptPopupAchievement::AchiItemValue EntryOf(const json& e) {
-  ScriptPopupAchievement::AchiItemValue item;
-  item.Id = e.value("Id", 0);
-  item.MaxLevel = e.value("MaxLevel", 0);
-  item.AchiName_kr = e.value("AchEx_kr", std::string());
-  item.AchiCounts = IntArray(e.value("AchCount", json::array()));
-  item.AchiRewards = IntArray(e.value("AchReward", json::array()));
+void ReadEntry(const TableRow& row, ScriptPopupAchievement::AchiItemValue& item, TableProblem& problem,
+               const std::vector<ScriptPopupAchievement::AchiItemValue>& earlier) {
+  item.Id = row.Int("Id", problem);
+  item.MaxLevel = row.Int("MaxLevel", problem);
+  item.AchiName_kr = row.Text("AchEx_kr", problem);
+  item.AchiCounts = row.IntList("AchCount", problem);
+  item.AchiRewards = row.IntList("AchReward", problem);
+  if (!problem.reason.empty()) return;
+  for (const auto& other : earlier)
+    if (other.Id == item.Id)
+      problem = {row.RowNumber(), "the Id " + std::to_string(item.Id) + " is there twice"};
   // The arrays must cover every level; a short row cannot be finished past its end.
   item.MaxLevel =
       std::clamp(item.MaxLevel, 0, int32_t(std::min(item.AchiCounts.size(), item.AchiRewards.size())));
-  return item;
 }
 
 ScriptPopupAchievement::AchiItemValue* MutableFind(std::vector<ScriptPopupAchievement::AchiItemValue>& list,
@@ -94,34 +90,29 @@ bool& ScriptPopupAchievement::Loaded() {
   return loaded;
 }
 
+std::optional<std::vector<ScriptPopupAchievement::AchiItemValue>> ScriptPopupAchievement::ParseTable(
+    std::string_view text, TableProblem& problem) {
+  return ReadEachGoodRow<AchiItemValue>(
+      text, problem,
+      [&](const TableRow& row, AchiItemValue& item, const std::vector<AchiItemValue>& earlier) {
+        ReadEntry(row, item, problem, earlier);
+      });
+}
+
 void ScriptPopupAchievement::LoadFromText(std::string_view text) {
-  Catalogue().clear();
+  TableProblem problem;
+  auto table = ParseTable(text, problem);
+  for (const TableProblem& row : problem.leftOut)
+    LogError("Achievement: {}; the row is left out", row.Describe());
+  if (!table) LogError("Achievement: {}", problem.Describe());
+  Catalogue() = table ? std::move(*table) : std::vector<AchiItemValue>{};
   Loaded() = true;
-  const json doc = json::parse(text, nullptr, false);
-  if (!doc.is_array()) {
-    LogError("Achievement: the catalogue is not a JSON array");
-    return;
-  }
-  for (const json& e : doc) {
-    if (!e.is_object()) continue;
-    AchiItemValue item = EntryOf(e);
-    if (MutableFind(Catalogue(), item.Id)) {
-      LogError("Achievement: id {} is listed twice; the first entry stands", item.Id);
-      continue;
-    }
-    Catalogue().push_back(std::move(item));
-  }
 }
 
 void ScriptPopupAchievement::LoadJson() {
   if (Loaded()) return;
-  const auto text = FileIOManager::ReadTextFile("Achievement", ".json");
-  if (!text) {
-    LogError("Achievement: the catalogue file is missing");
-    Loaded() = true;
-    return;
-  }
-  LoadFromText(*text);
+  Catalogue() = LoadGameTable<std::vector<AchiItemValue>>("Achievement", &ScriptPopupAchievement::ParseTable);
+  Loaded() = true;
 }
 
 const std::vector<ScriptPopupAchievement::AchiItemValue>& ScriptPopupAchievement::Items() {

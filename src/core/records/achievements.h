@@ -6,9 +6,12 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/files/game_table.h"
 
 namespace sixfold {
 
@@ -61,6 +64,8 @@ class ScriptPopupAchievement {
   static int32_t GetClearCount();
   // The catalogue as parsed from a text (tests give their own).
   static void LoadFromText(std::string_view text);
+  // A row that cannot be read, or a second row of an id, is left out; the others serve.
+  static std::optional<std::vector<AchiItemValue>> ParseTable(std::string_view text, TableProblem& problem);
 
  private:
   static std::vector<AchiItemValue>& Catalogue();

@@ -1,7 +1,5 @@
 #include "shop/roulette/popup_roulette.h"
 
-#include <nlohmann/json.hpp>
-
 #include "base/fresh_state.h"
 #include "base/log.h"
 #include "core/model/global_define.h"
@@ -10,7 +8,7 @@
 #include "engine/random_source.h"
 #include "engine/time.h"
 #include "net/client/net_st.h"
-#include "platform/files/file_io_manager.h"
+#include "platform/files/table_reader.h"
 #include "screens/results/game_clear_popup.h"
 #include "shop/common/reward_video.h"
 #include "shop/reward/popup_reward.h"
@@ -31,35 +29,48 @@ namespace {
 }();
 }  // namespace
 
-void ScriptPopupRoulette::LoadJsonText(const std::string& text) {
-  m_percentList.clear();
-  m_percentFullValue = 0;
-  try {
-    const auto doc = nlohmann::json::parse(text);
-    for (const auto& entry : doc) {
-      if (m_percentList.size() == size_t(kSectors)) break;
-      RoulettePercent p{entry.at("Id").get<int32_t>(), entry.at("Reward").get<int32_t>(),
-                        entry.at("Reward1").get<int32_t>(), entry.at("Probability").get<int32_t>()};
-      p.Probability = std::max(p.Probability, 0);
-      m_percentFullValue += p.Probability;
-      m_percentList.push_back(p);
-    }
-  } catch (const std::exception& e) {
-    LogError("Roulette: {}", e.what());
-    m_percentList.clear();
-    m_percentFullValue = 0;
+std::optional<std::vector<ScriptPopupRoulette::RoulettePercent>> ScriptPopupRoulette::ParseTable(
+    std::string_view text, TableProblem& problem) {
+  using Table = std::vector<RoulettePercent>;
+  auto table =
+      ReadEachRow<RoulettePercent>(text, problem, [&](const TableRow& row, RoulettePercent& p, const Table&) {
+        p = {row.Int("Id", problem), row.Int("Reward", problem), row.Int("Reward1", problem),
+             row.Int("Probability", problem)};
+        if (!problem.reason.empty()) return;
+        const std::pair<const char*, int32_t> amounts[] = {
+            {"Reward", p.Reward}, {"Reward1", p.Reward1}, {"Probability", p.Probability}};
+        for (const auto& [key, value] : amounts)
+          if (value < 0 && problem.reason.empty())
+            problem = {row.RowNumber(), std::string(key) + " is below 0"};
+      });
+  if (!table) return std::nullopt;
+  if (table->size() > size_t(kSectors)) table->resize(size_t(kSectors));  // the wheel has no more sectors
+  int64_t weights = 0;
+  for (const RoulettePercent& p : *table) weights += p.Probability;
+  if (weights <= 0 || weights > INT32_MAX) {
+    problem = {0, weights <= 0 ? "no sector has a weight" : "the weights add up past a 32-bit number"};
+    return std::nullopt;
   }
+  return table;
+}
+
+void ScriptPopupRoulette::Use(std::vector<RoulettePercent> table) {
+  m_percentList = std::move(table);
+  m_percentFullValue = 0;
+  for (const RoulettePercent& p : m_percentList) m_percentFullValue += p.Probability;
+}
+
+void ScriptPopupRoulette::LoadJsonText(const std::string& text) {
+  TableProblem problem;
+  auto table = ParseTable(text, problem);
+  if (!table) LogError("Roulette: {}", problem.Describe());
+  Use(table ? std::move(*table) : std::vector<RoulettePercent>{});
 }
 
 void ScriptPopupRoulette::LoadJson() {
   if (m_loaded) return;
   m_loaded = true;
-  const auto text = FileIOManager::ReadTextFile("Roulette", ".json");
-  if (!text) {
-    LogError("Roulette: no table");
-    return;
-  }
-  LoadJsonText(*text);
+  Use(LoadGameTable<std::vector<RoulettePercent>>("Roulette", &ScriptPopupRoulette::ParseTable));
 }
 
 int32_t ScriptPopupRoulette::EntryForDraw(int32_t draw) {

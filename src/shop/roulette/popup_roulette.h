@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/client/net_event.h"
+#include "platform/files/game_table.h"
 #include "ui/hub/popup_base.h"
 
 namespace sixfold {
@@ -31,6 +34,8 @@ class ScriptPopupRoulette : public PopupController, public Net_Event {
   // Reads the file once for the process; only the first eight entries have a sector.
   static void LoadJson();
   static void LoadJsonText(const std::string& text);
+  // Refuses a table with a member that is no whole number, a reward or weight below 0, or no weight at all.
+  static std::optional<std::vector<RoulettePercent>> ParseTable(std::string_view text, TableProblem& problem);
   // The entry a draw falls on, walking the weights in order; -1 when there is none.
   static int32_t EntryForDraw(int32_t draw);
   // The wheel's end angle for a sector: twenty turns back and half a sector.
@@ -68,6 +73,7 @@ class ScriptPopupRoulette : public PopupController, public Net_Event {
   int StateClosed() const override { return CLOSED; }
 
  private:
+  static void Use(std::vector<RoulettePercent> table);
   void Spin();
   Task ShowTask();
   bool m_videoPending = false;

@@ -1,10 +1,8 @@
 #include "shop/store/purchase_price_setter.h"
 
-#include <nlohmann/json.hpp>
-
 #include "base/fresh_state.h"
 #include "base/log.h"
-#include "platform/files/file_io_manager.h"
+#include "platform/files/table_reader.h"
 #include "ui/hub/stm.h"
 #include "widgets/label.h"
 
@@ -20,31 +18,21 @@ namespace {
 
 std::optional<std::vector<PurchasePriceSetter::PriceBox>> PurchasePriceSetter::PriceList;
 
-namespace {
-
-// A member as the text it holds; a number as it is written.
-std::string Member(const nlohmann::json& row, const char* name) {
-  if (!row.is_object() || !row.contains(name)) return "";
-  const auto& v = row.at(name);
-  return v.is_string() ? v.get<std::string>() : v.is_null() ? "" : v.dump();
+std::optional<std::vector<PurchasePriceSetter::PriceBox>> PurchasePriceSetter::ParseTable(
+    std::string_view text, TableProblem& problem) {
+  auto table = ReadEachRow<PriceBox>(text, problem, [&](const TableRow& row, PriceBox& box, const auto&) {
+    box = {row.Text("Price_KRW", problem), row.Text("Price_USD", problem), row.Text("Price_TAX", problem),
+           row.Text("Price_JPE", problem)};
+  });
+  if (table && table->empty()) {
+    problem = {0, "there is no row"};
+    return std::nullopt;
+  }
+  return table;
 }
 
-}  // namespace
-
 void PurchasePriceSetter::LoadPriceInfo() {
-  PriceList.emplace();
-  const auto text = FileIOManager::ReadTextFile("InAppPrice", ".json");
-  if (!text) {
-    LogWarning("InAppPrice: no price file");
-    return;
-  }
-  try {
-    for (const auto& row : nlohmann::json::parse(*text))
-      PriceList->push_back({Member(row, "Price_KRW"), Member(row, "Price_USD"), Member(row, "Price_TAX"),
-                            Member(row, "Price_JPE")});
-  } catch (const std::exception& e) {
-    LogWarning("InAppPrice: {}", e.what());
-  }
+  PriceList = LoadGameTable<std::vector<PriceBox>>("InAppPrice", &PurchasePriceSetter::ParseTable);
 }
 
 std::optional<std::string> PurchasePriceSetter::PriceText(int32_t id, int32_t languageColumn) {

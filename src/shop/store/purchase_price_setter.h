@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/game_object.h"
+#include "platform/files/game_table.h"
 
 namespace sixfold {
 
@@ -22,8 +24,10 @@ class PurchasePriceSetter : public Component {
 
   void Start() override;
 
-  // Reads the price file once per process; a missing or malformed file gives an empty list.
+  // Reads the price file once per process, one box per row in product order.
   static void LoadPriceInfo();
+  // Refuses a table with no row or with a price that is neither a text nor a number.
+  static std::optional<std::vector<PriceBox>> ParseTable(std::string_view text, TableProblem& problem);
   // The text for one product in one language column; none for an index outside the list.
   static std::optional<std::string> PriceText(int32_t id, int32_t languageColumn);
   static std::optional<std::vector<PriceBox>> PriceList;

@@ -9,9 +9,16 @@
 #include "base/log.h"
 #include "platform/files/path_helper.h"
 #include "platform/web_fetch.h"
+#include "platform/web_picture.h"
 #include "ui/hub/stm.h"
 
 namespace sixfold {
+namespace {
+bool HoldsFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(path, ec);
+}
+}  // namespace
 
 std::string STM::TextureCachePath(std::string_view url) {
   const auto folder = PathHelper::persistentDataPath();
@@ -25,8 +32,12 @@ Task STM::Load_Texture(std::string url, std::function<void(Texture2DResult&)> ca
   const fs::path path = TextureCachePath(url);
   Texture2DResult result;
   LogInfo("[Load_Texture - 저장 경로] : {}", path.string());
-  if (!path.empty())
+  bool keptIsBad = false;  // a kept file that is no picture is written over once the download is in
+  if (!path.empty() && HoldsFile(path)) {
     if (const auto bytes = ReadFile(path)) result.m_texture = WebPicture::Decode(*bytes);
+    keptIsBad = !result.m_texture;
+    if (keptIsBad) LogWarning("[Load_Texture] the kept picture cannot be read; it is fetched again");
+  }
   if (!result.m_texture) {
     auto fetch = std::make_unique<WebFetch>(url, 60);
     while (!fetch->IsDone()) co_await WaitFrame();
@@ -37,16 +48,16 @@ Task STM::Load_Texture(std::string url, std::function<void(Texture2DResult&)> ca
       bool failedToKeep = false;
     };
     auto busy = std::make_shared<BackgroundWork::Scope>();
-    std::future<Kept> keeping = std::async(std::launch::async, [&fetch, ok, path, busy] {
+    std::future<Kept> keeping = std::async(std::launch::async, [&fetch, ok, path, keptIsBad, busy] {
       Kept kept;
       if (ok) kept.picture = WebPicture::Decode(fetch->Body());
       const auto png = kept.picture ? kept.picture->EncodePng() : std::nullopt;
       // Screens that show the same picture load it side by side: the first to finish keeps it, and the
-      // others find it kept rather than write over a copy half way through its renaming.
+      // others find it kept rather than write it again; a file found unreadable is written over.
       static std::mutex keepingOne;
       const std::lock_guard<std::mutex> lock(keepingOne);
       std::error_code ec;
-      kept.failedToKeep = png && !path.empty() && !fs::exists(path, ec) &&
+      kept.failedToKeep = png && !path.empty() && (keptIsBad || !HoldsFile(path)) &&
                           (fs::create_directories(path.parent_path(), ec), !WriteFileAtomic(path, *png));
       return kept;
     });

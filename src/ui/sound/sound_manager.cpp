@@ -1,41 +1,44 @@
 #include "ui/sound/sound_manager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "base/files.h"
 #include "base/fresh_state.h"
 #include "base/log.h"
 #include "engine/engine.h"
-#include "platform/files/file_io_manager.h"
+#include "platform/files/table_reader.h"
 #include "ui/sound/sound_options.h"
 #include "widgets/button.h"
 
 namespace sixfold {
 namespace {
 
-// The table lists each id with its clip's name; an entry that is not an object with both is skipped, so a
-// damaged table leaves only those sounds silent.
-std::map<SoundList, AudioClipPtr> ReadSoundTable() {
-  std::map<SoundList, AudioClipPtr> clips;
-  const auto text = FileIOManager::ReadTextFile("SoundList", ".json");
-  if (!text) {
-    LogError("SoundList: the table cannot be read; the game plays in silence");
-    return clips;
-  }
-  const auto table = nlohmann::json::parse(*text, nullptr, false);
-  if (!table.is_array()) {
-    LogError("SoundList: the table is not a list; the game plays in silence");
-    return clips;
-  }
-  for (const auto& entry : table) {
-    if (!entry.is_object() || !entry.contains("Id") || !entry["Id"].is_number_integer() ||
-        !entry.contains("SoundName") || !entry["SoundName"].is_string()) {
-      LogWarning("SoundList: skipping an entry without an id and a name: {}", entry.dump());
-      continue;
-    }
-    const std::string name = entry["SoundName"].get<std::string>();
-    clips[SoundList(entry["Id"].get<int>())] = Audio::Load(FindAsset("Sound/" + name + ".wav"));
-  }
+struct SoundRow {
+  SoundList id = SoundList::Sound_None;
+  AudioClipPtr clip;
+};
+
+// The table lists each id with its clip's name; a row without a known id, a second row of an id or a row
+// whose clip cannot be read is left out, so a damaged row leaves only its own sound silent.
+std::optional<SoundManager::ClipTable> ParseSoundTable(std::string_view text, TableProblem& problem) {
+  const auto rows = ReadEachGoodRow<SoundRow>(
+      text, problem, [&](const TableRow& row, SoundRow& sound, const std::vector<SoundRow>& earlier) {
+        const int32_t id = row.Int("Id", problem);
+        const std::string name = row.Text("SoundName", problem);
+        if (!problem.reason.empty()) return;
+        const int r = row.RowNumber();
+        if (id <= int32_t(SoundList::Sound_None) || id > int32_t(SoundList::Sound_Effect_Rullet_stop)) {
+          problem = {r, "the Id " + std::to_string(id) + " is no sound"};
+          return;
+        }
+        sound.id = SoundList(id);
+        for (const SoundRow& other : earlier)
+          if (other.id == sound.id) problem = {r, "the Id " + std::to_string(id) + " is there twice"};
+        if (!problem.reason.empty()) return;
+        if (name.empty() || !(sound.clip = Audio::Load(FindAsset("Sound/" + name + ".wav"))))
+          problem = {r, "the sound \"" + name + "\" cannot be read"};
+      });
+  if (!rows) return std::nullopt;
+  SoundManager::ClipTable clips;
+  for (const SoundRow& row : *rows) clips[row.id] = row.clip;
   return clips;
 }
 
@@ -56,7 +59,9 @@ SoundManager::Speaker* NewSpeaker(const char* name, bool music) {
 
 SoundManager::State& SoundManager::Get() {
   static Renewed<State> one;
-  return one.Get([] { return std::make_unique<State>(State{ReadSoundTable(), {}}); });
+  return one.Get([] {
+    return std::make_unique<State>(State{LoadGameTable<ClipTable>("SoundList", &ParseSoundTable), {}});
+  });
 }
 
 void SoundManager::Init() {

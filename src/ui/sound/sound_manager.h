@@ -64,10 +64,11 @@ class SoundManager {
   static Speaker* GetSpeaker(SoundList id);
   // The clip of an id; none (silence) for an id the table does not list.
   static AudioClipPtr GetSoundClip(SoundList id);
+  using ClipTable = std::map<SoundList, AudioClipPtr>;
 
  private:
   struct State {
-    std::map<SoundList, AudioClipPtr> m_audioDic;
+    ClipTable m_audioDic;
     std::map<SoundList, Weak<Speaker>> loopSoundList;
   };
   static State& Get();

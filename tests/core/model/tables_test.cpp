@@ -246,6 +246,48 @@ TEST_F(TablesTest, AGoodCopyInTheDataFolderServes) {
   EXPECT_EQ(ChapterList::GetChapter(2), nullptr);
 }
 
+// A chapter whose class is none of the four serves without a class; the timers of the four still serve.
+TEST_F(TablesTest, AChapterWithoutAClassLeavesTheTimersWhole) {
+  for (const char* member : {R"("ChapterClass":"Class_Foo")", R"("ChapterClass":"class_basic")", ""}) {
+    Reset();
+    std::string extra = ChapterRow(81, {{"ChapterClass", "\"Class_Foo\""}});
+    const std::string written = R"("ChapterClass":"Class_Foo")";
+    extra.replace(extra.find(written), written.size(), member);
+    if (!*member) extra.replace(extra.find(",,"), 2, ",");
+    UseCopy("Chapter", "[" + ChapterRow(1) + "," + ChapterRow(2, {{"ChapterClass", "\"Class_Expert\""}}) +
+                           "," + extra + "]");
+    LogCapture log;
+    ASSERT_EQ(ChapterList::GetChapterCount(), 3) << member;
+    EXPECT_EQ(ChapterList::GetChapter(81)->m_ChapterClass, ChapterClassType::None);
+    EXPECT_TRUE(log.Contains("row 3: the class")) << member;
+    EXPECT_TRUE(log.Contains("of chapter 81 is none of the four")) << member;
+    for (const char* cls : {"Class_Basic", "Class_Difficult", "Class_Expert", "Class_Challenge"})
+      EXPECT_NE(StageTimerDataList::GetTimerData(cls), nullptr) << member << " " << cls;
+    EXPECT_EQ(StageTimerDataList::GetTimerData(""), nullptr);
+    EXPECT_FALSE(log.Contains("left empty")) << member;
+  }
+}
+
+// A timer table with a bad row keeps the good ones while they time every class; else the built-in serves.
+TEST_F(TablesTest, ATimerCopyKeepsItsGoodRowsWhileEveryClassIsTimed) {
+  const std::string good = R"({"QuestClass":"Class_Difficult","MaxTime":70,"TimeCount":[]},
+                              {"QuestClass":"Class_Expert","MaxTime":70,"TimeCount":[]},
+                              {"QuestClass":"Class_Challenge","MaxTime":70,"TimeCount":[]})";
+  UseCopy("StageTimer", R"([{"QuestClass":"Class_Basic","MaxTime":"soon"},
+                            {"QuestClass":"Class_Basic","MaxTime":70,"TimeCount":[1,2]},)" +
+                            good + "]");
+  LogCapture log;
+  EXPECT_EQ(StageTimerDataList::GetTimerData("Class_Basic")->m_MaxTime, 70);
+  EXPECT_EQ(StageTimerDataList::Get().size(), 4u);
+  EXPECT_TRUE(log.Contains("row 1: MaxTime is not a whole number; the row is left out"));
+
+  StageTimerDataList::Unload();
+  UseCopy("StageTimer", R"([{"QuestClass":"Class_Basic","MaxTime":0},)" + good + "]");
+  EXPECT_NE(StageTimerDataList::GetTimerData("Class_Basic")->m_MaxTime, 70) << "the built-in timer";
+  EXPECT_TRUE(log.Contains("row 1: MaxTime is not above 0; the row is left out"));
+  EXPECT_TRUE(log.Contains("the class \"Class_Basic\" of chapter 1 has no timer; the built-in table serves"));
+}
+
 TEST_F(TablesTest, StarsFromTheTimer) {
   StageTimerDataList::StageTimerData timer;
   timer.m_TimeCount = {30, 60};

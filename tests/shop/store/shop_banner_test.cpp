@@ -35,6 +35,7 @@ struct ShopBannerTest : ScreenFixture {};
 TEST_F(ShopBannerTest, RowsSharingAnAddressDownloadItOnce) {
   SilentHost host;
   ASSERT_GT(host.port, 0);
+  DeviceFacts::reachable = true;  // the pictures come over the network
   RegisterShopTemplates();
   GameObject* made = STM::I().PlacePopup(ScriptPopupShop::kTemplate, uiRoot, {0, 0, -1}, 10, nullptr);
   auto* shop = made->GetComponent<ScriptPopupShop>();

@@ -7,6 +7,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/time.h"
 #include "net/store/test_support.h"
@@ -72,6 +73,38 @@ TEST_F(ImageCache, DownloadsOnceAndServesFromTheDeviceAfterTheServerIsGone) {
   const auto again = Load(url);
   ASSERT_TRUE(again) << "served from the file with the server gone";
   EXPECT_EQ(again->argb[0], 0xff0000ffu);
+}
+
+// A kept file that is no picture (cut short, written over from outside) is fetched again and written over, so
+// that the picture shows offline afterwards.
+TEST_F(ImageCache, AnUnreadableKeptPictureIsFetchedAgainAndWrittenOver) {
+  for (const char* damage : {"", "not a picture"}) {
+    std::string url;
+    {
+      PictureService service{m_pictures.Path()};
+      ASSERT_GT(service.Start(), 0);
+      url = "http://127.0.0.1:" + std::to_string(service.Port()) + "/pictures/blue.png";
+      m_data.Write(fs::relative(STM::TextureCachePath(url), m_data.Path()).string(), damage);
+      ASSERT_TRUE(Load(url)) << damage;
+    }
+    const auto kept = ReadFile(STM::TextureCachePath(url));
+    ASSERT_TRUE(kept && WebPicture::Decode(*kept)) << damage;
+    EXPECT_TRUE(Load(url)) << "served from the file with the server gone";
+  }
+}
+
+// Without a network only a picture kept before shows; nothing is fetched or written.
+TEST_F(ImageCache, WithoutANetworkOnlyAKeptPictureShows) {
+  PictureService service{m_pictures.Path()};
+  ASSERT_GT(service.Start(), 0);
+  const std::string url = "http://127.0.0.1:" + std::to_string(service.Port()) + "/pictures/blue.png";
+  DeviceFacts::reachable = false;
+  EXPECT_FALSE(Load(url));
+  EXPECT_FALSE(fs::exists(STM::TextureCachePath(url)));
+  DeviceFacts::reachable = true;
+  ASSERT_TRUE(Load(url));
+  DeviceFacts::reachable = false;
+  EXPECT_TRUE(Load(url));
 }
 
 // Without a folder of the player's own a picture is shown but kept nowhere: not beside the program either.

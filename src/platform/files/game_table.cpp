@@ -1,4 +1,4 @@
-#include "core/model/game_table.h"
+#include "platform/files/game_table.h"
 
 #include "base/files.h"
 #include "base/log.h"
@@ -34,6 +34,7 @@ void ReportTableProblem(const std::string& path, const TableProblem& problem, bo
 void ReportLeftOutRows(const std::string& path, const TableProblem& problem) {
   for (const TableProblem& row : problem.leftOut)
     LogError("{}: {}; the row is left out", path, row.Describe());
+  for (const TableProblem& row : problem.remarks) LogWarning("{}: {}", path, row.Describe());
 }
 
 }  // namespace sixfold

@@ -1,17 +1,15 @@
 // Reading the rows of a JSON table without exposing the JSON library: typed members, numbers also as strings.
 #pragma once
 
-#include <utility>
-#include <vector>
-
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "core/model/game_table.h"
+#include "platform/files/game_table.h"
 
 namespace sixfold {
 
@@ -77,7 +75,7 @@ std::optional<std::vector<Entry>> ReadEachGoodRow(std::string_view text, TablePr
     Entry entry;
     read((*rows)[i], entry, std::as_const(table));
     if (!problem.reason.empty()) {
-      leftOut.push_back(std::exchange(problem, TableProblem{}));
+      leftOut.emplace_back(std::exchange(problem.row, 0), std::exchange(problem.reason, {}));
       continue;
     }
     table.push_back(std::move(entry));

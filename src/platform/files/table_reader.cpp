@@ -1,4 +1,4 @@
-#include "core/model/table_reader.h"
+#include "platform/files/table_reader.h"
 
 #include <nlohmann/json.hpp>
 
