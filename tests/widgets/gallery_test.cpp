@@ -1,6 +1,9 @@
 // Draws every widget and a label in each of the game's scripts in a headless window, saves the picture as
-// widget_gallery.png beside the test for a person to look at, and checks that no glyph is missing.
+// widget_gallery.png in the build's shots folder for a person to look at, and checks that no glyph is
+// missing.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "engine/engine.h"
 #include "engine/host.h"
@@ -144,7 +147,10 @@ TEST(WidgetGallery, EveryWidgetAndEveryScriptDraws) {
   Engine::Get().Frame();
   particles->Update();
   host->Draw([](Renderer& r) { DrawWidgets(r); });
-  ASSERT_TRUE(host->SavePng("widget_gallery.png"));
+  // The picture lands in the build's folder, wherever the tests are run from.
+  const std::filesystem::path folder = std::filesystem::path(SIXFOLD_TEST_GENERATED).parent_path() / "shots";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(host->SavePng((folder / "widget_gallery.png").string()));
   EXPECT_GT(host->renderer().drawCalls, 60);
 }
 
