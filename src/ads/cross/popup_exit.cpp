@@ -177,8 +177,11 @@ void ScriptPopupExit::OnResume() {
     m_reloadTime = now.AddDays(1);
     Net_ST::SAVETEXT(kNextRewardKey, m_reloadTime.Compact());
     m_rewardPaid = false;
-    STM::I().PopupOk(this, gameObject(), STM::I().Trans("보상 받기"), "★  " + std::to_string(m_addGem),
-                     "CallBack", kRewardKey);
+    GameObject* offer = STM::I().PopupOk(this, gameObject(), STM::I().Trans("보상 받기"),
+                                         "★  " + std::to_string(m_addGem), "CallBack", kRewardKey);
+    // The rectangle ad stands above every popup: the offer's card goes below it, as this popup's own does.
+    if (GameObject* card = offer && m_singleShown ? offer->Find("Card") : nullptr)
+      card->SetLocalPosition(0, kBelowTheAd);
   }
   m_clickTime = now.AddDays(1);
 }
