@@ -80,11 +80,12 @@ void ScriptPopupExit::OnDestroy() {
 }
 
 Task ScriptPopupExit::Check_List() {
+  // The list's place says that it loads while the server is asked, and that there is nothing when it fails.
+  ShowEmptyLook(true);
   auto build = std::make_shared<bool>(true);
   co_await offer_wall::Refresh(Weak<Component>(this), gameObject(), build);
-  if (!*build) co_return;
+  if (!*build) co_return ShowEmptyLook(false);
   const std::vector<OfferWallEntry> entries = offer_wall::Stored();
-  ShowEmptyLook(true);
   m_dicProduct.clear();
   for (RowList* list : {&m_item, &m_3_item})
     if (list->table)
