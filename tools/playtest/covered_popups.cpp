@@ -14,7 +14,7 @@
 namespace sixfold::screen_reading {
 namespace {
 
-// The frame each shown layer (an object with a panel) was first seen in, by identity, for as long as it shows.
+// The frame in which each shown layer (an object with a panel) was first seen, by identity, while it shows.
 std::map<uint64_t, long> g_shownSince;
 long g_frame = 0;
 
@@ -35,7 +35,6 @@ GameObject* OlderCover(GameObject* popup, GameObject* part) {
   GameObject* hit = TouchInput::Pick(CentreOf(part));
   if (!hit || hit == popup || hit->IsDescendantOf(popup)) return nullptr;
   GameObject* layer = LayerOf(hit);
-  if (popup->IsDescendantOf(layer)) return nullptr;  // its own screen: drawn under it, the pick says it is not
   return ShownSince(layer) < ShownSince(popup) ? layer : nullptr;
 }
 

@@ -162,7 +162,8 @@ std::unique_ptr<GameObject> BuildGameClearPopup() {
   cover->AddComponent<Panel>()->depth = kCardDepth + 5;
   Sprite* shade = AddSprite(cover, "Shade", "ui", "white", {1600, 2600}, 0, theme::kShade);
   AddTouchArea(shade->gameObject(), shade->size);
-  AddLabel(cover, "Text", Net_ST::I().m_LANG == "ja" ? "ローディング中..." : "Loading...", 40, Color::White(), {500, 60}, 1);
+  AddLabel(cover, "Text", Net_ST::I().m_LANG == "ja" ? "ローディング中..." : "Loading...", 40, Color::White(),
+           {500, 60}, 1);
   cover->SetActive(false);
   p.m_LoadingObj = cover;
   return root;
