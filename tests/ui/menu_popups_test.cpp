@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "device/phone_services.h"
 #include "engine/device.h"
+#include "engine/input.h"
 #include "net/client/net_st.h"
 #include "platform/application_object.h"
 #include "platform/g.h"
@@ -166,6 +167,20 @@ TEST_F(MenuPopupTest, TheLanguagePickerListsSixteenLanguagesAndAChoiceRestartsTh
   notice->ClickShade();
   Frames(2);
   EXPECT_EQ(Engine::Get().SceneName(), "CiScene") << "every way of leaving the notice restarts";
+  Net_ST::I().m_LANG = "en";
+}
+
+// While the notice fades in it takes no key: the back key reaches the picker beneath it, which must not close
+// into the old language.
+TEST_F(MenuPopupTest, TheBackKeyBeforeTheRestartNoticeIsReadyRestartsTheGameToo) {
+  auto* picker = Place<ScriptPopupLanguage>();
+  Tap(picker->gameObject()->FindDeep("Item_7"));
+  ASSERT_TRUE(Find<ScriptPopupOk>());
+  ASSERT_FALSE(Find<ScriptPopupOk>()->Ready()) << "the notice is still fading in";
+  Input::BackKey();
+  Frames(3);
+  EXPECT_EQ(Engine::Get().SceneName(), "CiScene");
+  EXPECT_EQ(Net_ST::LOADTEXT("SELECT_LANG", ""), "de");
   Net_ST::I().m_LANG = "en";
 }
 

@@ -1,4 +1,5 @@
 #include "driver.h"
+#include "covered_popups.h"
 #include "screen_reading.h"
 
 #include <chrono>
@@ -174,6 +175,7 @@ bool Driver::Step() {
   m_watchdog->FrameStarts(m_line);
   const bool going = m_game.Frame(kFrame);
   m_watchdog->FrameEnds();
+  NoteShownLayers();
   return going;
 }
 
@@ -340,8 +342,14 @@ std::vector<std::string> Driver::FaultyLabels() {
 std::string Driver::Monkey(uint32_t seed, int steps) {
   Random random(seed);
   std::set<std::string> reached;
-  double stuck = 0;
+  double stuck = 0, covered = 0;
   for (int step = 0; step < steps; ++step) {
+    // A popup out of reach for longer than a transition takes.
+    if (const std::string why = CoveredPopup(); why.empty()) {
+      covered = 0;
+    } else if ((covered += 0.2) > 5) {
+      return "a dead end: " + why;
+    }
     std::vector<GameObject*> buttons;
     WalkAll([&](GameObject* o) {
       for (const auto& c : o->components()) {
@@ -410,9 +418,12 @@ std::string Driver::Command(const std::string& raw) {
   } else if (cmd == "absent") {
     if (FindOnScreen(rest, false)) return rest + " is on the screen";
   } else if (cmd == "tap") {
+    // A popup open out of reach is a dead end, even where something else could be tapped.
     GameObject* target = nullptr;
-    if (!Until([&] { return (target = FindOnScreen(rest, true)) != nullptr; }))
+    if (!Until([&] { return (target = FindOnScreen(rest, true)) != nullptr && CoveredPopup().empty(); })) {
+      if (std::string covered = CoveredPopup(); !covered.empty()) return "a dead end: " + covered;
       return "nothing a finger could tap is named " + rest;
+    }
     Tap(CentreOf(target));
   } else if (cmd == "tap-if") {
     // What may or may not come (an interstitial, a notice): tapped if it shows within a second.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "covered_popups.h"
 #include "driver.h"
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -175,6 +176,8 @@ std::string Driver::Sweep(int screen, int from) {
   }
   for (const auto& [kind, times] : changes)
     if (times > 1) noisy.insert(kind);
+  if (std::string covered = CoveredPopup(); !covered.empty())
+    return fmt::format("sweep {}: a dead end: {}", screen, covered);
   const Print start = Fingerprint();
   const auto buttons = PressableButtons();
   // The rows of a list share their action: the first two of a run stand for the rest.
@@ -267,6 +270,10 @@ std::string Driver::Sweep(int screen, int from) {
       return false;
     };
     if (pressed()) {
+      // What the press opened must stand within reach once it has come.
+      Frames(0.6);
+      if (std::string covered = CoveredPopup(); !covered.empty())
+        return fmt::format("sweep {}: {} leads to a dead end: {}", screen, action, covered);
       ++alive;
       std::cout << "sweep " << screen << " pressed " << i << " " << action << ": " << change << std::endl;
     } else if (!inert.empty()) {

@@ -80,11 +80,12 @@ void ScriptPopupExit::OnDestroy() {
 }
 
 Task ScriptPopupExit::Check_List() {
+  // The list's place says that it loads while the server is asked, and that there is nothing when it fails.
+  ShowEmptyLook(true);
   auto build = std::make_shared<bool>(true);
   co_await offer_wall::Refresh(Weak<Component>(this), gameObject(), build);
-  if (!*build) co_return;
+  if (!*build) co_return ShowEmptyLook(false);
   const std::vector<OfferWallEntry> entries = offer_wall::Stored();
-  ShowEmptyLook(true);
   m_dicProduct.clear();
   for (RowList* list : {&m_item, &m_3_item})
     if (list->table)
@@ -177,8 +178,11 @@ void ScriptPopupExit::OnResume() {
     m_reloadTime = now.AddDays(1);
     Net_ST::SAVETEXT(kNextRewardKey, m_reloadTime.Compact());
     m_rewardPaid = false;
-    STM::I().PopupOk(this, gameObject(), STM::I().Trans("보상 받기"), "★  " + std::to_string(m_addGem),
-                     "CallBack", kRewardKey);
+    GameObject* offer = STM::I().PopupOk(this, gameObject(), STM::I().Trans("보상 받기"),
+                                         "★  " + std::to_string(m_addGem), "CallBack", kRewardKey);
+    // The rectangle ad stands above every popup: the offer's card goes below it, as this popup's own does.
+    if (GameObject* card = offer && m_singleShown ? offer->Find("Card") : nullptr)
+      card->SetLocalPosition(0, kBelowTheAd);
   }
   m_clickTime = now.AddDays(1);
 }

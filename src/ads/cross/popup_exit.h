@@ -28,6 +28,8 @@ class ScriptPopupExit : public PopupController, public Net_Event {
   static constexpr Vec2 kIconList{560, 130}, kIconRow{112, 112};
   static constexpr float kPosterCell = kPosterList.x / 2, kIconCell = kIconList.x / 4;
   static constexpr const char* kNextRewardKey = "OTHER_GAME_NEXT_REWARD_TIME";
+  // How far the exit face's card, and the cards it opens, stand below the middle: clear of the rectangle ad.
+  static constexpr float kBelowTheAd = -250;
 
   void init_yes_no(Component* sender, const std::string& okMethod, const std::string& okKey,
                    const std::string& cancelMethod, const std::string& cancelKey, const std::string& title,

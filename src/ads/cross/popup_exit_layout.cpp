@@ -51,7 +51,7 @@ void ScriptPopupExit::Build(const std::string& title, const std::string& text) {
   Node layout = Dialog(exit ? title : "새로운 게임", Column(rows, kRowGap), 640);
   layout.Build(card, 10);
   // Below the rectangle ad at the top of the screen in the exit face.
-  if (exit) card->SetLocalPosition(0, -250);
+  if (exit) card->SetLocalPosition(0, kBelowTheAd);
   TranslateLabels(card);
   (exit ? m_titleLabel : m_newgames) = card->FindDeep("Title");
   m_item = AddRowList(posters, "List", {0, 0}, kPosterList, kPosterCell, true, 12);

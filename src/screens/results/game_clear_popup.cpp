@@ -106,6 +106,7 @@ void GameClearPopup::ShowResult(float remainingSeconds) {
   GlobalInputManager::Get().AppPauseCheck = false;
   m_status_ok = false;
   m_leaving = false;
+  HideLoading();  // a cover left from the last result's leaving
   StartTask(Net_ST::I().OFF_Save(Values({{"cs_msg", "Etd"}}), nullptr, true));
   using Type = GameInfo::GamePlayType;
   const Type type = GameInfo::CurrentPlayGameType;
@@ -398,12 +399,15 @@ Task GameClearPopup::ShowAd(bool logPerfs) {
   LogInfo("광고Showed");
 }
 
+// The result's own cover when it has one; the board's lies under the result's card.
 void GameClearPopup::ShowLoading() {
+  if (m_LoadingObj) return m_LoadingObj->SetActive(true);
   if (GameManager* board = GameManager::GetInstance())
     if (board->LoadingObjectTemp) board->LoadingObjectTemp->SetActive(true);
 }
 
 void GameClearPopup::HideLoading() {
+  if (m_LoadingObj) return m_LoadingObj->SetActive(false);
   if (GameManager* board = GameManager::GetInstance())
     if (board->LoadingObjectTemp) board->LoadingObjectTemp->SetActive(false);
 }

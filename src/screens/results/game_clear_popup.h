@@ -107,7 +107,10 @@ class GameClearPopup : public StageClearPopupBase, public Net_Event {
   Sprite* m_ArrowObj = nullptr;
   std::string m_ArrowUpName = "arrow-up-circle-fill";
   std::string m_ArrowDownName = "arrow-down-circle-fill";
+  // The parent of the failure popup and of the transition; the loading cover shown while the result waits.
+  // Both stand above the card, so that what they show is what a finger meets.
   GameObject* m_PopupManager = nullptr;
+  GameObject* m_LoadingObj = nullptr;
   bool m_status_ok = false;
   RouletteButton* m_RouletteButton = nullptr;
   GameObject* m_RouletteButtonClickFinger = nullptr;

@@ -1,3 +1,4 @@
+#include "net/client/net_st.h"
 #include "screens/results/game_clear_popup.h"
 #include "screens/results/stage_bonus_popup.h"
 #include "ui/hub/popup_frame.h"
@@ -13,6 +14,7 @@ namespace sixfold {
 namespace {
 
 const Color kGold = Color::Hex(0xFFC933);
+constexpr int kCardDepth = 50;
 const Color kEmptyStar = Color::Hex(0xE6E0F8);
 
 // A star slot: the lit star, the empty star, the lit star's shine, and the star that flies off.
@@ -92,7 +94,7 @@ std::unique_ptr<GameObject> BuildGameClearPopup() {
   auto root = std::make_unique<GameObject>("GameClearPopup");
   auto* popup = root->AddComponent<GameClearPopup>();
   GameClearPopup& p = *popup;
-  GameObject* card = MakeFixedPopupFrame(root.get(), 50);
+  GameObject* card = MakeFixedPopupFrame(root.get(), kCardDepth);
   STM& hub = STM::I();
 
   Node normal = Column({Text("", 30, theme::kInkSoft, {300, 40}) >> p.m_StageCount,
@@ -154,6 +156,16 @@ std::unique_ptr<GameObject> BuildGameClearPopup() {
   if (GameObject* title = card->FindDeep("Title")) p.m_titleimg_normal = title->GetComponent<Label>();
   p.m_GiftRoundObj = card->AddChild("GiftRound");
   card->SetLocalPosition(0, 40);
+  // The result's own loading cover and the parent of what it opens over itself: both above the card.
+  p.m_PopupManager = root.get();
+  GameObject* cover = root->AddChild("Loading");
+  cover->AddComponent<Panel>()->depth = kCardDepth + 5;
+  Sprite* shade = AddSprite(cover, "Shade", "ui", "white", {1600, 2600}, 0, theme::kShade);
+  AddTouchArea(shade->gameObject(), shade->size);
+  AddLabel(cover, "Text", Net_ST::I().m_LANG == "ja" ? "ローディング中..." : "Loading...", 40, Color::White(),
+           {500, 60}, 1);
+  cover->SetActive(false);
+  p.m_LoadingObj = cover;
   return root;
 }
 

@@ -8,6 +8,8 @@
 #include "screens/selection/chapter_buy_popup.h"
 #include "screens/selection/main_scene_manager.h"
 #include "screens/selection/select_scene_info.h"
+#include "ui/hub/stm.h"
+#include "ui/options/popup_option.h"
 #include "widgets/ui_root.h"
 
 namespace sixfold {
@@ -40,6 +42,13 @@ void RegisterSelectionTemplates() {
   engine.RegisterTemplate(kGameClearPopupTemplate, BuildGameClearPopup);
   engine.RegisterTemplate(kStageBonusPopupTemplate, BuildStageBonusPopup);
   engine.RegisterScene("SelectionPreview", BuildSelectionPreview);
+  // The panels' gear: the options popup over their popup parent, one at a time.
+  SelectionHooks::openOptions = [](GameObject* parent) {
+    if (!parent) return;
+    for (GameObject* open : StandingPopups(parent))
+      if (open->GetComponent<ScriptPopupOption>()) return;
+    STM::I().PlacePopup(ScriptPopupOption::kTemplate, parent, {0, 0, -1}, 10, nullptr);
+  };
 }
 
 }  // namespace sixfold

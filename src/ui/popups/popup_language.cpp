@@ -17,6 +17,8 @@
 namespace sixfold {
 namespace {
 
+constexpr const char* kRestartKey = "ok_CI페이지로이동";
+
 constexpr const char* kLanguageNames[] = {"KO", "EN", "JA", "ZH_CN", "ZH_TW", "PT", "ES", "DE",
                                           "RU", "AR", "FR", "ID",    "IT",    "VI", "HI", "TH"};
 
@@ -63,8 +65,14 @@ void ScriptPopupLanguage::ClickLang(GameObject* row) {
   Net_ST::I().m_LANG = ToLower(id->second);
   Net_ST::SAVETEXT("SELECT_LANG", Net_ST::I().m_LANG);
   if (ScriptEventSystem* events = G::EventSystem()) events->Trigger(OnLanguageChanged{});
+  m_restartDue = true;
   hub.PopupOk(this, gameObject(), shown == m_dic_Items.end() ? "" : shown->second, "게임을 재시작 합니다.",
-              "CallBack", "ok_CI페이지로이동");
+              "CallBack", kRestartKey);
+}
+
+void ScriptPopupLanguage::Close() {
+  if (m_restartDue) return CallBack(kRestartKey);
+  PickerPopup::Close();
 }
 
 bool ScriptPopupLanguage::OnMessage(std::string_view method, std::string_view argument) {
@@ -75,7 +83,7 @@ bool ScriptPopupLanguage::OnMessage(std::string_view method, std::string_view ar
 
 void ScriptPopupLanguage::CallBack(const std::string& key) {
   LogInfo("CallBack: {}", key);
-  if (key == "ok_CI페이지로이동") Engine::Get().LoadScene("CiScene");
+  if (key == kRestartKey) Engine::Get().LoadScene("CiScene");
 }
 
 // --- the flag picker

@@ -57,6 +57,12 @@ class ScriptPopupLanguage : public PickerPopup {
   void ClickLang(GameObject* row);
   void CallBack(const std::string& key);
   bool OnMessage(std::string_view method, std::string_view argument) override;
+  // Once a language is chosen the picker does not close by itself: its back key, shade and close button
+  // restart the game as the notice does, so no screen stays in the language before.
+  void Close() override;
+
+ private:
+  bool m_restartDue = false;
 };
 
 class ScriptPopupFlag : public PickerPopup {

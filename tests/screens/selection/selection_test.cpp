@@ -18,6 +18,7 @@
 #include "screens/selection/selection_templates.h"
 #include "ui/components/animated_components.h"
 #include "ui/hub/stm.h"
+#include "ui/options/popup_option.h"
 #include "widgets/label.h"
 #include "widgets/layout.h"
 #include "widgets/theme.h"
@@ -239,6 +240,17 @@ TEST_F(SelectionTest, TheRankingPanelHidesTheTopBarsCounters) {
   EXPECT_FALSE(root->m_button_option->activeSelf());
   EXPECT_FALSE(root->m_coin_panel->activeSelf());
   EXPECT_TRUE(root->m_RankingPanel->activeSelf());
+}
+
+TEST_F(SelectionTest, TheGearOpensTheOptionsOnceOverThePanel) {
+  for (int i = 0; i < 600 && panel->m_popupParent->ChildCount() > 0; ++i) Frames(1);  // the cover goes
+  ASSERT_TRUE(root->m_button_option->activeSelf());
+  Tap(root->m_button_option);
+  panel->Show_Option();  // a second press while the first popup opens
+  Frames(40);
+  std::vector<ScriptPopupOption*> open;
+  root->m_PopupParent->GetComponentsInChildren<ScriptPopupOption>(open, true);
+  EXPECT_EQ(open.size(), 1u);
 }
 
 TEST_F(SelectionTest, AHiddenTabOnlyRemembersItsState) {
