@@ -209,7 +209,7 @@ TEST_F(SocialTest, CouponsAreCheckedAndRewardByMail) {
   SQLite::Statement mails(
       db,
       "SELECT m.attach FROM mails m JOIN accounts a ON a.number = m.account "
-      "WHERE a.login_id = 'ann' AND m.title NOT IN ('i:Welcome gift', 'm:Tips') ORDER BY m.id");
+      "WHERE a.login_id = 'ann' AND m.title NOT IN ('i:환영 선물', 'm:게임 팁') ORDER BY m.id");
   Strings attached;
   while (mails.executeStep()) attached.push_back(mails.getColumn(0).getString());
   EXPECT_EQ(attached, (Strings{"gem:30,gold:300", "gem:50", "gem:100"}));
