@@ -27,7 +27,8 @@ std::filesystem::path Sprite::PathOf(const std::string& atlas, const std::string
   return FindAsset(fs::path("art") / atlas / (name + ".svg"));
 }
 
-std::string Sprite::VariantName(const std::string& atlas, const std::string& base, const std::string& suffix) {
+std::string Sprite::VariantName(const std::string& atlas, const std::string& base,
+                                const std::string& suffix) {
   if (suffix.empty()) return base;
   // The art does not change while the game runs: each variant is looked for once.
   static std::map<std::pair<std::string, std::string>, bool> known;

@@ -46,7 +46,8 @@ class Sprite : public Widget {
   static std::filesystem::path PathOf(const std::string& atlas, const std::string& name);
   // The variant's name (the base name and the suffix) where the art has that picture, else the base name: a
   // variant the art lacks would show nothing.
-  static std::string VariantName(const std::string& atlas, const std::string& base, const std::string& suffix);
+  static std::string VariantName(const std::string& atlas, const std::string& base,
+                                 const std::string& suffix);
   // The Japanese picture ("_jp") while the game speaks Japanese and the art has one, else the base name.
   static std::string LanguageName(const std::string& atlas, const std::string& base);
 

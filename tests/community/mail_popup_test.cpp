@@ -113,7 +113,8 @@ TEST_F(MailPopupTest, DeletingFromTheDetailRemovesTheRowAndClosesOnlyWhenTheMail
 TEST_F(MailPopupTest, TheGamesOwnTitlesReadInThePlayersLanguageAndAPlayersTitleAsWritten) {
   for (const auto& [language, coupon, ranking] :
        {std::tuple{"en", "Coupon reward", "Last week's ranking reward"},
-        std::tuple{"ja", "クーポン報酬", "先週のランキング報酬"}, std::tuple{"de", "Gutscheinbelohnung", ""}}) {
+        std::tuple{"ja", "クーポン報酬", "先週のランキング報酬"},
+        std::tuple{"de", "Gutscheinbelohnung", ""}}) {
     CurrentLanguage() = language;
     STM::I().SetLang_X(-1);
     Reply(*list, MSG_TYPE::MAIL_LIST,
@@ -131,7 +132,8 @@ TEST_F(MailPopupTest, TheGamesOwnTitlesReadInThePlayersLanguageAndAPlayersTitleA
   }
   list->m_click_mail_id = "24";
   Reply(*list, MSG_TYPE::MAIL_GET,
-        "2024-05-03-14-30|s|Sixfold|i:환영 선물|Sixfold에 오신 것을 환영합니다! 시작을 돕는 작은 선물을 드립니다.|");
+        "2024-05-03-14-30|s|Sixfold|i:환영 선물|Sixfold에 오신 것을 환영합니다! 시작을 돕는 작은 선물을 "
+        "드립니다.|");
   Frames(30);
   ScriptPopupMailDetail* detail = nullptr;
   std::function<void(GameObject*)> walk = [&](GameObject* o) {
@@ -141,7 +143,8 @@ TEST_F(MailPopupTest, TheGamesOwnTitlesReadInThePlayersLanguageAndAPlayersTitleA
   walk(uiRoot);
   ASSERT_TRUE(detail);
   EXPECT_EQ(detail->m_mail_detail.title, "Willkommensgeschenk");
-  EXPECT_EQ(detail->m_mail_detail.text, "Willkommen bei Sixfold! Hier ist ein kleines Geschenk für den Anfang.");
+  EXPECT_EQ(detail->m_mail_detail.text,
+            "Willkommen bei Sixfold! Hier ist ein kleines Geschenk für den Anfang.");
   CurrentLanguage() = "en";
   STM::I().SetLang_X(-1);
 }

@@ -67,8 +67,9 @@ TEST(RankTiers, TheCountdownLeavesOutEmptyDaysAndHours) {
   EXPECT_EQ(ResetCountdownText(seconds(2 * 86400 + 5 * 3600 + 30 * 60)), "2d 5h 30m ");
   EXPECT_EQ(ResetCountdownText(seconds(-10 * 60)), "-10m ");
   // The units are the player's language's.
-  for (const auto& [language, shown] : {std::pair{"ko", "2일 5시간 30분 "}, std::pair{"ja", "2日 5時間 30分 "},
-                                        std::pair{"de", "2T 5Std. 30Min. "}}) {
+  for (const auto& [language, shown] :
+       {std::pair{"ko", "2일 5시간 30분 "}, std::pair{"ja", "2日 5時間 30分 "},
+        std::pair{"de", "2T 5Std. 30Min. "}}) {
     CurrentLanguage() = language;
     STM::I().SetLang_X(-1);
     EXPECT_EQ(ResetCountdownText(seconds(2 * 86400 + 5 * 3600 + 30 * 60)), shown);

@@ -116,8 +116,9 @@ void FlipBook::Update() {
     if (fdt > l.frameTime) {
       ++aninum;
       if (!l.hideInPause)
-        m_sprite->SetSpriteName(l.japanese ? Sprite::LanguageName(m_sprite->atlas(), l.prefix + std::to_string(aninum))
-                                           : l.prefix + std::to_string(aninum));
+        m_sprite->SetSpriteName(
+            l.japanese ? Sprite::LanguageName(m_sprite->atlas(), l.prefix + std::to_string(aninum))
+                       : l.prefix + std::to_string(aninum));
       if (l.hideInPause) m_sprite->SetEnabled(true);
       if (aninum > l.lastCount) {
         aninum = 0;

@@ -111,10 +111,9 @@ TEST_F(DailyQuestTest, CardsOpenByClearsAndWaitForMidnightAfterAPlay) {
 TEST_F(DailyQuestTest, AQuestTheTableDoesNotHoldHasNoCardAndTheTablesNamesShow) {
   const fs::path folder = fs::temp_directory_path() / ("sixfold-quests-" + std::to_string(::getpid()));
   fs::create_directories(folder / "GameData");
-  ASSERT_TRUE(
-      WriteFileAtomic(folder / "GameData/QuestGame.json",
-                      R"([{"Id":1,"QuestName":"Night Quest","QuestClass":"Class_Basic"},)"
-                      R"({"Id":3,"QuestName":"고급 퀘스트","QuestClass":"Class_Expert"}])"));
+  ASSERT_TRUE(WriteFileAtomic(folder / "GameData/QuestGame.json",
+                              R"([{"Id":1,"QuestName":"Night Quest","QuestClass":"Class_Basic"},)"
+                              R"({"Id":3,"QuestName":"고급 퀘스트","QuestClass":"Class_Expert"}])"));
   PathHelper::SetDataFolder(folder);
   DailyQuestInfoList::Unload();
   Open();

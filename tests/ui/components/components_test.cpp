@@ -66,8 +66,8 @@ TEST_F(Components, SpriteVariantsShowWhereTheArtHasThemAndNeverStackTheirSuffix)
   EXPECT_EQ(a->GetComponent<Sprite>()->spriteName(), "star-fill") << "the art has no \"_a\" picture";
   EXPECT_EQ(a->localPosition().x, 5);
   // One picture with a Japanese variant and one without: each shows a picture that exists.
-  for (const auto& [atlas, base, shown] : {std::tuple{"stage", "text_wonder_1_big", "text_wonder_1_big_jp"},
-                                           std::tuple{"ui", "card", "card"}}) {
+  for (const auto& [atlas, base, shown] :
+       {std::tuple{"stage", "text_wonder_1_big", "text_wonder_1_big_jp"}, std::tuple{"ui", "card", "card"}}) {
     GameObject* j = Make();
     j->AddComponent<Sprite>(atlas, base);
     j->AddComponent<JPSpriteChanger>();
