@@ -52,9 +52,10 @@ struct MailPopupTest : ScreenFixture {
     return record ? record->m_msg_send : "";
   }
 
-  ScriptPopupMailDetail* OpenDetail(const std::string& mailId) {
+  ScriptPopupMailDetail* OpenDetail(const std::string& mailId,
+                                    const std::string& reply = "2024-05-03-14-30|s|Mira|m:Hello|Hi there|") {
     list->m_click_mail_id = mailId;
-    Reply(*list, MSG_TYPE::MAIL_GET, "2024-05-03-14-30|s|Mira|m:Hello|Hi there|");
+    Reply(*list, MSG_TYPE::MAIL_GET, reply);
     Frames(30);
     ScriptPopupMailDetail* detail = nullptr;
     std::function<void(GameObject*)> walk = [&](GameObject* o) {
@@ -130,17 +131,9 @@ TEST_F(MailPopupTest, TheGamesOwnTitlesReadInThePlayersLanguageAndAPlayersTitleA
     if (*ranking) EXPECT_EQ(titles[1], ranking);
     EXPECT_EQ(titles[2], "Hello");
   }
-  list->m_click_mail_id = "24";
-  Reply(*list, MSG_TYPE::MAIL_GET,
-        "2024-05-03-14-30|s|Sixfold|i:환영 선물|Sixfold에 오신 것을 환영합니다! 시작을 돕는 작은 선물을 "
-        "드립니다.|");
-  Frames(30);
-  ScriptPopupMailDetail* detail = nullptr;
-  std::function<void(GameObject*)> walk = [&](GameObject* o) {
-    if (auto* d = o->GetComponent<ScriptPopupMailDetail>(); d && !o->Destroying()) detail = d;
-    for (const auto& c : o->children()) walk(c.get());
-  };
-  walk(uiRoot);
+  ScriptPopupMailDetail* detail = OpenDetail("24",
+                                             "2024-05-03-14-30|s|Sixfold|i:환영 선물|Sixfold에 오신 것을 "
+                                             "환영합니다! 시작을 돕는 작은 선물을 드립니다.|");
   ASSERT_TRUE(detail);
   EXPECT_EQ(detail->m_mail_detail.title, "Willkommensgeschenk");
   EXPECT_EQ(detail->m_mail_detail.text,
