@@ -12,11 +12,12 @@ namespace sixfold {
 namespace {
 
 struct PaymentSheetTest : ScreenFixture {
+  decltype(PhoneSheet::translate) m_translate = PhoneSheet::translate;
   void TearDown() override {
     PaymentSheet::Press(false);
     CurrentLanguage() = "en";
     STM::I().SetLang_X(-1);
-    PhoneSheet::translate = nullptr;
+    PhoneSheet::translate = m_translate;
     ScreenFixture::TearDown();
   }
   static std::string Text(const char* name) {
