@@ -7,6 +7,8 @@
 
 #include "base/fresh_state.h"
 #include "base/log.h"
+#include "base/text.h"
+#include "device/phone_sheet.h"
 #include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -64,6 +66,14 @@ class PaymentSheetView : public Component {
   }
 };
 
+// The sheet's words in the player's language, as on the phone's other sheets.
+std::string Tr(std::string_view text) { return PhoneSheet::Tr(text); }
+
+// The phone's own billing is named in the player's language; a payment service by its own name.
+std::string StoreCaption(const std::string& store) {
+  return ReplaceAll(Tr("{0} (시뮬레이션)"), "{0}", store == "Phone billing" ? Tr("휴대폰 결제") : store);
+}
+
 void ShowSheet(const std::string& store, const std::string& product, const std::string& price,
                std::function<void(SheetAnswer)> done) {
   GameObject* root = MakeUiRoot("PaymentSheet", 1150);
@@ -76,7 +86,7 @@ void ShowSheet(const std::string& store, const std::string& product, const std::
   Sprite* card = AddSprite(root, "Card", "ui", "card", {640, 620}, 1, theme::kCard);
   card->gameObject()->SetLocalPosition(0, -260);
   GameObject* c = card->gameObject();
-  AddLabel(c, "Store", store + " (simulated)", theme::kSmallSize, theme::kInkSoft, {560, 40}, 2)
+  AddLabel(c, "Store", StoreCaption(store), theme::kSmallSize, theme::kInkSoft, {560, 40}, 2)
       ->gameObject()
       ->SetLocalPosition(0, 240);
   AddLabel(c, "Product", product, theme::kTitleSize, theme::kInk, {560, 64}, 2)
@@ -85,15 +95,16 @@ void ShowSheet(const std::string& store, const std::string& product, const std::
   AddLabel(c, "Price", price, theme::kTitleSize, theme::kInk, {560, 60}, 2)
       ->gameObject()
       ->SetLocalPosition(0, 80);
-  AddLabel(c, "Note", "A stand-in payment: no money is charged and nothing leaves this machine.",
+  AddLabel(c, "Note",
+           Tr("시뮬레이션 결제입니다. 돈이 청구되지 않으며 아무것도 이 기기 밖으로 나가지 않습니다."),
            theme::kSmallSize, theme::kInkSoft, {560, 90}, 2, 2)
       ->gameObject()
       ->SetLocalPosition(0, -20);
-  AddButton(c, "SheetCancel", theme::ButtonStyle::Secondary, "Cancel", HANDLER_OF(view, OnCancel), {240, 96},
-            3)
+  AddButton(c, "SheetCancel", theme::ButtonStyle::Secondary, Tr("취소"), HANDLER_OF(view, OnCancel),
+            {240, 96}, 3)
       ->gameObject()
       ->SetLocalPosition(-140, -200);
-  AddButton(c, "SheetBuy", theme::ButtonStyle::Primary, "Buy", HANDLER_OF(view, OnBuy), {240, 96}, 3)
+  AddButton(c, "SheetBuy", theme::ButtonStyle::Primary, Tr("구매"), HANDLER_OF(view, OnBuy), {240, 96}, 3)
       ->gameObject()
       ->SetLocalPosition(140, -200);
 }

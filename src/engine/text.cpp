@@ -116,6 +116,9 @@ PangoLayout* BuildLayout(std::string_view text, const TextStyle& style, bool wit
   if (style.wrapWidth > 0) {
     pango_layout_set_width(layout, int(style.wrapWidth / scale * PANGO_SCALE));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  } else if (style.ellipsizeWidth > 0) {
+    pango_layout_set_width(layout, int(style.ellipsizeWidth / scale * PANGO_SCALE));
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
   }
   pango_layout_set_alignment(layout, style.align == TextStyle::Align::Left    ? PANGO_ALIGN_LEFT
                                      : style.align == TextStyle::Align::Right ? PANGO_ALIGN_RIGHT

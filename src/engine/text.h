@@ -16,6 +16,8 @@ struct TextStyle {
   float outline = 0;  // pixels
   Color outlineColor = Color::Black();
   float wrapWidth = 0;  // pixels; 0 keeps one line
+  // pixels; a single line longer than this is cut and ends with an ellipsis (0: never)
+  float ellipsizeWidth = 0;
   enum class Align { Left, Center, Right } align = Align::Center;
   std::string language;  // "ko", "ja", "zh-cn", "ar"...: Han forms, Korean word breaks, Arabic line height
   float lineSpacing = 1.0f;

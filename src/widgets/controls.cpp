@@ -180,8 +180,9 @@ void TextInput::Show() {
   label->markup = false;
   const bool typing = Selected() == this;
   const bool caret = typing && std::fmod(m_blink, 1.f) < 0.5f;
-  if (value.empty() && !typing) {
-    label->SetText(placeholder);
+  // The placeholder says what to type until something is typed, also while the field has the focus.
+  if (value.empty()) {
+    label->SetText(typing ? (caret ? "|" : " ") + placeholder : placeholder);
     label->color = theme::kInkSoft;
   } else {
     label->SetText(value + (caret ? "|" : typing ? " " : ""));

@@ -78,6 +78,10 @@ void Label::Layout(bool stretchAllowed, bool withinBudget) {
       return good(measured);
     };
     if (!shrinkUntil(fitsWhole)) shrinkUntil(fits);
+    if (ellipsis && maxLines == 1 && !fits(measured)) {
+      style.ellipsizeWidth = boxW;
+      measured = MeasureText(m_text, style);
+    }
     m_overflows = !fits(measured);
     m_brokenWord = measured.brokenWord;
     if (style != m_style_drawn) m_image = RenderText(m_text, style);

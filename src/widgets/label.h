@@ -29,6 +29,9 @@ class Label : public Widget {
   TextStyle::Align align = TextStyle::Align::Center;
   float lineSpacing = 1.0f;
   bool markup = true;  // false for text a player typed
+  // A one-line text that does not fit even at half its size ends with an ellipsis where the box ends (text of
+  // any length, such as a player's chat line).
+  bool ellipsis = false;
 
   // The language whose conventions (Han forms, Korean breaks, Arabic line height) labels follow.
   static inline std::string language = "en";

@@ -1,8 +1,11 @@
 #include "widgets/sprite.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "base/files.h"
+#include "base/language.h"
 #include "base/log.h"
 #include "engine/svg.h"
 
@@ -22,6 +25,24 @@ int Quantize(float pixels) { return std::max(1, int(std::ceil(pixels / 2.f)) * 2
 
 std::filesystem::path Sprite::PathOf(const std::string& atlas, const std::string& name) {
   return FindAsset(fs::path("art") / atlas / (name + ".svg"));
+}
+
+std::string Sprite::VariantName(const std::string& atlas, const std::string& base,
+                                const std::string& suffix) {
+  if (suffix.empty()) return base;
+  // The art does not change while the game runs: each variant is looked for once.
+  static std::map<std::pair<std::string, std::string>, bool> known;
+  const std::string name = base + suffix;
+  auto [at, added] = known.try_emplace({atlas, name}, false);
+  if (added) {
+    std::error_code ec;
+    at->second = std::filesystem::exists(PathOf(atlas, name), ec);
+  }
+  return at->second ? name : base;
+}
+
+std::string Sprite::LanguageName(const std::string& atlas, const std::string& base) {
+  return VariantName(atlas, base, CurrentLanguage() == "ja" ? "_jp" : "");
 }
 
 void Sprite::SetSprite(std::string atlas, std::string name) {

@@ -44,6 +44,12 @@ class Sprite : public Widget {
 
   void Draw(Renderer& renderer) override;
   static std::filesystem::path PathOf(const std::string& atlas, const std::string& name);
+  // The variant's name (the base name and the suffix) where the art has that picture, else the base name: a
+  // variant the art lacks would show nothing.
+  static std::string VariantName(const std::string& atlas, const std::string& base,
+                                 const std::string& suffix);
+  // The Japanese picture ("_jp") while the game speaks Japanese and the art has one, else the base name.
+  static std::string LanguageName(const std::string& atlas, const std::string& base);
 
  private:
   void DrawSliced(Renderer& renderer, const Vec2 corners[4]);

@@ -1,5 +1,8 @@
 // The mailbox against replies as the server words them: receiving every mail and deleting a mail from its
 // detail.
+#include <tuple>
+
+#include "base/language.h"
 #include "community/mail/popup_mail.h"
 #include "screens/screen_fixture.h"
 #include "ui/hub/stm.h"
@@ -49,9 +52,10 @@ struct MailPopupTest : ScreenFixture {
     return record ? record->m_msg_send : "";
   }
 
-  ScriptPopupMailDetail* OpenDetail(const std::string& mailId) {
+  ScriptPopupMailDetail* OpenDetail(const std::string& mailId,
+                                    const std::string& reply = "2024-05-03-14-30|s|Mira|m:Hello|Hi there|") {
     list->m_click_mail_id = mailId;
-    Reply(*list, MSG_TYPE::MAIL_GET, "2024-05-03-14-30|s|Mira|m:Hello|Hi there|");
+    Reply(*list, MSG_TYPE::MAIL_GET, reply);
     Frames(30);
     ScriptPopupMailDetail* detail = nullptr;
     std::function<void(GameObject*)> walk = [&](GameObject* o) {
@@ -105,6 +109,37 @@ TEST_F(MailPopupTest, DeletingFromTheDetailRemovesTheRowAndClosesOnlyWhenTheMail
   EXPECT_EQ(list->m_dicRow.size(), 1u);
   EXPECT_NE(detail->m_UI_SATATE, PopupController::CLOSE_ANI);
   EXPECT_FALSE(detail->gameObject()->Destroying());
+}
+
+TEST_F(MailPopupTest, TheGamesOwnTitlesReadInThePlayersLanguageAndAPlayersTitleAsWritten) {
+  for (const auto& [language, coupon, ranking] :
+       {std::tuple{"en", "Coupon reward", "Last week's ranking reward"},
+        std::tuple{"ja", "クーポン報酬", "先週のランキング報酬"},
+        std::tuple{"de", "Gutscheinbelohnung", ""}}) {
+    CurrentLanguage() = language;
+    STM::I().SetLang_X(-1);
+    Reply(*list, MSG_TYPE::MAIL_LIST,
+          "3|"
+          "21|2024-05-03-14-30|True|s|Sixfold|i:쿠폰 보상|gem:30|"
+          "22|2024-05-03-14-31|True|s|Sixfold|$@#__Rank~Mail__!%&|gold:10|"
+          "23|2024-05-03-14-32|False|s|Mira|m:Hello||");
+    Frames(2);
+    std::vector<std::string> titles;
+    for (const auto& [name, mail] : list->m_dicProduct) titles.push_back(mail.title);
+    ASSERT_EQ(titles.size(), 3u) << language;
+    EXPECT_EQ(titles[0], coupon);
+    if (*ranking) EXPECT_EQ(titles[1], ranking);
+    EXPECT_EQ(titles[2], "Hello");
+  }
+  ScriptPopupMailDetail* detail = OpenDetail("24",
+                                             "2024-05-03-14-30|s|Sixfold|i:환영 선물|Sixfold에 오신 것을 "
+                                             "환영합니다! 시작을 돕는 작은 선물을 드립니다.|");
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(detail->m_mail_detail.title, "Willkommensgeschenk");
+  EXPECT_EQ(detail->m_mail_detail.text,
+            "Willkommen bei Sixfold! Hier ist ein kleines Geschenk für den Anfang.");
+  CurrentLanguage() = "en";
+  STM::I().SetLang_X(-1);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // title field, attachments and link, and the multi-tab ranking's tab animation.
 #include <gtest/gtest.h>
 
+#include "base/language.h"
 #include "community/mail/mail_text.h"
 #include "community/ranking/popup_multi_ranking.h"
 #include "community/ranking/rank_tiers.h"
 #include "net/wire/msg_paser.h"
+#include "ui/hub/stm.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
 
@@ -64,6 +66,16 @@ TEST(RankTiers, TheCountdownLeavesOutEmptyDaysAndHours) {
   EXPECT_EQ(ResetCountdownText(seconds(45 * 60)), "45m ");
   EXPECT_EQ(ResetCountdownText(seconds(2 * 86400 + 5 * 3600 + 30 * 60)), "2d 5h 30m ");
   EXPECT_EQ(ResetCountdownText(seconds(-10 * 60)), "-10m ");
+  // The units are the player's language's.
+  for (const auto& [language, shown] :
+       {std::pair{"ko", "2일 5시간 30분 "}, std::pair{"ja", "2日 5時間 30分 "},
+        std::pair{"de", "2T 5Std. 30Min. "}}) {
+    CurrentLanguage() = language;
+    STM::I().SetLang_X(-1);
+    EXPECT_EQ(ResetCountdownText(seconds(2 * 86400 + 5 * 3600 + 30 * 60)), shown);
+  }
+  CurrentLanguage() = "en";
+  STM::I().SetLang_X(-1);
   const DateTime now = DateTime::FromParts(2026, 1, 4, 23, 0);
   EXPECT_EQ(TimeToReset("2026-01-05-00", now), seconds(3600));
   EXPECT_FALSE(TimeToReset("soon", now));

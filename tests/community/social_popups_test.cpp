@@ -265,6 +265,16 @@ TEST_F(SocialPopupTest, TheChatLineShowsTheNewestLineAndOpensThePopupOnlyOverNot
   MSG_paser empty("`Cid`|");
   line->Event(int32_t(MSG_TYPE::CHAT_MSG), &empty);
   EXPECT_NE(line->m_chat_text->text().find("Bobby"), std::string::npos) << "a line without text is ignored";
+  // A line as long as the chat allows stays within the strip: shrunk, then ended with an ellipsis.
+  for (const std::string& text : {std::string(100, 'W'), std::string(100, 'w') + " ok",
+                                  "가나다라마바사아자차카타파하 " + std::string(60, 'x')}) {
+    MSG_paser longLine("`Bobby`|`" + text + "`");
+    line->Event(int32_t(MSG_TYPE::CHAT_MSG), &longLine);
+    Frames(2);
+    line->m_chat_text->Refresh();
+    EXPECT_FALSE(line->m_chat_text->overflows()) << text;
+    EXPECT_LE(line->m_chat_text->drawnSize().x, line->m_chat_text->size.x + 1) << text;
+  }
   parent->AddChild("AnotherPopup");
   EXPECT_EQ(line->Make_Popup(line->m_PopupChat, false), nullptr);
   EXPECT_NE(line->Make_Popup(line->m_PopupChat, true), nullptr);

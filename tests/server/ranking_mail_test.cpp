@@ -75,12 +75,12 @@ TEST_F(RankingMailTest, AttachmentsAreGrantedOnceAndOnlyByReceiving) {
   ASSERT_EQ(list.size(), 1 + 2 * 7u);
   EXPECT_EQ(list[0], "2");
   const std::string gift = list[8];  // the older mail: the welcome gift
-  EXPECT_EQ(list[13], "i:Welcome gift");
+  EXPECT_EQ(list[13], "i:환영 선물");
   EXPECT_EQ(list[14], "gold:100,gem:5");
   EXPECT_EQ(list[10], "True");
   const Strings detail = Reply(*ann, "m_g", Fields().Text(gift));
   ASSERT_EQ(detail.size(), 6u);
-  EXPECT_EQ(detail[3], "i:Welcome gift");
+  EXPECT_EQ(detail[3], "i:환영 선물");
   EXPECT_EQ(Reply(*ann, "m_l", Fields().Int(1).Int(1))[3], "True") << "goods not received keep the mail new";
   // The first login of the day has already granted the day's 100 gold.
   EXPECT_EQ(Reply(*ann, "ge", Fields().Text("gold").Text("gem")), (Strings{"100", "0"}));

@@ -208,11 +208,14 @@ TEST_F(SocialTest, CouponsAreCheckedAndRewardByMail) {
   SQLite::Database db((m_folder / "server.db").string());
   SQLite::Statement mails(
       db,
-      "SELECT m.attach FROM mails m JOIN accounts a ON a.number = m.account "
-      "WHERE a.login_id = 'ann' AND m.title NOT IN ('i:Welcome gift', 'm:Tips') ORDER BY m.id");
-  Strings attached;
-  while (mails.executeStep()) attached.push_back(mails.getColumn(0).getString());
+      "SELECT m.attach, m.title FROM mails m JOIN accounts a ON a.number = m.account "
+      "WHERE a.login_id = 'ann' AND m.title NOT IN ('i:환영 선물', 'm:게임 팁') ORDER BY m.id");
+  Strings attached, titles;
+  while (mails.executeStep())
+    attached.push_back(mails.getColumn(0).getString()), titles.push_back(mails.getColumn(1).getString());
   EXPECT_EQ(attached, (Strings{"gem:30,gold:300", "gem:50", "gem:100"}));
+  // Mails with goods, by their kind letter; the client shows the title in the player's language.
+  EXPECT_EQ(titles, (Strings{"i:쿠폰 보상", "i:쿠폰 보상", "i:사전예약 보상"}));
 }
 
 TEST_F(SocialTest, TheFirstLoginOfEachDayGrantsTheNextSlot) {

@@ -157,6 +157,9 @@ TEST_F(PopupTest, TextAnswersTheKeyAndTheTypedText) {
   GameObject* popup = STM::I().PopupText(opener, root, "CallBack", "ok_닉네임변경", "닉네임", "",
                                          "닉네임을 입력하세요", false);
   Frames(20);
+  // It opens ready to type, and says what to type while the field is empty.
+  auto* shown = popup->GetComponent<ScriptPopupText>()->m_textlabel->GetComponent<Label>();
+  EXPECT_NE(shown->text().find(STM::I().Trans("닉네임을 입력하세요")), std::string::npos) << shown->text();
   Input::TypeText("Hexa|Fan");
   Frames(1);
   Shot("popup_text.png");

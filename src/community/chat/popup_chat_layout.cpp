@@ -114,6 +114,7 @@ WidgetChat* BuildChatLine(GameObject* parent, GameObject* popupParent, Vec2 size
   line->align = TextStyle::Align::Left;
   line->bold = false;
   line->gameObject()->SetLocalPosition(24, 0);
+  line->ellipsis = true;  // a chat line may be as long as a player likes
   widget->m_chat_text = line;
   widget->Init(popupParent);
   auto* button = o->AddComponent<Button>();

@@ -28,6 +28,13 @@ namespace {
 constexpr const char* kDeleteReadKey = "ok_읽은메일지운다";
 constexpr const char* kDeleteKey = "ok_메일지운다";
 
+// The title as the player reads it: the weekly ranking reward by what it is, and the game's own titles (the
+// coupons', the welcome mails') in the player's language; a title the text table lacks shows as written.
+std::string ShownTitle(std::string_view field) {
+  if (field == "$@#__Rank~Mail__!%&") return STM::I().Trans("지난 주 랭킹 보상");
+  return STM::I().Trans(TitleOfField(field));
+}
+
 // "yyyy-MM-dd-HH-mm".
 DateTime ParseSent(const std::string& text) {
   const std::vector<std::string> parts = Split(text, '-');
@@ -115,11 +122,9 @@ void ScriptPopupMail::Rebuild(MSG_paser& reply) {
         const std::string field = reply.NextToken();
         mail.attach = std::string(Trim(reply.NextToken()));
         mail.type = KindOfTitleField(field);
-        mail.title = TitleOfField(field);
         if (mail.type == MailKind::ITEM && !HasKindLetter(field))
-          LogWarning("경고: [{}] 메일의 타이틀이 타입구분 지정자가 빠져있음", mail.title);
-        // The weekly ranking reward is received on the ranking page; here it reads as what it is.
-        if (field == "$@#__Rank~Mail__!%&") mail.title = STM::I().Trans("지난 주 랭킹 보상");
+          LogWarning("경고: [{}] 메일의 타이틀이 타입구분 지정자가 빠져있음", TitleOfField(field));
+        mail.title = ShownTitle(field);
         GameObject* row = BuildMailRow(m_table, *this, mail.type);
         const std::string name = "Item_" + std::to_string(i);
         row->SetName(name);
@@ -309,9 +314,8 @@ void ScriptPopupMailDetail::MailDetail_Init(ScriptPopupMail* list, const std::st
     m_mail_detail.sender_nick = reply.NextToken();
     const std::string field = reply.NextToken();
     m_mail_detail.type = KindOfTitleField(field);
-    m_mail_detail.title =
-        field == "$@#__Rank~Mail__!%&" ? STM::I().Trans("지난 주 랭킹 보상") : TitleOfField(field);
-    m_mail_detail.text = reply.NextToken();
+    m_mail_detail.title = ShownTitle(field);
+    m_mail_detail.text = STM::I().Trans(reply.NextToken());
     std::string attach;
     for (char c : reply.NextToken())
       if (c != '\r' && c != '\n') attach += c;

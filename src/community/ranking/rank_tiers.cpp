@@ -116,13 +116,17 @@ RankInfo ReadRankInfo(MSG_paser& reply, bool unknownIsError) {
 }
 
 std::string ResetCountdownText(std::chrono::seconds left) {
+  // Each part in the player's language ("{0}d" in English), followed by a blank.
+  const auto part = [](const char* unit, int64_t n) {
+    return ReplaceAll(STM::I().Trans(unit), "{0}", std::to_string(n)) + " ";
+  };
   const int64_t s = left.count();
-  if (s < 0) return fmt::format("{}m ", s / 60);
+  if (s < 0) return part("{0}분", s / 60);
   const int64_t days = s / 86400, hours = s / 3600 % 24, minutes = s / 60 % 60;
   std::string text;
-  if (days > 0) text += fmt::format("{}d ", days);
-  if (hours > 0) text += fmt::format("{}h ", hours);
-  return text + fmt::format("{}m ", minutes);
+  if (days > 0) text += part("{0}일", days);
+  if (hours > 0) text += part("{0}시간", hours);
+  return text + part("{0}분", minutes);
 }
 
 std::optional<std::chrono::seconds> TimeToReset(std::string_view field, DateTime utcNow) {

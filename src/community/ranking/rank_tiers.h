@@ -54,7 +54,8 @@ struct RankInfo {
 };
 RankInfo ReadRankInfo(MSG_paser& reply, bool unknownIsError);
 
-// "2d 5h 30m ": days and hours only when above 0, the minutes always; a time passed reads in minutes alone.
+// "2d 5h 30m " in English, the units in the player's language: days and hours only when above 0, the minutes
+// always; a time passed reads in minutes alone.
 std::string ResetCountdownText(std::chrono::seconds left);
 // The time left to a reset field; none (logged) when it does not parse.
 std::optional<std::chrono::seconds> TimeToReset(std::string_view field, DateTime utcNow);

@@ -307,8 +307,8 @@ void GameManager::SetTitleNormal(const std::string& text) {
   if (maplabelsprite) {
     const int cls = int(GameInfo::CurrentBaseData->m_ParentChapter->m_ChapterClass);
     maplabelsprite->gameObject()->SetActive(true);
-    maplabelsprite->SetSpriteName("text_difficulty_big_" + std::to_string(cls + 1) +
-                                  (Japanese() ? "_jp" : ""));
+    maplabelsprite->SetSpriteName(
+        Sprite::LanguageName(maplabelsprite->atlas(), "text_difficulty_big_" + std::to_string(cls + 1)));
     if (GameObject* caption = maplabelsprite->gameObject()->Find("Caption"))
       if (auto* l = caption->GetComponent<Label>()) {
         static const char* kClass[] = {"쉬움", "어려움", "전문가", "도전"};

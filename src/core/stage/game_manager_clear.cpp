@@ -88,8 +88,8 @@ Task GameManager::GameClearAniPlay() {
       m_clearfeedbackPosition->ResetToBeginning(), m_clearfeedbackPosition->PlayForward();
     const float percent = (m_nowTime - m_starttime) / (maxTime - m_starttime) * 100;
     m_Feedbackindex = ClearGrade(percent);
-    m_clearfeedback->SetSpriteName("text_wonder_" + std::to_string(m_Feedbackindex) + "_big" +
-                                   (Japanese() ? "_jp" : ""));
+    m_clearfeedback->SetSpriteName(Sprite::LanguageName(
+        m_clearfeedback->atlas(), "text_wonder_" + std::to_string(m_Feedbackindex) + "_big"));
     if (GameObject* caption = m_clearfeedback->gameObject()->Find("Caption"))
       if (auto* l = caption->GetComponent<Label>()) l->SetText(STM::I().Trans(PraiseWord(m_Feedbackindex)));
   }

@@ -10,11 +10,6 @@
 #include "widgets/sprite.h"
 
 namespace sixfold {
-namespace {
-
-bool Japanese() { return Net_ST::I().m_LANG == "ja"; }
-
-}  // namespace
 
 // --- the ticker
 
@@ -105,8 +100,7 @@ void GameAdGiftBox::Update() {
   if (fdt <= 0.1f) return;
   ++nFrame;
   std::string name = (nFrame <= 9 ? "icon_gif_0" : "icon_gif_") + std::to_string(nFrame);
-  if (Japanese()) name += "_jp";
-  m_sprite->SetSpriteName(name);
+  m_sprite->SetSpriteName(Sprite::LanguageName(m_sprite->atlas(), name));
   if (nFrame > 14) nFrame = 5;
   fdt = 0;
 }
@@ -122,7 +116,9 @@ void FlipBook::Update() {
     if (fdt > l.frameTime) {
       ++aninum;
       if (!l.hideInPause)
-        m_sprite->SetSpriteName(l.prefix + std::to_string(aninum) + (l.japanese && Japanese() ? "_jp" : ""));
+        m_sprite->SetSpriteName(
+            l.japanese ? Sprite::LanguageName(m_sprite->atlas(), l.prefix + std::to_string(aninum))
+                       : l.prefix + std::to_string(aninum));
       if (l.hideInPause) m_sprite->SetEnabled(true);
       if (aninum > l.lastCount) {
         aninum = 0;

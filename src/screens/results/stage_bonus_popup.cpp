@@ -7,20 +7,13 @@
 
 namespace sixfold {
 
-std::string LanguageSprite(const Sprite& sprite, const std::string& base, const std::string& language) {
-  if (language != "ja") return base;
-  // Built from the base name each time, so that showing the popup again never doubles the suffix.
-  const std::string localized = base + "_jp";
-  return Sprite::PathOf(sprite.atlas(), localized).empty() ? base : localized;
-}
-
 bool StageBonusPopup::PopupInitialize(const void* data) {
   if (m_BonusText) m_BonusText->SetText(data ? *static_cast<const std::string*>(data) : std::string());
-  const std::string& language = Net_ST::I().m_LANG;
+  // Built from the base names each time, so that showing the popup again never doubles the suffix.
   if (m_title)
     if (auto* sprite = m_title->GetComponent<Sprite>())
-      sprite->SetSpriteName(LanguageSprite(*sprite, m_titleBase, language));
-  if (m_bonusimg) m_bonusimg->SetSpriteName(LanguageSprite(*m_bonusimg, m_bonusBase, language));
+      sprite->SetSpriteName(Sprite::LanguageName(sprite->atlas(), m_titleBase));
+  if (m_bonusimg) m_bonusimg->SetSpriteName(Sprite::LanguageName(m_bonusimg->atlas(), m_bonusBase));
   return true;
 }
 

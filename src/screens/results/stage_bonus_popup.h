@@ -30,8 +30,6 @@ class StageBonusPopup : public StageBonusPopupBase {
   std::string m_titleBase, m_bonusBase;
 };
 
-// The sprite name for the language: "_jp" pictures in Japanese where the art has them.
-std::string LanguageSprite(const Sprite& sprite, const std::string& base, const std::string& language);
 std::unique_ptr<GameObject> BuildStageBonusPopup();
 // The frame of the stage's fixed popups: a panel, a shade that swallows touches, and a holder for the card.
 GameObject* MakeFixedPopupFrame(GameObject* root, int depth);

@@ -34,10 +34,8 @@ LocalTime LocalNow() {
 }
 
 std::string QuestDisplayName(int32_t index) {
-  static constexpr const char* kNames[] = {"초급 퀘스트", "중급 퀘스트", "고급 퀘스트", "도전 퀘스트"};
-  if (index >= 0 && index < 4) return STM::I().Trans(kNames[index]);
   const auto* quest = QuestOf(index);
-  return quest ? quest->m_QuestName : "";
+  return quest ? STM::I().Trans(quest->m_QuestName) : "";
 }
 
 std::string CountdownText(std::chrono::seconds left) {

@@ -18,7 +18,8 @@ class UIMessageEvent;
 
 // The local wall clock now, as the quests count it.
 LocalTime LocalNow();
-// The name of the quest of card index i, in the player's language.
+// The name that the daily quest table gives the quest of card index i, in the player's language where the
+// text table holds it (a name it lacks shows as written).
 std::string QuestDisplayName(int32_t index);
 // "hh : mm : ss" of the time left; the hours run past 24 when the clock stands more than a day away.
 std::string CountdownText(std::chrono::seconds left);

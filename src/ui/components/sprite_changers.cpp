@@ -1,6 +1,5 @@
 #include "ui/components/sprite_changers.h"
 
-#include "base/language.h"
 #include "widgets/sprite.h"
 
 namespace sixfold {
@@ -9,7 +8,7 @@ void IconChanger::OnEnable() {
   if (!m_UISprite) m_UISprite = gameObject()->GetComponent<Sprite>();
   if (!m_UISprite) return;
   if (m_SpriteName.empty()) m_SpriteName = m_UISprite->spriteName();
-  m_UISprite->SetSpriteName(m_SpriteName + "_a");
+  m_UISprite->SetSpriteName(Sprite::VariantName(m_UISprite->atlas(), m_SpriteName, "_a"));
   m_UISprite->gameObject()->SetLocalPosition(m_AndroidPosition);
   m_UISprite->MakePixelPerfect();
 }
@@ -21,7 +20,7 @@ void JPSpriteChanger::OnEnable() {
     m_baseName = sp->spriteName();
     m_knowsBase = true;
   }
-  sp->SetSpriteName(CurrentLanguage() == "ja" ? m_baseName + "_jp" : m_baseName);
+  sp->SetSpriteName(Sprite::LanguageName(sp->atlas(), m_baseName));
   sp->MakePixelPerfect();
 }
 

@@ -57,7 +57,7 @@ TEST_F(MenuWidgetTest, TheTickerRunsLeftAndStartsAgainAtTheStripsEnd) {
 
 TEST_F(MenuWidgetTest, TheGiftBoxLoopsItsLaterFramesInJapaneseToo) {
   Net_ST::I().m_LANG = "ja";
-  Sprite* sprite = AddSprite(uiRoot, "Gift", "ui", "icon_gif_01", {80, 80}, 1);
+  Sprite* sprite = AddSprite(uiRoot, "Gift", "fx", "icon_gif_01", {80, 80}, 1);
   auto* box = sprite->gameObject()->AddComponent<GameAdGiftBox>();
   box->m_sprite = sprite;
   std::set<std::string> seen;

@@ -234,6 +234,9 @@ TEST(StageBonusPopupTest, JapaneseNamesAreNeverDoubledAndTheCountReads) {
   for (int i = 0; i < 3; ++i) popup->PopupInitialize(&title);
   EXPECT_EQ(popup->m_bonusimg->spriteName().rfind(popup->m_bonusBase, 0), 0u);
   EXPECT_EQ(popup->m_bonusimg->spriteName().find("_jp_jp"), std::string::npos);
+  // The art has no Japanese bonus pictures: the plain ones show, never an empty square.
+  EXPECT_TRUE(popup->m_bonusimg->Exists()) << popup->m_bonusimg->spriteName();
+  EXPECT_TRUE(popup->m_title->GetComponent<Sprite>()->Exists());
   EXPECT_EQ(popup->m_BonusText->text(), title);
   int closed = 0;
   popup->Callback_OnClose = [&closed] { ++closed; };

@@ -108,12 +108,12 @@ TEST_F(DailyQuestTest, CardsOpenByClearsAndWaitForMidnightAfterAPlay) {
   EXPECT_EQ(GameInfo::CurrentBaseData->m_ParentChapter->m_ChapterClass, ChapterClassType::Difficult);
 }
 
-TEST_F(DailyQuestTest, AQuestTheTableDoesNotHoldHasNoCard) {
+TEST_F(DailyQuestTest, AQuestTheTableDoesNotHoldHasNoCardAndTheTablesNamesShow) {
   const fs::path folder = fs::temp_directory_path() / ("sixfold-quests-" + std::to_string(::getpid()));
   fs::create_directories(folder / "GameData");
-  ASSERT_TRUE(
-      WriteFileAtomic(folder / "GameData/QuestGame.json",
-                      R"([{"Id":1,"QuestClass":"Class_Basic"},{"Id":3,"QuestClass":"Class_Expert"}])"));
+  ASSERT_TRUE(WriteFileAtomic(folder / "GameData/QuestGame.json",
+                              R"([{"Id":1,"QuestName":"Night Quest","QuestClass":"Class_Basic"},)"
+                              R"({"Id":3,"QuestName":"고급 퀘스트","QuestClass":"Class_Expert"}])"));
   PathHelper::SetDataFolder(folder);
   DailyQuestInfoList::Unload();
   Open();
@@ -125,6 +125,9 @@ TEST_F(DailyQuestTest, AQuestTheTableDoesNotHoldHasNoCard) {
   EXPECT_TRUE(Card(2)->gameObject()->activeSelf());
   EXPECT_FALSE(Card(3)->gameObject()->activeSelf());
   EXPECT_EQ(Look(0), "normal");
+  // A name the text table lacks shows as written; one it holds, in the player's language.
+  EXPECT_EQ(Card(0)->m_StageName->text(), "Night Quest");
+  EXPECT_EQ(Card(2)->m_StageName->text(), "Expert Quest");
 }
 
 TEST_F(DailyQuestTest, TheRankingPageOfflineShowsTheOwnLineWithTheOfflinePoints) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "base/language.h"
 #include "engine/engine.h"
 #include "engine/screen.h"
@@ -54,21 +56,27 @@ TEST_F(Components, ALabelShowsItsTranslationAFrameAfterItsTextChanges) {
   }
 }
 
-TEST_F(Components, SpriteVariantsNeverStackTheirSuffix) {
+TEST_F(Components, SpriteVariantsShowWhereTheArtHasThemAndNeverStackTheirSuffix) {
   CurrentLanguage() = "ja";
   GameObject* a = Make();
   a->AddComponent<Sprite>("icons", "star-fill");
   a->AddComponent<IconChanger>()->m_AndroidPosition = {5, 6, 0};
   a->SetActive(false);
   a->SetActive(true);
-  EXPECT_EQ(a->GetComponent<Sprite>()->spriteName(), "star-fill_a");
+  EXPECT_EQ(a->GetComponent<Sprite>()->spriteName(), "star-fill") << "the art has no \"_a\" picture";
   EXPECT_EQ(a->localPosition().x, 5);
-  GameObject* j = Make();
-  j->AddComponent<Sprite>("ui", "title");
-  j->AddComponent<JPSpriteChanger>();
-  j->SetActive(false);
-  j->SetActive(true);
-  EXPECT_EQ(j->GetComponent<Sprite>()->spriteName(), "title_jp");
+  // One picture with a Japanese variant and one without: each shows a picture that exists.
+  for (const auto& [atlas, base, shown] :
+       {std::tuple{"stage", "text_wonder_1_big", "text_wonder_1_big_jp"}, std::tuple{"ui", "card", "card"}}) {
+    GameObject* j = Make();
+    j->AddComponent<Sprite>(atlas, base);
+    j->AddComponent<JPSpriteChanger>();
+    for (int i = 0; i < 2; ++i) j->SetActive(false), j->SetActive(true);
+    EXPECT_EQ(j->GetComponent<Sprite>()->spriteName(), shown);
+    EXPECT_TRUE(j->GetComponent<Sprite>()->Exists()) << base;
+  }
+  CurrentLanguage() = "en";
+  EXPECT_EQ(Sprite::LanguageName("stage", "text_wonder_1_big"), "text_wonder_1_big");
 }
 
 TEST_F(Components, AFlipBookCyclesItsPicturesAndRewindsWhenEnabled) {
