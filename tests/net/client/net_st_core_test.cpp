@@ -273,6 +273,31 @@ TEST_F(NetCore, AQuickLoginAnsweredWithAnUnknownIdForgetsTheAccountOtherErrorsKe
   }
 }
 
+TEST_F(NetCore, AnOutcomeWaitTakesBackARequestNeverSentAndWaitsOnForOneWritten) {
+  Net_ST& net = Net_ST::I();
+  net.Socket()->ChunkKey = 5;
+  Recorder box;
+  // Never written within its time: taken out of the queue, so it cannot be done later unseen.
+  net.Call_PrivateValAdd(&box, "heart2", -1);
+  auto unsent = std::make_shared<Net_ST::QueueObj>();
+  net.Socket()->StartTask(net.Receive_Outcome(net.LastQueued(), unsent, 0.5, 3));
+  Frames(60);
+  EXPECT_EQ(unsent->m_netType, int32_t(MSG_TYPE::SOCKET_TIMEOUT));
+  EXPECT_EQ(net.OutstandingCommand(), "") << "the unsent spend has left the queue";
+
+  // Written once already: its answer is awaited past the short time, until it comes.
+  net.Call_PrivateValAdd(&box, "heart2", -1);
+  net.LastQueued()->m_tries = 1;
+  auto written = std::make_shared<Net_ST::QueueObj>();
+  net.Socket()->StartTask(net.Receive_Outcome(net.LastQueued(), written, 0.5, 3));
+  Frames(60);
+  EXPECT_FALSE(written->IsDone());
+  net.Receive_Parse(Reply("ad", "heart2|0"));
+  Frames(10);
+  ASSERT_TRUE(written->IsDone());
+  EXPECT_EQ(written->IsError, Net_ST::QueueObj::ERR_TYPE::NONE);
+}
+
 TEST_F(NetCore, StoreCallsTakeOnlyTheReplyToTheirOwnRequest) {
   GameObject* object = Engine::Get().CreateRoot("_NetworkObject");
   auto* runner = object->AddComponent<NetworkObject>();
