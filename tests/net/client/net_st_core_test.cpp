@@ -226,6 +226,19 @@ TEST_F(NetCore, TheMoneyLayoutFillsTheWallet) {
   EXPECT_EQ(net.INVEN_GEM, 7) << "fields before the broken one keep their new values";
 }
 
+TEST_F(NetCore, AMoneyAnswerLeavesAWalletValueWaitingForUploadAsSavedLocally) {
+  Net_ST& net = Net_ST::I();
+  // Offline, so the save stays pending; the money answer to a request queued before it comes after.
+  net.Socket()->StartTask(net.OFF_Save(std::make_shared<ValueMap>(ValueMap{{"gold", "15"}}), nullptr, false));
+  ASSERT_EQ(Net_ST::UploadList(), std::vector<std::string>{"gold"});
+  MSG_paser money("4|30|3:120:5:1:60:2|");
+  net.Inven_DataUpdate(money);
+  EXPECT_EQ(net.INVEN_GOLD, 15) << "the value the upload will give the server";
+  EXPECT_EQ(net.INVEN_GEM, 4);
+  EXPECT_EQ(Net_ST::LOADTEXT("PRIVATE_VALUE_gold", ""), "15");
+  EXPECT_EQ(Net_ST::LOADTEXT("PRIVATE_VALUE_gem", ""), "4");
+}
+
 TEST_F(NetCore, OfflineHeartsReadTheirCountTimeAndMaximumFromEitherStoredForm) {
   Net_ST& net = Net_ST::I();
   Net_ST::SAVETEXT("PRIVATE_VALUE_heart", "3:120:5");
