@@ -2,7 +2,7 @@
 // chosen request (the answer is dropped and both sides of the link are shut), or at random moments of a
 // seeded run, before, inside or after a line. For checks that a cut link neither loses nor repeats anything.
 //   linkcut --server 127.0.0.1:PORT [--listen PORT] [--drop-answer-to inven:buy [--drops N]]
-//           [--seed S --cut-chance P]
+//           [--seed S --cut-chance P] [--log-lines]
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <netinet/in.h>
@@ -35,6 +35,8 @@ struct Settings {
   // How many such answers to drop; 0 drops every one.
   int drops = 1;
   double cutChance = 0;
+  // Every line passed on is written to the log too, with its link and direction.
+  bool logLines = false;
 };
 
 bool SendAll(int fd, std::string_view bytes) {
@@ -182,6 +184,8 @@ class Proxy {
       Shut(link, "on a failed write");
       return false;
     }
+    if (m_settings.logLines)
+      fmt::print(stderr, "linkcut: link {} passed {}: {}\n", link.number, direction, line);
     return true;
   }
 
@@ -239,6 +243,7 @@ int main(int argc, char** argv) {
   app.add_option("--seed", seed, "the seed of the random cuts");
   app.add_option("--cut-chance", settings.cutChance, "the chance that a line cuts its link")
       ->check(CLI::Range(0.0, 1.0));
+  app.add_flag("--log-lines", settings.logLines, "write every line passed on to the log");
   CLI11_PARSE(app, argc, argv);
 
   const size_t colon = server.rfind(':');

@@ -127,6 +127,7 @@ void Settle() {
 std::string WaitingFor() {
   Net_ST& net = Net_ST::I();
   std::string waits;
+  if (!net.Socket()) waits += "the link's object, which is gone; ";
   if (net.InForcedOffline()) waits += "the end of a forced-offline window; ";
   if (net.Get_State() != SOCKET_STATE::MSGREADY)
     waits += fmt::format("a ready link (the link's state is {}); ", int(net.Get_State()));

@@ -51,6 +51,7 @@ void NetSocket::Pump() {
     net.SYSTEM_MESSAGE(notice.m_type, notice.m_msg);
   }
   Receive();
+  CheckAnswerTime();
   if (STATE == SOCKET_STATE::MSGREADY) net.Get_Send_Msg();
   if (STATE != m_backupSS) {
     m_backupSS = STATE;
@@ -94,6 +95,20 @@ void NetSocket::Receive() {
   }
 }
 
+// A request whose answer does not come holds the queue: after a while its link is given up. Lines already
+// received are read first, since they may hold the answer.
+void NetSocket::CheckAnswerTime() {
+  if (STATE != SOCKET_STATE::MSGWAITING) {
+    m_dtStack_answer = 0;
+    return;
+  }
+  m_dtStack_answer += std::min(double(Time::unscaledDeltaTime), 0.1);
+  if (m_dtStack_answer <= answerSeconds || HasArrivals()) return;
+  LogWarning("NetSocket: no answer to {} within {} s; the link closes", Net_ST::I().OutstandingCommand(),
+             answerSeconds);
+  CloseSocket();
+}
+
 void NetSocket::HandleLine(const std::string& line) {
   Net_ST& net = Net_ST::I();
   const std::string outstanding =
@@ -119,11 +134,13 @@ void NetSocket::HandleLine(const std::string& line) {
 void NetSocket::Connect() {
   if (STATE != SOCKET_STATE::DISCONNECT || Net_ST::I().InForcedOffline() || !Reachable()) return;
   STATE = SOCKET_STATE::CONNECTING;
+  m_connectStarted = Time::time;
   StartTask(ConnectTimeOut(this));
   m_conn.reset();
   const BuildSettings& settings = *G::BuildSettings();
   m_URL = DeviceFacts::IsTestBuild() ? settings.ServerUrl_TEST : settings.ServerUrl_LIVE;
   Toast("[NET] " + m_URL + ":" + std::to_string(settings.ServerPort));
+  LogInfo("NetSocket: connecting to {}:{}", m_URL, settings.ServerPort);
   m_conn = std::make_unique<Connection>(m_URL, uint16_t(settings.ServerPort), connectMs);
 }
 
@@ -131,7 +148,11 @@ Task NetSocket::ConnectTimeOut(NetSocket* self) {
   Net_ST& net = Net_ST::I();
   if (net._isProcessingConnectTimeOut) co_return;
   net._isProcessingConnectTimeOut = true;
-  co_await WaitSeconds{7};
+  // An attempt begun while this task waited has its own 7 s: the task waits on for the newest one.
+  constexpr double kGreetingSeconds = 7;
+  for (double left = kGreetingSeconds; left > 0;
+       left = self->m_connectStarted + kGreetingSeconds - Time::time)
+    co_await WaitSeconds{left};
   if (self->STATE == SOCKET_STATE::CONNECTING && self->Is_Connect()) {
     self->Toast("[Net_st] ConnectTimeOut");
     self->CloseSocket();
@@ -151,7 +172,10 @@ std::string NetSocket::Send(const std::string& text) {
     CloseSocket();
     return "";
   }
-  if (text != "me") STATE = SOCKET_STATE::MSGWAITING;
+  if (text != "me") {
+    STATE = SOCKET_STATE::MSGWAITING;
+    m_dtStack_answer = 0;
+  }
   m_dtStack_heart = 0;
   return sealed.command;
 }
@@ -159,6 +183,7 @@ std::string NetSocket::Send(const std::string& text) {
 void NetSocket::CloseSocket() {
   if (STATE == SOCKET_STATE::DISCONNECT && !m_conn) return;
   const bool unanswered = STATE == SOCKET_STATE::MSGWAITING;
+  LogInfo("NetSocket: the link closes in state {}", int(STATE));
   m_conn.reset();
   STATE = SOCKET_STATE::DISCONNECT;
   if (unanswered) Net_ST::I().AnswerLost();

@@ -48,12 +48,16 @@ class NetSocket : public Component {
   uint16_t ChunkKey = 0;
   // The seconds an attempt may take to connect; the greeting then has 7 s of game time.
   int connectMs = 7000;
+  // The real seconds a written request may wait for its answer on a link that stays open; then the link is
+  // closed, as if it had been cut, and the request goes again on the next one.
+  double answerSeconds = 10;
 
  private:
   void Pump();
   void Receive();
   void TakeConnectOutcome();
   void HandleLine(const std::string& line);
+  void CheckAnswerTime();
   void Toast(const std::string& text) const;
   static Task ConnectTimeOut(NetSocket* self);
 
@@ -61,6 +65,10 @@ class NetSocket : public Component {
   std::unique_ptr<Connection> m_conn;
   double m_dtStack_heart = 0;
   double m_dtStack_connect = 0;
+  // Real seconds since the outstanding request was written.
+  double m_dtStack_answer = 0;
+  // Game time when the current attempt began: the connect time-out watches the newest attempt.
+  double m_connectStarted = 0;
   std::string m_URL;
   std::deque<MSG_QUEUE_OBJ> m_List_MSG_queue;
 };

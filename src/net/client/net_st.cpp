@@ -508,4 +508,26 @@ Task Net_ST::Receive_Record(Record record, std::shared_ptr<QueueObj> result, dou
   }
 }
 
+Task Net_ST::Receive_Outcome(Record record, std::shared_ptr<QueueObj> result, double seconds,
+                             double longest) {
+  result->Init(nullptr, int32_t(MSG_TYPE::NONE), "");
+  for (double waited = 0;; waited += 0.1) {
+    Net_ST& net = I();
+    const auto it = std::find(net.m_replyQueue.begin(), net.m_replyQueue.end(), record);
+    if (record && it != net.m_replyQueue.end()) {
+      result->DeepCopy(*record);
+      net.m_replyQueue.erase(it);
+      co_return;
+    }
+    const auto queued = std::find(net.m_msgQueue.begin(), net.m_msgQueue.end(), record);
+    const bool written = record && record->m_tries > 0;
+    if (waited >= longest || (waited >= seconds && !written) || queued == net.m_msgQueue.end()) {
+      if (queued != net.m_msgQueue.end() && !written) net.m_msgQueue.erase(queued);
+      MarkTimedOut(*result);
+      co_return;
+    }
+    co_await WaitRealSeconds{0.1};
+  }
+}
+
 }  // namespace sixfold

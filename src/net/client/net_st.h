@@ -109,6 +109,12 @@ class Net_ST {
   Task Receive_Task(Net_Event* sender, std::shared_ptr<QueueObj> result);
   // Waits for the reply to one queued request, whatever else the sender has filed.
   Task Receive_Record(Record record, std::shared_ptr<QueueObj> result, double seconds = 5);
+  // Waits for the outcome of one queued request whose effect must not go unseen (an account made, a box
+  // spent): its answer, or its failure after its tries. One still unsent after `seconds` is taken back
+  // from the queue, so it is never done behind the waiter's back; one already written is waited for until
+  // its link has answered or given it up, at most `longest` seconds.
+  Task Receive_Outcome(Record record, std::shared_ptr<QueueObj> result, double seconds = 30,
+                       double longest = 90);
   void Clear_Task(Net_Event* sender = nullptr);
   // The request queued last.
   Record LastQueued() const { return m_lastQueued; }

@@ -60,7 +60,9 @@ Task Net_ST::QUICK_JOIN(std::function<void(Net_Result)> action) {
     LogInfo("{}", mark);
 
   net.Call_Join(sender.get(), id, SentPassword(password), "", "", storeType, *referrer);
-  co_await net.Receive_Task(sender.get(), result);
+  // The join makes the account: its answer is awaited until it comes or its link gives it up, so that an
+  // account made is never left unknown to the device.
+  co_await net.Receive_Outcome(net.LastQueued(), result);
   if (result->IsError != QueueObj::ERR_TYPE::NONE) {
     LogError("네트워크 에러 Check_Join_2: {}", result->m_netType);
     co_return Answer(action, false);

@@ -196,11 +196,16 @@ void Net_ST::LocalFill(ValueMap& data) {
 
 // A money reply keeps the local copies of the currencies in step, unless they wait for upload: a reward
 // that the server granted is not overwritten by an older local value after an offline start.
+// The server's money becomes the local copy, unless a local value waits for upload: that one is what the
+// server will hold once it goes, so the wallet keeps showing it. A money answer to a request queued before
+// the local save would otherwise put back the figure the save replaced.
 void Net_ST::RefreshLocalMoney() {
   const auto pending = UploadList();
-  const auto keep = [&](std::string_view name, int32_t value) {
+  const auto keep = [&](std::string_view name, int32_t& field) {
     if (std::find(pending.begin(), pending.end(), name) == pending.end())
-      SAVETEXT(LocalKey(name), std::to_string(value));
+      SAVETEXT(LocalKey(name), std::to_string(field));
+    else
+      SetInt(field, LOADTEXT(LocalKey(name), std::to_string(field)));
   };
   keep("gem", INVEN_GEM);
   keep("gold", INVEN_GOLD);

@@ -100,20 +100,24 @@ Task SceneMain::OpenTimedBox() {
   co_await Dec_Heart2_AD(cover);
 }
 
-// The reward is shown only once the box has been spent: a failed spend gives nothing.
+// The reward is shown only once the box has been spent: a failed spend gives nothing. The spend may wait
+// behind other requests on a link that breaks, so its own outcome is awaited, not a short while; one that
+// never went out is taken back. A failure the server did not explain says so.
 Task SceneMain::SpendHeart2(std::shared_ptr<ScriptNet> sender, GameObject* errorParent,
                             std::shared_ptr<bool> spent, std::shared_ptr<ClaimCover> cover) {
   Net_ST& net = Net_ST::I();
   net.Call_PrivateValAdd(sender.get(), "heart2", -1);
-  const std::string sent = net.LastQueued() ? net.LastQueued()->m_msg_send : "";
+  const auto record = net.LastQueued();
+  const std::string sent = record ? record->m_msg_send : "";
   auto result = std::make_shared<QueueObj>();
-  co_await net.Receive_Task(sender.get(), result);
+  co_await net.Receive_Outcome(record, result);
   *spent = Succeeded(*result);
   if (*spent) co_return;
   cover->Close();
   LogWarning("네트워크 에러 Dec_Heart2: {} [{}]", result->m_netType, sent);
   if (result->m_msg_receive)
     STM::I().Default_Event(this, errorParent, result->m_netType, *result->m_msg_receive);
+  if (result->IsError != QueueObj::ERR_TYPE::MSG) VideoFailed(this, errorParent);
 }
 
 Task SceneMain::Dec_Heart2_AD(std::shared_ptr<ClaimCover> cover) {
@@ -121,12 +125,20 @@ Task SceneMain::Dec_Heart2_AD(std::shared_ptr<ClaimCover> cover) {
   auto sender = std::make_shared<ScriptNet>();
   auto spent = std::make_shared<bool>(false);
   co_await SpendHeart2(sender, gameObject(), spent, cover);
-  cover->Close();
   if (!*spent) co_return;
-  if (StageHooks::showRewardPopup)
-    StageHooks::showRewardPopup(m_PopupParent, STM::I().Trans("광고 보상"), "star", kVideoBoxStars);
+  // The stars are shown once the server holds them.
   net.Call_PrivateValAdd(sender.get(), "gem", kVideoBoxStars);
+  const auto record = net.LastQueued();
+  auto result = std::make_shared<QueueObj>();
+  co_await net.Receive_Outcome(record, result);
+  cover->Close();
   net.Call_InvenMoney(sender.get());
+  if (!Succeeded(*result)) {
+    LogWarning("네트워크 에러 Dec_Heart2 gem: {}", result->m_netType);
+    VideoFailed(this, gameObject());
+  } else if (StageHooks::showRewardPopup) {
+    StageHooks::showRewardPopup(m_PopupParent, STM::I().Trans("광고 보상"), "star", kVideoBoxStars);
+  }
 }
 
 // --- the video free box

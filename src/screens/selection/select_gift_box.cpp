@@ -76,7 +76,8 @@ Task SelectSceneManager::ClaimGiftBox(std::function<void()> loading) {
   auto sender = std::make_shared<ScriptNet>();
   auto reply = std::make_shared<Net_ST::QueueObj>();
   net.Call_PrivateValAdd(sender.get(), "heart2", -1);
-  co_await net.Receive_Task(sender.get(), reply);
+  // The spend may wait behind other requests on a link that breaks: its own outcome is awaited.
+  co_await net.Receive_Outcome(net.LastQueued(), reply);
   loading();
   m_giftBusy = false;
   if (reply->IsError != Net_ST::QueueObj::ERR_TYPE::NONE || !reply->m_msg_receive) {

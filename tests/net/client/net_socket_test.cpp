@@ -1,5 +1,6 @@
 // The socket pump against a hand-driven server on a loopback port: the greeting, the saved login ahead of the
-// queue, the heartbeat after a quiet while, and the offline minute after a failed connection.
+// queue, the heartbeat after a quiet while, the offline minute after a failed connection,
+// and the time an answer may take.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -320,6 +321,33 @@ TEST_F(NetSocketPump, ARequestWhoseAnswerIsCutEveryTimeFailsAfterItsTriesAndTheQ
   server.Send(Reply("m_l", "0"));
   ASSERT_TRUE(Until([&] { return reader.Got(MSG_TYPE::MAIL_LIST); }));
   EXPECT_EQ(net.INVEN_GOLD, 70);
+}
+
+TEST_F(NetSocketPump, ARequestUnansweredOnALinkThatStaysOpenEndsTheLinkAndGoesAgainOnTheNext) {
+  HandServer server;
+  Use(server.port);
+  Net_ST& net = Net_ST::I();
+  net.m_Q_LoginMsg = kSavedLogin;
+  Recorder logger;
+  const std::string log = "pay_ad||movie_e|place|1";
+  net.FREE_SET(&logger, log, int32_t(MSG_TYPE::PAY_AD_LOG));
+  const std::string loginReply = Reply("login", "u7|a|b|c|nick|f|3|4|5:0:5:3:0:3|x|y|0");
+  ASSERT_TRUE(LinesOn(server, 1, 1));
+  server.Send(loginReply);
+  ASSERT_TRUE(LinesOn(server, 1, 2));
+  // The server keeps the link but never answers: within its time the request holds the queue.
+  NetSocket& socket = *net.Socket();
+  for (int i = 0; i < int(socket.answerSeconds * 10) - 5; ++i) Frame(0.1f);
+  EXPECT_EQ(server.Links(), 1);
+  EXPECT_EQ(net.Get_State(), SOCKET_STATE::MSGWAITING);
+  // Then the link is given up like a cut one, and the request goes again after the saved login.
+  ASSERT_TRUE(LinesOn(server, 2, 1));
+  server.Send(loginReply);
+  ASSERT_TRUE(LinesOn(server, 2, 2));
+  EXPECT_EQ(server.LinesOf(2)[1], Sealed(log));
+  server.Send(Reply("pay_ad", "ok"));
+  ASSERT_TRUE(Until([&] { return logger.Got(MSG_TYPE::PAY_AD_LOG); }));
+  EXPECT_FALSE(logger.Got(MSG_TYPE::CONNECT_BREAK));
 }
 
 TEST_F(NetSocketPump, ALinkEndedBeforeItsGreetingIsOpenedAgainSoonAndNoneOpensInAnOfflineWindow) {

@@ -226,6 +226,19 @@ TEST_F(NetCore, TheMoneyLayoutFillsTheWallet) {
   EXPECT_EQ(net.INVEN_GEM, 7) << "fields before the broken one keep their new values";
 }
 
+TEST_F(NetCore, AMoneyAnswerLeavesAWalletValueWaitingForUploadAsSavedLocally) {
+  Net_ST& net = Net_ST::I();
+  // Offline, so the save stays pending; the money answer to a request queued before it comes after.
+  net.Socket()->StartTask(net.OFF_Save(std::make_shared<ValueMap>(ValueMap{{"gold", "15"}}), nullptr, false));
+  ASSERT_EQ(Net_ST::UploadList(), std::vector<std::string>{"gold"});
+  MSG_paser money("4|30|3:120:5:1:60:2|");
+  net.Inven_DataUpdate(money);
+  EXPECT_EQ(net.INVEN_GOLD, 15) << "the value the upload will give the server";
+  EXPECT_EQ(net.INVEN_GEM, 4);
+  EXPECT_EQ(Net_ST::LOADTEXT("PRIVATE_VALUE_gold", ""), "15");
+  EXPECT_EQ(Net_ST::LOADTEXT("PRIVATE_VALUE_gem", ""), "4");
+}
+
 TEST_F(NetCore, OfflineHeartsReadTheirCountTimeAndMaximumFromEitherStoredForm) {
   Net_ST& net = Net_ST::I();
   Net_ST::SAVETEXT("PRIVATE_VALUE_heart", "3:120:5");
@@ -271,6 +284,31 @@ TEST_F(NetCore, AQuickLoginAnsweredWithAnUnknownIdForgetsTheAccountOtherErrorsKe
     EXPECT_EQ(Net_ST::LOADTEXT("LOGIN_UID", ""), kept ? "u1" : "") << reply;
     EXPECT_EQ(Net_ST::LOADTEXT("LOGIN_PASS", ""), kept ? "pw" : "") << reply;
   }
+}
+
+TEST_F(NetCore, AnOutcomeWaitTakesBackARequestNeverSentAndWaitsOnForOneWritten) {
+  Net_ST& net = Net_ST::I();
+  net.Socket()->ChunkKey = 5;
+  Recorder box;
+  // Never written within its time: taken out of the queue, so it cannot be done later unseen.
+  net.Call_PrivateValAdd(&box, "heart2", -1);
+  auto unsent = std::make_shared<Net_ST::QueueObj>();
+  net.Socket()->StartTask(net.Receive_Outcome(net.LastQueued(), unsent, 0.5, 3));
+  Frames(60);
+  EXPECT_EQ(unsent->m_netType, int32_t(MSG_TYPE::SOCKET_TIMEOUT));
+  EXPECT_EQ(net.OutstandingCommand(), "") << "the unsent spend has left the queue";
+
+  // Written once already: its answer is awaited past the short time, until it comes.
+  net.Call_PrivateValAdd(&box, "heart2", -1);
+  net.LastQueued()->m_tries = 1;
+  auto written = std::make_shared<Net_ST::QueueObj>();
+  net.Socket()->StartTask(net.Receive_Outcome(net.LastQueued(), written, 0.5, 3));
+  Frames(60);
+  EXPECT_FALSE(written->IsDone());
+  net.Receive_Parse(Reply("ad", "heart2|0"));
+  Frames(10);
+  ASSERT_TRUE(written->IsDone());
+  EXPECT_EQ(written->IsError, Net_ST::QueueObj::ERR_TYPE::NONE);
 }
 
 TEST_F(NetCore, StoreCallsTakeOnlyTheReplyToTheirOwnRequest) {
