@@ -14,12 +14,12 @@
 #include "platform/g.h"
 
 namespace sixfold {
-namespace {
-
-bool Reachable() {
+bool NetworkReachable() {
   ApplicationObject* app = G::App();
   return app ? app->LastNetworkReachability() != NetworkReachability::NotReachable : DeviceFacts::reachable;
 }
+
+namespace {
 
 int32_t ServerChunk() { return G::BuildSettings()->ServerChunk; }
 
@@ -38,7 +38,7 @@ void NetSocket::Pump() {
   if (net.InForcedOffline()) return;
   // A connection that has ended still hands on what it received before its end-of-stream mark.
   if (!m_conn) STATE = SOCKET_STATE::DISCONNECT;
-  if (!Reachable()) return;
+  if (!NetworkReachable()) return;
   if (STATE == SOCKET_STATE::DISCONNECT && m_dtStack_connect < 0) {
     Connect();
     m_dtStack_connect = 5;
@@ -67,7 +67,7 @@ void NetSocket::TakeConnectOutcome() {
   Connection::Item item;
   while (m_conn->Take(item))
     if (item.kind == Connection::Item::Kind::Failed) LogInfo("NetSocket: {}", item.text);
-  if (Reachable()) Net_ST::I().SetDisConnect(1);
+  if (NetworkReachable()) Net_ST::I().SetDisConnect(1);
   Toast("[NET] Socket 타임아웃...");
   STATE = SOCKET_STATE::DISCONNECT;
   m_conn.reset();
@@ -132,7 +132,7 @@ void NetSocket::HandleLine(const std::string& line) {
 // meanwhile would only time out (once the network is back, as a server that did not answer) and start the
 // window. The pump connects as soon as the network returns.
 void NetSocket::Connect() {
-  if (STATE != SOCKET_STATE::DISCONNECT || Net_ST::I().InForcedOffline() || !Reachable()) return;
+  if (STATE != SOCKET_STATE::DISCONNECT || Net_ST::I().InForcedOffline() || !NetworkReachable()) return;
   STATE = SOCKET_STATE::CONNECTING;
   m_connectStarted = Time::time;
   StartTask(ConnectTimeOut(this));

@@ -73,4 +73,7 @@ class NetSocket : public Component {
   std::deque<MSG_QUEUE_OBJ> m_List_MSG_queue;
 };
 
+// Whether the device has a network at all: without one no link is opened.
+bool NetworkReachable();
+
 }  // namespace sixfold

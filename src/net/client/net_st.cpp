@@ -521,7 +521,10 @@ Task Net_ST::Receive_Outcome(Record record, std::shared_ptr<QueueObj> result, do
     }
     const auto queued = std::find(net.m_msgQueue.begin(), net.m_msgQueue.end(), record);
     const bool written = record && record->m_tries > 0;
-    if (waited >= longest || (waited >= seconds && !written) || queued == net.m_msgQueue.end()) {
+    // With no way to the server the wait is the usual short one: a player offline is not kept waiting.
+    const bool cannotSend = !written && (net.InForcedOffline() || !NetworkReachable());
+    const double unsentWait = cannotSend ? std::min(seconds, kOfflineWaitSeconds) : seconds;
+    if (waited >= longest || (waited >= unsentWait && !written) || queued == net.m_msgQueue.end()) {
       if (queued != net.m_msgQueue.end() && !written) net.m_msgQueue.erase(queued);
       MarkTimedOut(*result);
       co_return;

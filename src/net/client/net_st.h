@@ -112,7 +112,9 @@ class Net_ST {
   // Waits for the outcome of one queued request whose effect must not go unseen (an account made, a box
   // spent): its answer, or its failure after its tries. One still unsent after `seconds` is taken back
   // from the queue, so it is never done behind the waiter's back; one already written is waited for until
-  // its link has answered or given it up, at most `longest` seconds.
+  // its link has answered or given it up, at most `longest` seconds. Without a network, or inside the
+  // offline minute, an unsent one is taken back after the usual short wait.
+  static constexpr double kOfflineWaitSeconds = 5;
   Task Receive_Outcome(Record record, std::shared_ptr<QueueObj> result, double seconds = 30,
                        double longest = 90);
   void Clear_Task(Net_Event* sender = nullptr);
