@@ -1,6 +1,8 @@
 #include "device/billing_service.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <utility>
 
 #include "base/fresh_state.h"
@@ -29,16 +31,41 @@ std::optional<BillingTransaction>& Verifying() {
   return transaction;
 }
 
-// The owned non-consumables: "product~transaction" entries joined by "^".
+// The owned non-consumables and the paid purchases the game has not finished: "product~transaction"
+// entries joined by "^".
 constexpr const char* kOwnedKey = "Phone.Billing.Owned";
+constexpr const char* kUnfinishedKey = "Phone.Billing.Unfinished";
 
-std::vector<std::pair<std::string, std::string>> Owned() {
-  std::vector<std::pair<std::string, std::string>> owned;
-  for (const std::string& entry : Split(SettingsStore::Current().GetString(kOwnedKey, ""), '^')) {
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+Entries Read(const char* key) {
+  Entries entries;
+  for (const std::string& entry : Split(SettingsStore::Current().GetString(key, ""), '^')) {
     const auto parts = Split(entry, '~');
-    if (parts.size() == 2 && !parts[0].empty()) owned.emplace_back(parts[0], parts[1]);
+    if (parts.size() == 2 && !parts[0].empty()) entries.emplace_back(parts[0], parts[1]);
   }
-  return owned;
+  return entries;
+}
+
+void Write(const char* key, const Entries& entries) {
+  std::string text;
+  for (const auto& [product, transaction] : entries)
+    text += (text.empty() ? "" : "^") + product + "~" + transaction;
+  SettingsStore::Current().Set(key, text);
+}
+
+Entries Owned() { return Read(kOwnedKey); }
+
+// Takes the unfinished purchase out of the list; its product, or nothing when it is not there.
+std::optional<std::string> TakeUnfinished(const std::string& transactionId) {
+  Entries entries = Read(kUnfinishedKey);
+  const auto it = std::find_if(entries.begin(), entries.end(),
+                               [&](const auto& entry) { return entry.second == transactionId; });
+  if (it == entries.end()) return std::nullopt;
+  std::string product = it->first;
+  entries.erase(it);
+  Write(kUnfinishedKey, entries);
+  return product;
 }
 
 bool IsConsumable(const std::string& productId) {
@@ -47,11 +74,11 @@ bool IsConsumable(const std::string& productId) {
   return true;
 }
 
-void Own(const BillingTransaction& t) {
-  if (IsConsumable(t.productId) || BillingService::IsPurchased(t.productId)) return;
-  std::string text = SettingsStore::Current().GetString(kOwnedKey, "");
-  text += (text.empty() ? "" : "^") + t.productId + "~" + t.transactionId;
-  SettingsStore::Current().Set(kOwnedKey, text);
+void Own(const std::string& productId, const std::string& transactionId) {
+  if (IsConsumable(productId) || BillingService::IsPurchased(productId)) return;
+  Entries owned = Owned();
+  owned.emplace_back(productId, transactionId);
+  Write(kOwnedKey, owned);
 }
 
 BillingTransaction Transaction(const std::string& productId, const std::string& transactionId) {
@@ -94,6 +121,10 @@ void BillingService::Buy(const std::string& productId) {
       if (Handlers().transactionFinished) Handlers().transactionFinished(t);
       return;
     }
+    // Paid: the phone's store keeps the purchase until the game finishes or refuses it.
+    Entries unfinished = Read(kUnfinishedKey);
+    unfinished.emplace_back(t.productId, t.transactionId);
+    Write(kUnfinishedKey, unfinished);
     Verifying() = t;
     if (Handlers().verificationRequested) Handlers().verificationRequested(t);
   });
@@ -103,11 +134,21 @@ void BillingService::SetVerificationResult(bool ok) {
   auto t = std::exchange(Verifying(), std::nullopt);
   if (!t) return;
   t->verificationState = ok ? BillingTransaction::Success : BillingTransaction::VerificationFailed;
-  if (ok) Own(*t);
+  if (!ok) Refund(t->transactionId);
   StandInLater([t] {
     if (Handlers().transactionFinished) Handlers().transactionFinished(*t);
   });
 }
+
+void BillingService::LeaveUnverified() { Verifying().reset(); }
+
+bool BillingService::Finish(const std::string& transactionId) {
+  const auto product = TakeUnfinished(transactionId);
+  if (product) Own(*product, transactionId);
+  return product.has_value();
+}
+
+void BillingService::Refund(const std::string& transactionId) { TakeUnfinished(transactionId); }
 
 bool BillingService::IsPurchased(const std::string& productId) {
   for (const auto& [product, transaction] : Owned())
@@ -123,6 +164,9 @@ void BillingService::Restore() {
     t.verificationState = BillingTransaction::Success;
     restored.push_back(std::move(t));
   }
+  // An unfinished purchase comes back as it was bought, not yet verified, until the game finishes it.
+  for (const auto& [product, transaction] : Read(kUnfinishedKey))
+    restored.push_back(Transaction(product, transaction));
   StandInLater([restored] {
     if (Handlers().restoreFinished) Handlers().restoreFinished(restored, std::nullopt);
   });

@@ -1,8 +1,9 @@
 // The phone's in-app billing, as a stand-in: products, purchases with the server's verification, restores.
-// Its events come on the main thread, later than the call. Every purchase asks for verification; a
-// consumable is never reported owned and never restored, while a verified non-consumable is owned from then
-// on (kept in the stored settings, as the phone's store would keep it) and comes back in every restore. No
-// money moves.
+// Its events come on the main thread, later than the call. Every purchase asks for verification. A paid
+// purchase stays unfinished (kept in the stored settings, as the phone's store keeps it) until the game
+// finishes it, and every restore hands it back until then; one the game refuses is refunded. A finished
+// consumable is gone, while a finished non-consumable is owned from then on and comes back in every restore.
+// No money moves.
 #pragma once
 
 #include <functional>
@@ -44,8 +45,15 @@ class BillingService {
   static bool IsPurchased(const std::string& productId);
   static void Buy(const std::string& productId);
   static void Restore();
-  // The game's verdict on the transaction that asked for verification.
+  // The game's verdict on the transaction that asked for verification: refused, the purchase is refunded.
   static void SetVerificationResult(bool ok);
+  // The game has no verdict yet: the transaction ends without one and its purchase stays unfinished.
+  static void LeaveUnverified();
+  // The game has delivered the purchase: a consumable is consumed, a non-consumable owned. False when the
+  // purchase was not unfinished (finished before, refunded, or never paid).
+  static bool Finish(const std::string& transactionId);
+  // The game refuses an unfinished purchase for good: it is refunded.
+  static void Refund(const std::string& transactionId);
 
   // For tests: the products request fails once with this text.
   static inline std::optional<std::string> failNextProducts;

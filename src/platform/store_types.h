@@ -15,6 +15,7 @@ struct PaymentResult {
   bool IsAlreadyPurchased = false;  // owned before; no payment was made
   std::string InAppProductKey;
   std::string Message;
+  bool IsPending = false;  // paid, with the server's verdict not in yet: it is credited once that comes
 };
 
 // One restored product.

@@ -105,20 +105,67 @@ void BillingStoreManager::BuyItem(const std::string& productKey, PaymentCallback
 }
 
 void BillingStoreManager::OnDidRequestPurchaseVerification(BillingTransaction transaction) {
-  m_host.StartTask(ProcessVerification(std::move(transaction),
-                                       [](bool ok) { BillingService::SetVerificationResult(ok); }));
+  m_host.StartTask(ProcessPurchaseVerification(std::move(transaction)));
+}
+
+PayLogRequest BillingStoreManager::LogOf(const BillingTransaction& t,
+                                         const InAppProductTemplate& product) const {
+  return {t.productId, product.PriceKrw, t.receipt, t.purchaseData, t.transactionId, "google"};
+}
+
+bool BillingStoreManager::Finish(const BillingTransaction& t, const InAppProductTemplate& product) {
+  if (!BillingService::Finish(t.transactionId)) return false;
+  LogPurchaseEvents(product.PlatformSku(), t.transactionId, product.PriceUsd / 100.0);
+  return true;
+}
+
+Task BillingStoreManager::ProcessPurchaseVerification(BillingTransaction transaction) {
+  const auto it = _billingProductTemplateMap.find(transaction.productId);
+  // A transaction of a product without a template is not reported: it fails.
+  if (it == _billingProductTemplateMap.end()) {
+    BillingService::SetVerificationResult(false);
+    co_return;
+  }
+  const InAppProductTemplate* product = it->second;
+  auto verdict = std::make_shared<PayLogVerdict>(PayLogVerdict::NoAnswer);
+  auto unanswered = std::make_shared<Net_ST::Record>();
+  m_verifying.insert(transaction.transactionId);
+  co_await SendPayLog(LogOf(transaction, *product), verdict, unanswered);
+  if (*verdict != PayLogVerdict::NoAnswer) {
+    // Accepted, it stays in the wait until its finished transaction is answered.
+    if (*verdict == PayLogVerdict::Refused) m_verifying.erase(transaction.transactionId);
+    BillingService::SetVerificationResult(*verdict == PayLogVerdict::Accepted);
+    co_return;
+  }
+  // The server may well have recorded the payment: it is neither refused nor finished, and the buyer hears
+  // that it is not confirmed yet.
+  BillingService::LeaveUnverified();
+  if (auto action = std::exchange(_paymentResultAction, nullptr)) {
+    PaymentResult answer = Answer(false, product->Key, "Not Confirmed");
+    answer.IsPending = true;
+    action(answer);
+  }
+  co_await AwaitLateVerdict(*unanswered, verdict, kLateVerdictSeconds);
+  m_verifying.erase(transaction.transactionId);
+  if (*verdict == PayLogVerdict::Refused) BillingService::Refund(transaction.transactionId);
+  // Accepted late: delivered now when the game takes such purchases, else at the next restore.
+  if (*verdict != PayLogVerdict::Accepted || !StoreHooks::delivered) co_return;
+  if (Finish(transaction, *product)) StoreHooks::delivered(Answer(true, product->Key, "Success"));
 }
 
 void BillingStoreManager::OnDidFinishTransaction(std::optional<BillingTransaction> transaction) {
   if (!transaction || transaction->verificationState == BillingTransaction::VerificationFailed ||
       transaction->transactionState != BillingTransaction::Purchased) {
+    if (transaction) m_verifying.erase(transaction->transactionId);
     InvokePaymentResultAction(transaction, false);
     return;
   }
   LogInfo("Plinthar: OnDidFinishTransaction: {}", transaction->productId);
   auto alive = m_alive;
   m_host.StartTask(ProcessVerification(*transaction, [this, alive, transaction](bool ok) {
-    if (*alive) InvokePaymentResultAction(transaction, ok);
+    if (!*alive) return;
+    m_verifying.erase(transaction->transactionId);
+    InvokePaymentResultAction(transaction, ok);
   }));
 }
 
@@ -131,10 +178,12 @@ Task BillingStoreManager::ProcessVerification(BillingTransaction transaction,
     co_return;
   }
   auto verdict = std::make_shared<PayLogVerdict>(PayLogVerdict::NoAnswer);
-  co_await SendPayLog({transaction.productId, it->second->PriceKrw, transaction.receipt,
-                       transaction.purchaseData, transaction.transactionId, "google"},
-                      verdict);
-  if (resultAction) resultAction(*verdict == PayLogVerdict::Accepted);
+  co_await SendPayLog(LogOf(transaction, *it->second), verdict);
+  // A verified transaction was accepted by the server at its verification: a second log without an answer
+  // leaves that verdict standing.
+  const bool verified = transaction.verificationState == BillingTransaction::Success;
+  if (resultAction)
+    resultAction(*verdict == PayLogVerdict::Accepted || (verified && *verdict == PayLogVerdict::NoAnswer));
 }
 
 void BillingStoreManager::InvokePaymentResultAction(const std::optional<BillingTransaction>& transaction,
@@ -151,10 +200,12 @@ void BillingStoreManager::InvokePaymentResultAction(const std::optional<BillingT
     else if (transaction->verificationState != BillingTransaction::Success ||
              transaction->transactionState != BillingTransaction::Purchased)
       answer = Answer(false, key, StateFailed(*transaction));
+    else if (!isVerificationSuccess)
+      answer = Answer(false, key, "Verification Failed");
+    else if (!Finish(*transaction, *it->second))
+      answer = Answer(false, key, "Already Delivered");  // a restore credited it first
     else
-      answer = Answer(isVerificationSuccess, key, isVerificationSuccess ? "Success" : "Verification Failed");
-    if (answer.IsSuccess)
-      LogPurchaseEvents(it->second->PlatformSku(), transaction->transactionId, it->second->PriceUsd / 100.0);
+      answer = Answer(true, key, "Success");
   }
   auto action = std::exchange(_paymentResultAction, nullptr);
   action(answer);
@@ -181,12 +232,34 @@ Task BillingStoreManager::ProcessRestore(std::vector<BillingTransaction> transac
   for (const BillingTransaction& t : transactions) {
     const auto it = _billingProductTemplateMap.find(t.productId);
     if (it == _billingProductTemplateMap.end()) continue;
+    if (t.transactionState == BillingTransaction::Purchased) {
+      // Paid and not finished: a purchase whose verdict this store still awaits is left to that wait.
+      if (!m_verifying.contains(t.transactionId)) co_await ProcessUnfinished(t, it->second);
+      continue;
+    }
     auto reply = std::make_shared<std::shared_ptr<Net_ST::QueueObj>>();
     co_await RunPayLogFind(it->second->Key, reply);
     InvokeRestoreAction(t, *reply != nullptr);
   }
   if (auto action = std::exchange(_restoreResultAction, nullptr)) action({true});
   _restoreAction = nullptr;
+}
+
+Task BillingStoreManager::ProcessUnfinished(BillingTransaction t, const InAppProductTemplate* product) {
+  m_verifying.insert(t.transactionId);
+  auto verdict = std::make_shared<PayLogVerdict>(PayLogVerdict::NoAnswer);
+  co_await SendPayLog(LogOf(t, *product), verdict);
+  m_verifying.erase(t.transactionId);
+  RestoreProductParam p{false, "Not Confirmed", product->Key};
+  if (*verdict == PayLogVerdict::Refused) {
+    BillingService::Refund(t.transactionId);
+    p.Message = "Verification Failed";
+  } else if (*verdict == PayLogVerdict::Accepted && _restoreAction) {
+    // Finished only when someone takes it, so that it is never finished without being delivered.
+    if (!Finish(t, *product)) co_return;
+    p = {true, "Success", product->Key};
+  }
+  if (_restoreAction) _restoreAction(p);
 }
 
 void BillingStoreManager::InvokeRestoreAction(const std::optional<BillingTransaction>& transaction,

@@ -4,12 +4,14 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "device/billing_service.h"
 #include "platform/game_settings.h"
 #include "platform/managers.h"
+#include "platform/store/pay_log.h"
 
 namespace sixfold {
 
@@ -37,7 +39,16 @@ class BillingStoreManager : public IStoreManager {
 
  private:
   Task ProcessVerification(BillingTransaction transaction, std::function<void(bool)> resultAction);
+  // The check of a purchase the service asks to verify; without a verdict in time, the buyer is told that
+  // it is not confirmed yet and the verdict is awaited longer.
+  Task ProcessPurchaseVerification(BillingTransaction transaction);
   Task ProcessRestore(std::vector<BillingTransaction> transactions);
+  // An unfinished purchase that a restore handed back: logged again (the server answers a log it holds as
+  // before) and finished once accepted.
+  Task ProcessUnfinished(BillingTransaction transaction, const InAppProductTemplate* product);
+  PayLogRequest LogOf(const BillingTransaction& transaction, const InAppProductTemplate& product) const;
+  // Finishes an accepted purchase with the service; false when it was finished before (delivered once).
+  bool Finish(const BillingTransaction& transaction, const InAppProductTemplate& product);
   void InvokePaymentResultAction(const std::optional<BillingTransaction>& transaction,
                                  bool isVerificationSuccess);
   void InvokeRestoreAction(const std::optional<BillingTransaction>& transaction, bool isVerificationSuccess);
@@ -51,6 +62,8 @@ class BillingStoreManager : public IStoreManager {
   bool _isInitialized = false;
   bool _isLoaded = false;
   bool _isLoading = false;
+  // The purchases whose verdict this store is waiting for: a restore leaves them to that wait.
+  std::set<std::string> m_verifying;
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -21,19 +21,32 @@ bool RefusedForGood(const Net_ST::QueueObj& reply) {
   return false;
 }
 
+PayLogVerdict VerdictOf(const Net_ST::QueueObj& reply) {
+  if (!reply.IsDone()) return PayLogVerdict::NoAnswer;
+  if (reply.IsError == Net_ST::QueueObj::ERR_TYPE::NONE) return PayLogVerdict::Accepted;
+  return RefusedForGood(reply) ? PayLogVerdict::Refused : PayLogVerdict::NoAnswer;
+}
+
 }  // namespace
 
-Task SendPayLog(PayLogRequest request, std::shared_ptr<PayLogVerdict> verdict) {
+Task SendPayLog(PayLogRequest request, std::shared_ptr<PayLogVerdict> verdict,
+                std::shared_ptr<Net_ST::Record> unanswered) {
   auto sender = std::make_shared<ScriptNet>();
   auto result = std::make_shared<Net_ST::QueueObj>();
   Send(sender.get(), request);
+  const Net_ST::Record sent = Net_ST::I().LastQueued();
   co_await Net_ST::I().Receive_Task(sender.get(), result);
-  if (!result->IsDone())
-    *verdict = PayLogVerdict::NoAnswer;
-  else if (result->IsError == Net_ST::QueueObj::ERR_TYPE::NONE)
-    *verdict = PayLogVerdict::Accepted;
-  else
-    *verdict = RefusedForGood(*result) ? PayLogVerdict::Refused : PayLogVerdict::NoAnswer;
+  *verdict = VerdictOf(*result);
+  if (*verdict == PayLogVerdict::NoAnswer && unanswered) *unanswered = sent;
+}
+
+Task AwaitLateVerdict(Net_ST::Record unanswered, std::shared_ptr<PayLogVerdict> verdict, double seconds) {
+  *verdict = PayLogVerdict::NoAnswer;
+  if (!unanswered) co_return;
+  // The request's own record gets its answer, or its failure after the client's last try.
+  for (double waited = 0; !unanswered->IsDone() && waited < seconds; waited += 0.5)
+    co_await WaitRealSeconds{0.5};
+  *verdict = VerdictOf(*unanswered);
 }
 
 Task RunPayLog(PayLogRequest request, std::shared_ptr<std::shared_ptr<Net_ST::QueueObj>> result) {

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/task.h"
 #include "net/client/net_st.h"
+#include "platform/store_types.h"
 
 namespace sixfold {
 
@@ -25,8 +27,20 @@ enum class PayLogVerdict {
   Refused,   // refused for good: its order id belongs to another payment, or the log is malformed
 };
 
-// Sends the pay log and waits up to 5 s for the verdict.
-Task SendPayLog(PayLogRequest request, std::shared_ptr<PayLogVerdict> verdict);
+// Sends the pay log and waits up to 5 s for the verdict. With no verdict by then, `unanswered` (when given)
+// holds the request: the client goes on writing it on new links, so its verdict may still come.
+Task SendPayLog(PayLogRequest request, std::shared_ptr<PayLogVerdict> verdict,
+                std::shared_ptr<Net_ST::Record> unanswered = nullptr);
+// Waits up to `seconds` more for the verdict of a pay log that had none within its wait.
+Task AwaitLateVerdict(Net_ST::Record unanswered, std::shared_ptr<PayLogVerdict> verdict, double seconds);
+// How long a store goes on waiting for a late verdict: longer than the client's tries of one request take.
+constexpr double kLateVerdictSeconds = 60;
+
+// What the game does with a purchase that the server accepted after its buyer was told that it was not
+// confirmed yet: it credits the product. Left unset, such a purchase waits for the next restore.
+struct StoreHooks {
+  static inline std::function<void(const PaymentResult&)> delivered;
+};
 // The same through the store call runner (one call at a time); `result` is empty when there was none.
 Task RunPayLog(PayLogRequest request, std::shared_ptr<std::shared_ptr<Net_ST::QueueObj>> result);
 // The look-up through the store call runner; `reply` holds the look-up reply, or stays empty on an error or

@@ -266,17 +266,13 @@ void SceneMain::RestorePurchases() {
                    if (!menu || !product.IsSuccess) return;
                    const int32_t stars = RestoredStars(product.InAppProductKey);
                    if (stars <= 0) return;
+                   // Added on the server, which holds the wallet, and read back: the menu's own reads
+                   // and saves of the wallet in flight cannot write the old count over it.
                    Net_ST& net = Net_ST::I();
-                   net.INVEN_GEM += stars;
-                   auto values = std::make_shared<ValueMap>(ValueMap{{"gem", std::to_string(net.INVEN_GEM)}});
-                   menu->StartTask(net.OFF_Save(
-                       values,
-                       [self] {
-                         if (SceneMain* shown = self.Get())
-                           STM::I().PopupOk(shown, shown->gameObject(), STM::I().Trans("상품 구매"),
-                                            "아이템 구매 완료", "", "");
-                       },
-                       false));
+                   net.Call_PrivateValAdd(nullptr, "gem", stars);
+                   net.Call_InvenMoney(nullptr);
+                   STM::I().PopupOk(menu, menu->gameObject(), STM::I().Trans("상품 구매"),
+                                    STM::I().Trans("아이템 구매 완료"), "", "");
                  });
 }
 

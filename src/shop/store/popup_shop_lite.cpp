@@ -143,11 +143,26 @@ void ScriptPopupShopLite::ShopDetail_BuyStar(int32_t pack) {
       });
 }
 
+bool ScriptPopupShopLite::CreditStarPack(const std::string& productKey) {
+  for (const StarPack& pack : kStarPacks) {
+    if (productKey != pack.key) continue;
+    // Added on the server, which holds the wallet, and read back: a wallet read or save in flight cannot
+    // write the old count over it.
+    Net_ST& net = Net_ST::I();
+    net.Call_PrivateValAdd(nullptr, "gem", pack.stars);
+    net.Call_InvenMoney(nullptr);
+    return true;
+  }
+  return false;
+}
+
 void ScriptPopupShopLite::InAppResultFunc(const PaymentResult& result) {
   SetPauseCheck(true);
   if (!result.IsSuccess) {
     EndBusy();
-    Done("상품 구매", "실패");
+    InAppPurchaseItemId = -1;
+    // Paid, with the server's verdict still to come: the stars follow it, or the next start.
+    Done("상품 구매", result.IsPending ? "결제 확인 중\n확인되면 별이 지급됩니다" : "실패");
     return;
   }
   Net_ST& net = Net_ST::I();
@@ -261,6 +276,8 @@ void ScriptPopupShopLite::Cash_RESTORE() {
                            STM::I().Trans(result.IsSuccess ? "성공" : "실패"), "", "");
       },
       [self](RestoreProductParam product) {
+        // A star pack handed back unfinished is the player's until credited here.
+        if (product.IsSuccess) CreditStarPack(product.InAppProductKey);
         if (ScriptPopupShopLite* shop = self.Get())
           STM::I().PopupOk(shop, shop->gameObject(),
                            product.InAppProductKey + " " + STM::I().Trans("결제 복구"),

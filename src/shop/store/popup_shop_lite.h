@@ -23,6 +23,9 @@ class ScriptPopupShopLite : public ShopBase {
     int32_t stars;
   };
   static constexpr StarPack kStarPacks[3] = {{"star1100", 100}, {"star5500", 550}, {"star11000", 1200}};
+  // Credits the stars of a star pack that the store delivered after its purchase was answered, on the
+  // server; false for other products.
+  static bool CreditStarPack(const std::string& productKey);
   // Hint packs, by BuyItemId 1 to 3: stars spent and hints added.
   struct HintPack {
     int32_t price, hints;

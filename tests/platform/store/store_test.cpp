@@ -143,6 +143,47 @@ TEST_F(BillingStore, RefusedByTheServerOrSilentPaysNothingAndAStandInSilenceKeep
   EXPECT_EQ(m_covers, 1) << "a store that never answers leaves its cover";
 }
 
+// A paid purchase without a verdict is answered as not confirmed and stays unfinished with the phone's store;
+// the next restore logs it again and delivers it once, and a refused one is refunded without delivery.
+TEST_F(BillingStore, APurchaseWithoutAVerdictIsDeliveredOnceByTheNextRestore) {
+  PaymentSheet::answer = StandInPayment::Buy;
+  StopServer();
+  auto answers = Buy("star1100", 1500);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_FALSE(answers[0].IsSuccess);
+  EXPECT_TRUE(answers[0].IsPending) << answers[0].Message;
+  EXPECT_EQ(answers[0].InAppProductKey, "star1100");
+  EXPECT_EQ(m_covers, 0);
+  Frames(3900);  // the late wait ends without a verdict
+  StartServer();
+  ASSERT_TRUE(Until([] { return Net().Get_State() == SOCKET_STATE::MSGREADY; }, 900));
+  std::vector<RestoreProductParam> restored;
+  std::optional<StoreRestoreResult> end;
+  Restore(restored, end, 900);
+  ASSERT_TRUE(end && end->IsSuccess);
+  ASSERT_EQ(restored.size(), 1u);
+  EXPECT_TRUE(restored[0].IsSuccess);
+  EXPECT_EQ(restored[0].InAppProductKey, "star1100");
+  EXPECT_EQ(Payments(), std::vector<std::string>{"sixfold_star_1100:1100:google"});
+  Restore(restored, end, 900);
+  EXPECT_TRUE(end && end->IsSuccess);
+  EXPECT_TRUE(restored.empty()) << "delivered once";
+
+  TakeOrderId("google", "SIM-BILL-2");
+  StopServer();
+  answers = Buy("star1100", 1500);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].IsPending);
+  Frames(3900);
+  StartServer();
+  ASSERT_TRUE(Until([] { return Net().Get_State() == SOCKET_STATE::MSGREADY; }, 900));
+  Restore(restored, end, 900);
+  ASSERT_EQ(restored.size(), 1u);
+  EXPECT_FALSE(restored[0].IsSuccess) << "another payment holds the order id";
+  Restore(restored, end, 900);
+  EXPECT_TRUE(restored.empty()) << "a refused purchase is refunded";
+}
+
 // A non-consumable is owned once bought; a restore asks the server about each restored purchase and reports
 // every one of them, also when the server does not answer.
 TEST_F(BillingStore, AnOwnedProductIsNotSoldAgainAndEveryRestoredOneIsReported) {
