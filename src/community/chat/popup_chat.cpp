@@ -7,6 +7,7 @@
 #include "ui/hub/popup_base.h"
 #include "ui/hub/stm.h"
 #include "ui/options/stored_options.h"
+#include "ui/popups/wait_failed.h"
 #include "widgets/controls.h"
 #include "widgets/label.h"
 
@@ -152,7 +153,10 @@ void ScriptPopupChat::Event(int32_t type, MSG_paser* message) {
       if (!nick.empty() && !text.empty()) Add_Row(nick, text, nullptr);
       return;
     }
-    default: hub.Default_Event(this, gameObject(), type, *message); m_UI_SATATE = READY_TOUCH;
+    default:
+      if (EndsWaitUnanswered(type) && ActiveRows(m_list) == 0) SayLoadFailed(m_list.note);
+      hub.Default_Event(this, gameObject(), type, *message);
+      m_UI_SATATE = READY_TOUCH;
   }
 }
 

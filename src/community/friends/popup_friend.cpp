@@ -10,6 +10,7 @@
 #include "net/client/net_st.h"
 #include "ui/hub/stm.h"
 #include "ui/options/stored_options.h"
+#include "ui/popups/wait_failed.h"
 #include "widgets/label.h"
 
 namespace sixfold {
@@ -226,7 +227,10 @@ void ScriptPopupFriend::Event(int32_t type, MSG_paser* message) {
       return;
     case MSG_TYPE::FRIEND_MSG:
     case MSG_TYPE::FRIEND_MAX_ADD: return;
-    default: STM::I().Default_Event(this, gameObject(), type, *message); m_UI_SATATE = READY_TOUCH;
+    default:
+      if (EndsWaitUnanswered(type) && ActiveRows(m_list) == 0) SayLoadFailed(m_list.note);
+      STM::I().Default_Event(this, gameObject(), type, *message);
+      m_UI_SATATE = READY_TOUCH;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/device.h"
 #include "platform/web_picture.h"
 #include "ui/hub/stm.h"
+#include "ui/popups/wait_failed.h"
 #include "widgets/label.h"
 #include "widgets/scroll.h"
 #include "widgets/sprite.h"
@@ -291,6 +292,7 @@ void ScriptPopupMail::Event(int32_t type, MSG_paser* message) {
       break;
     default:
       m_detailAsked = false;
+      if (EndsWaitUnanswered(type) && m_dicRow.empty()) SayLoadFailed(m_status);
       // A request the server refused outright granted nothing: the mails "receive all" asked for are still
       // new, and deleting the read mails must not take them.
       ShowReceiveAllMarksAgain();

@@ -11,6 +11,7 @@
 #include "net/client/net_st.h"
 #include "ui/hub/stm.h"
 #include "ui/options/stored_options.h"
+#include "ui/popups/wait_failed.h"
 #include "widgets/button.h"
 #include "widgets/label.h"
 #include "widgets/scroll.h"
@@ -184,6 +185,8 @@ void ScriptPopupMultiRanking::Event(int32_t type, MSG_paser* message) {
   }
   if (type == int32_t(MSG_TYPE::RANK_MY) && message)
     ReadPage(*message);
+  else if (EndsWaitUnanswered(type) && m_table && m_table->ChildCount() == 0)
+    SayLoadFailed(m_emptyLabel);
   else if (message)
     STM::I().Default_Event(this, gameObject(), type, *message);
   m_UI_SATATE = READY_TOUCH;

@@ -12,6 +12,7 @@
 #include "net/client/net_st.h"
 #include "ui/hub/stm.h"
 #include "ui/options/stored_options.h"
+#include "ui/popups/wait_failed.h"
 #include "widgets/label.h"
 #include "widgets/scroll.h"
 #include "widgets/sprite.h"
@@ -100,6 +101,8 @@ void ScriptPopupRanking::OnEnable() { ChangeMode(m_isCurrentModeWeek); }
 void ScriptPopupRanking::Event(int32_t type, MSG_paser* message) {
   if (type == int32_t(MSG_TYPE::RANK_MY) && message) return ReadPage(*message);
   if (type == int32_t(MSG_TYPE::RANK_INFO) && message) return ReadInfo(*message);
+  if (EndsWaitUnanswered(type) && m_emptyLabel && m_emptyLabel->gameObject()->activeSelf())
+    return SayLoadFailed(m_emptyLabel);
   if (message) STM::I().Default_Event(this, gameObject(), type, *message);
 }
 

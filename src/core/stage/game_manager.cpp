@@ -98,8 +98,7 @@ void GameManager::Start() {
   if (m_fWaitt == 0) m_fWaitt = 900;
   if (LoadingObjectTemp)
     if (GameObject* text = LoadingObjectTemp->FindDeep("Text"))
-      if (auto* label = text->GetComponent<Label>())
-        label->SetText(Japanese() ? "ローディング中..." : "Loading...");
+      if (auto* label = text->GetComponent<Label>()) label->SetText(STM::I().Trans("불러오는 중..."));
   StageBlockEvents() = {[this](int id) { OnFieldBlockDown(id); }, [this](int id) { OnFieldBlockUp(id); },
                         [this](int id) { OnPieceMoveStart(id); }, [this](int id) { OnPieceMoveEnd(id); },
                         [this] { OnBlockFieldClicked(); },        [] { return Net_ST::I().INVEN_SELECT; }};

@@ -41,8 +41,7 @@ GameObject* GameManager::OpenLoadingCover() {
   GameObject* cover = m_PopupParent->AddChild("AdLoading");
   Sprite* shade = AddSprite(cover, "Shade", "ui", "white", {1600, 2600}, 50, theme::kShade);
   AddTouchArea(shade->gameObject(), shade->size);
-  AddLabel(cover, "Text", CurrentLanguage() == "ja" ? "ローディング中..." : "Loading...", 40, Color::White(),
-           {500, 60}, 51);
+  AddLabel(cover, "Text", STM::I().Trans("불러오는 중..."), 40, Color::White(), {500, 60}, 51);
   return cover;
 }
 

@@ -169,7 +169,7 @@ void BuildOverlays(GameObject* root, GameManager& g) {
   g.LoadingObjectTemp = Holder(root, "Loading", {0, 0}, 40);
   Sprite* shade = AddSprite(g.LoadingObjectTemp, "Shade", "ui", "white", {1600, 2600}, 0, theme::kShade);
   AddTouchArea(shade->gameObject(), shade->size);
-  AddLabel(g.LoadingObjectTemp, "Text", "Loading...", 40, Color::White(), {500, 60}, 1);
+  AddLabel(g.LoadingObjectTemp, "Text", STM::I().Trans("불러오는 중..."), 40, Color::White(), {500, 60}, 1);
   g.LoadingObjectTemp->SetActive(false);
 }
 

@@ -1,4 +1,3 @@
-#include "net/client/net_st.h"
 #include "screens/results/game_clear_popup.h"
 #include "screens/results/stage_bonus_popup.h"
 #include "ui/hub/popup_frame.h"
@@ -162,8 +161,7 @@ std::unique_ptr<GameObject> BuildGameClearPopup() {
   cover->AddComponent<Panel>()->depth = kCardDepth + 5;
   Sprite* shade = AddSprite(cover, "Shade", "ui", "white", {1600, 2600}, 0, theme::kShade);
   AddTouchArea(shade->gameObject(), shade->size);
-  AddLabel(cover, "Text", Net_ST::I().m_LANG == "ja" ? "ローディング中..." : "Loading...", 40, Color::White(),
-           {500, 60}, 1);
+  AddLabel(cover, "Text", STM::I().Trans("불러오는 중..."), 40, Color::White(), {500, 60}, 1);
   cover->SetActive(false);
   p.m_LoadingObj = cover;
   return root;

@@ -126,7 +126,7 @@ void DailyQuestManager::InitializeManager(MainSceneManager* root, std::function<
   if (tempLoadingObj) {
     tempLoadingObj->SetActive(false);
     if (auto* label = tempLoadingObj->GetComponentInChildren<Label>(true))
-      label->SetText(Net_ST::I().m_LANG == "ja" ? "ローディング中..." : "Loading...");
+      label->SetText(STM::I().Trans("불러오는 중..."));
   }
   m_mainSceneManager = root;
   const int32_t clears = PlayerInfo::AllClearCount();

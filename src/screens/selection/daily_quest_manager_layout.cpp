@@ -106,7 +106,7 @@ DailyQuestManager* BuildDailyQuestPanel(GameObject* panelObject, GameObject* pop
   GameObject* loading = panelObject->AddChild("Loading");
   loading->AddComponent<Panel>()->depth = 30;
   AddSlicedSprite(loading, "Pill", "pill", {320, 72}, 20, Color::Hex(0x141140, 0.85f));
-  AddLabel(loading, "Label", "Loading...", 32, Color::White(), {280, 48}, 21);
+  AddLabel(loading, "Label", STM::I().Trans("불러오는 중..."), 32, Color::White(), {280, 48}, 21);
   loading->SetActive(false);
   panel->tempLoadingObj = loading;
   return panel;

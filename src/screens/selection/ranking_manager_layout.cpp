@@ -46,7 +46,7 @@ void BuildLoading(RankingManager& page, GameObject* panelObject) {
   AddTouchArea(guard->gameObject(), {720, 1280});
   guard->gameObject()->AddComponent<Button>()->playsSound = false;
   AddSlicedSprite(loading, "Pill", "pill", {320, 72}, 20, Color::Hex(0x141140, 0.85f));
-  AddLabel(loading, "Label", "Loading...", 32, Color::White(), {280, 48}, 21);
+  AddLabel(loading, "Label", STM::I().Trans("불러오는 중..."), 32, Color::White(), {280, 48}, 21);
   loading->SetActive(false);
   page.tempLoadingObj = loading;
 }

@@ -75,7 +75,7 @@ void SelectSceneManager::InitializeManager(MainSceneManager* root, std::function
   if (m_eventStrip) m_eventStrip->SetLocalPosition(rankShown ? 0 : -kRankRowShift, 0);
   if (m_loadingObj)
     if (auto* label = m_loadingObj->GetComponentInChildren<Label>(true))
-      label->SetText(Net_ST::I().m_LANG == "ja" ? "ローディング中..." : "Loading...");
+      label->SetText(STM::I().Trans("불러오는 중..."));
   m_buildTask.Stop();
   if (SelectSceneInfo::CurrentChapterId == -1 || SelectSceneInfo::CurrentStagePageIndex == -1) {
     m_nowSelectType = SelectStatusType::ChapterSelect;

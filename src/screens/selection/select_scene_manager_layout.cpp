@@ -179,7 +179,7 @@ SelectSceneManager* BuildSelectPanel(GameObject* panelObject, GameObject* popupP
   Sprite* pill = AddSprite(loading, "Pill", "ui", "pill", {320, 72}, 20, Color::Hex(0x141140, 0.85f));
   pill->type = Sprite::Type::Sliced;
   for (float& b : pill->border) b = theme::kCorner;
-  AddLabel(loading, "Label", "Loading...", 32, Color::White(), {280, 48}, 21);
+  AddLabel(loading, "Label", STM::I().Trans("불러오는 중..."), 32, Color::White(), {280, 48}, 21);
   loading->SetActive(false);
   p.m_loadingObj = loading;
   return panel;
