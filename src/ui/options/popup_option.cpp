@@ -17,6 +17,7 @@
 #include "ui/options/forget_account.h"
 #include "ui/options/stored_options.h"
 #include "ui/popups/popup_language.h"
+#include "ui/popups/popup_loading.h"
 #include "ui/popups/popup_tutorial.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
@@ -208,9 +209,16 @@ Task ScriptPopupOption::Check_Social() {
   Net_ST& net = Net_ST::I();
   auto sender = std::make_shared<ScriptNet>();
   net.Call_SocialLink(sender.get(), type, socialId, false);
-  const std::string sent = net.LastQueued() ? net.LastQueued()->m_msg_send : "";
+  const auto record = net.LastQueued();
+  const std::string sent = record ? record->m_msg_send : "";
   auto result = std::make_shared<QueueObj>();
-  co_await net.Receive_Task(sender.get(), result);
+  // The link may wait behind a broken link: its own outcome is awaited under a cover, so that what the
+  // server did is what the player is told, and a failure after its tries says so.
+  {
+    const std::function<void()> closeCover = PopupLoading(gameObject());
+    co_await net.Receive_Outcome(record, result);
+    closeCover();
+  }
   if (result->IsDone() && result->IsError == QueueObj::ERR_TYPE::NONE) {
     if (result->m_msg_receive->NextToken() == "ok") {
       Net_ST::SAVETEXT("SOCIAL_TYPE", type);
@@ -228,7 +236,12 @@ Task ScriptPopupOption::Check_Social() {
     co_return;
   }
   LogError("네트워크 에러 Check_Social: {}[{}]", result->m_netType, sent);
-  if (result->m_msg_receive)
+  // A link given up after its tries, or never sent, has no code to explain: the failure is said as such.
+  const bool unanswered = result->m_netType == int32_t(MSG_TYPE::CONNECT_BREAK) ||
+                          result->m_netType == int32_t(MSG_TYPE::SOCKET_TIMEOUT) || !result->m_msg_receive;
+  if (unanswered)
+    CallBack("ok_소셜_연동실패");
+  else
     STM::I().Default_Event(this, gameObject(), result->m_netType, *result->m_msg_receive);
 }
 
