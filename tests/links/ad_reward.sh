@@ -5,16 +5,9 @@
 set -euo pipefail
 playtest=$1 server=$2 linkcut=$3
 . "$(dirname "$0")/links.sh"
-begin "$server"
-start_listening proxy_port proxy_pid "$data/proxy.log" "$linkcut" --server "127.0.0.1:$server_port" \
-  --drop-answer-to pay_ad --drops 0
-pids+=("$proxy_pid")
+begin_through_proxy "$server" "$linkcut" --drop-answer-to pay_ad --drops 0
 cat >"$data/script" <<SCRIPT
-until SceneMain
-until ScriptPopupAttendance
-wait 1
-tap ClickClose
-wait 3
+$menu_opening
 tap More
 wait 1
 tap Show_Gacha_Time

@@ -19,11 +19,7 @@ drop=$(awk '{print $2}' <<<"$line")
 steps=$(cut -d' ' -f3- <<<"$line" | sed 's/^ *//; s/ ; /\n/g')
 
 # The menu, its daily check-in closed; at the end the menu again, and its sheet opened and closed by touch.
-script="until SceneMain
-until ScriptPopupAttendance
-wait 1
-tap ClickClose
-wait 3
+script="$menu_opening
 $steps
 until SceneMain
 until Show_Ranking
@@ -32,10 +28,7 @@ wait 1
 back
 wait 1"
 
-begin "$server"
-start_listening proxy_port proxy_pid "$data/proxy.log" "$linkcut" --server "127.0.0.1:$server_port" \
-  --drop-answer-to "$drop" --drops 0
-pids+=("$proxy_pid")
+begin_through_proxy "$server" "$linkcut" --drop-answer-to "$drop" --drops 0
 if ! "$playtest" --data-dir "$data/game" --server "127.0.0.1:$proxy_port" --language en <<<"$script" \
   >"$data/printed" 2>"$data/err"; then
   echo "dropped_answers: $case: $(grep -m1 'playtest:' "$data/err" || tail -n 3 "$data/err")" >&2

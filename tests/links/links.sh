@@ -32,6 +32,23 @@ begin() {
   pids+=("$server_pid")
 }
 
+# begin, then the link-cutting proxy before that server, with the options given after the two programs; its
+# port is $proxy_port.
+begin_through_proxy() {
+  local _server=$1 _linkcut=$2
+  shift 2
+  begin "$_server"
+  start_listening proxy_port proxy_pid "$data/proxy.log" "$_linkcut" --server "127.0.0.1:$server_port" "$@"
+  pids+=("$proxy_pid")
+}
+
+# How a script starts: on the menu, its daily check-in closed.
+menu_opening='until SceneMain
+until ScriptPopupAttendance
+wait 1
+tap ClickClose
+wait 3'
+
 # compare DB PRINTED: the last `state` line the game printed against the server's figures for its account.
 compare() {
   python3 "$(dirname "${BASH_SOURCE[0]}")/compare.py" "$@"

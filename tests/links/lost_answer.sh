@@ -7,16 +7,9 @@
 set -euo pipefail
 playtest=$1 server=$2 linkcut=$3
 . "$(dirname "$0")/links.sh"
-begin "$server"
-start_listening proxy_port proxy_pid "$data/proxy.log" "$linkcut" --server "127.0.0.1:$server_port" \
-  --drop-answer-to inven:buy
-pids+=("$proxy_pid")
+begin_through_proxy "$server" "$linkcut" --drop-answer-to inven:buy
 cat >"$data/script" <<SCRIPT
-until SceneMain
-until ScriptPopupAttendance
-wait 1
-tap ClickClose
-wait 3
+$menu_opening
 tap Show_Shop
 until Buy_101
 wait 2

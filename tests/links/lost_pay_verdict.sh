@@ -8,17 +8,10 @@
 set -euo pipefail
 playtest=$1 server=$2 linkcut=$3 shots=${4:-}
 . "$(dirname "$0")/links.sh"
-begin "$server"
-start_listening proxy_port proxy_pid "$data/proxy.log" "$linkcut" --server "127.0.0.1:$server_port" \
-  --drop-answer-to pay:sixfold_star_1100 --drops 0
-pids+=("$proxy_pid")
+begin_through_proxy "$server" "$linkcut" --drop-answer-to pay:sixfold_star_1100 --drops 0
 shot() { [ -n "$shots" ] && echo "shot $shots/$1.png" || true; }
 cat >"$data/buy" <<SCRIPT
-until SceneMain
-until ScriptPopupAttendance
-wait 1
-tap ClickClose
-wait 3
+$menu_opening
 tap Show_Tutorial
 wait 3
 tap OpenShopClicked
