@@ -334,7 +334,11 @@ TEST_F(NetSocketPump, ARequestUnansweredOnALinkThatStaysOpenEndsTheLinkAndGoesAg
   const std::string loginReply = Reply("login", "u7|a|b|c|nick|f|3|4|5:0:5:3:0:3|x|y|0");
   ASSERT_TRUE(LinesOn(server, 1, 1));
   server.Send(loginReply);
+  // Nothing is answered yet in this process: a wallet read goes before the log.
   ASSERT_TRUE(LinesOn(server, 1, 2));
+  server.Send(Reply("inven", kMoney));
+  ASSERT_TRUE(LinesOn(server, 1, 3));
+  EXPECT_EQ(server.LinesOf(1)[2], Sealed(log));
   // The server keeps the link but never answers: within its time the request holds the queue.
   NetSocket& socket = *net.Socket();
   for (int i = 0; i < int(socket.answerSeconds * 10) - 5; ++i) Frame(0.1f);
