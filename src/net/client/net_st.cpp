@@ -183,9 +183,19 @@ void Net_ST::Send(Net_Event* sender, int32_t type, std::string text) {
     text += iphone ? "|ver_ios:" + std::to_string(build.ApkVersion_APPLE)
                    : "|ver_and:" + std::to_string(build.ApkVersion_GOOGLE);
   }
+  if (!sender && type == int32_t(MSG_TYPE::INVEN_MONEY)) DropUnsentTwins(type, text);
   m_lastQueued = std::make_shared<QueueObj>(sender, type, std::move(text));
   m_msgQueue.push_back(m_lastQueued);
   m_last_sender = sender;
+}
+
+// A wallet read that nobody waits for tells no more than one made later, so a new one takes the place of
+// those not yet written: the reads asked each time the link returns cannot pile up when links are short.
+void Net_ST::DropUnsentTwins(int32_t type, const std::string& text) {
+  std::erase_if(m_msgQueue, [&](const Record& r) {
+    return r->m_sender.Empty() && r->m_netType == type && r->m_tries == 0 && !r->m_guardRead &&
+           r->m_msg_send == text;
+  });
 }
 
 bool Net_ST::IsSavedLogin(const QueueObj& record) const {

@@ -292,6 +292,7 @@ class Net_ST {
   void ParseReply(const Record& record, MSG_paser& parser, const std::string& command);
   void ParseInventory(const Record& record, MSG_paser& parser);
   bool IsSavedLogin(const QueueObj& record) const;
+  void DropUnsentTwins(int32_t type, const std::string& text);
   void Deliver(SenderRef receiver, int32_t type, const std::string& text, bool isLastSender);
   Task WaitOwn(std::shared_ptr<ScriptNet> sender, std::string command, std::shared_ptr<QueueObj> result);
   Task Upload(bool isHush, std::string failureText);

@@ -334,9 +334,11 @@ TEST_F(NetSocketPump, ARequestUnansweredOnALinkThatStaysOpenEndsTheLinkAndGoesAg
   const std::string loginReply = Reply("login", "u7|a|b|c|nick|f|3|4|5:0:5:3:0:3|x|y|0");
   ASSERT_TRUE(LinesOn(server, 1, 1));
   server.Send(loginReply);
-  // Nothing was answered yet in this run, so a wallet read goes first (the server may hold any line).
+  // Nothing is answered yet in this process: a wallet read goes before the log.
   ASSERT_TRUE(LinesOn(server, 1, 2));
-  EXPECT_EQ(server.LinesOf(1)[1], Sealed("inven||money"));
+  server.Send(Reply("inven", kMoney));
+  ASSERT_TRUE(LinesOn(server, 1, 3));
+  EXPECT_EQ(server.LinesOf(1)[2], Sealed(log));
   // The server keeps the link but never answers: within its time the request holds the queue.
   NetSocket& socket = *net.Socket();
   for (int i = 0; i < int(socket.answerSeconds * 10) - 5; ++i) Frame(0.1f);
@@ -346,10 +348,7 @@ TEST_F(NetSocketPump, ARequestUnansweredOnALinkThatStaysOpenEndsTheLinkAndGoesAg
   ASSERT_TRUE(LinesOn(server, 2, 1));
   server.Send(loginReply);
   ASSERT_TRUE(LinesOn(server, 2, 2));
-  EXPECT_EQ(server.LinesOf(2)[1], Sealed("inven||money"));
-  server.Send(Reply("inven", kMoney));
-  ASSERT_TRUE(LinesOn(server, 2, 3));
-  EXPECT_EQ(server.LinesOf(2)[2], Sealed(log));
+  EXPECT_EQ(server.LinesOf(2)[1], Sealed(log));
   server.Send(Reply("pay_ad", "ok"));
   ASSERT_TRUE(Until([&] { return logger.Got(MSG_TYPE::PAY_AD_LOG); }));
   EXPECT_FALSE(logger.Got(MSG_TYPE::CONNECT_BREAK));

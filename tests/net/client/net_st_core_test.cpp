@@ -177,6 +177,30 @@ TEST_F(NetCore, AMailReadOfflineIsQueuedAtOnceAndTheMoneyStateFollowsIt) {
   EXPECT_EQ(net.LastQueued()->m_msg_send, "inven||db|v3");
 }
 
+// Each return of the link asks for the wallet; on short links those reads must not outgrow the queue.
+TEST_F(NetCore, AnUnsentWalletReadNobodyWaitsForGivesWayToTheNextOne) {
+  Net_ST& net = Net_ST::I();
+  net.Socket()->ChunkKey = 77;
+  Recorder r;
+  net.Call_InvenMoney(nullptr);
+  net.Call_PayAdLog(&r, AD_TYPE::band, "", 1);
+  net.Call_InvenMoney(nullptr);
+  net.Call_InvenMoney(nullptr);
+  EXPECT_EQ(net.OutstandingCommand(), "pay_ad") << "the read before the ad log gave way to the later one";
+  net.Receive_Parse(Reply("pay_ad", "ok"));
+  EXPECT_EQ(net.OutstandingCommand(), "inven");
+  net.Receive_Parse(Reply("inven", "money|0|5|1:0:1:1:0:1|"));
+  EXPECT_EQ(net.OutstandingCommand(), "") << "one read is left, after the ad log";
+  EXPECT_EQ(net.INVEN_GOLD, 5);
+
+  // A read that someone waits for, or one already written, stays.
+  net.Call_InvenMoney(&r);
+  net.Call_InvenMoney(nullptr);
+  net.Receive_Parse(Reply("inven", "money|0|6|1:0:1:1:0:1|"));
+  EXPECT_EQ(net.OutstandingCommand(), "inven");
+  EXPECT_EQ(r.types.back(), int32_t(MSG_TYPE::INVEN_MONEY));
+}
+
 TEST_F(NetCore, LeavingForgetsTheSavedLoginBeforeTheNextGreeting) {
   Net_ST& net = Net_ST::I();
   for (const auto& leave : std::vector<std::function<void()>>{[&] { net.Call_Logout(nullptr); },
