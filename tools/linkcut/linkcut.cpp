@@ -1,7 +1,9 @@
 // A loopback proxy between the game and its server that cuts links on purpose: once the server answers a
 // chosen request (the answer is dropped and both sides of the link are shut), or at random moments of a
-// seeded run, before, inside or after a line. For checks that a cut link neither loses nor repeats anything.
+// seeded run, before, inside or after a line; or it holds a chosen request's answer back for a while and then
+// passes it on. For checks that a cut or slow link neither loses nor repeats anything.
 //   linkcut --server 127.0.0.1:PORT [--listen PORT] [--drop-answer-to inven:buy [--drops N]]
+//           [--delay-answer-to pay:sixfold_star_1100 SECONDS]
 //           [--seed S --cut-chance P] [--log-lines]
 #include <arpa/inet.h>
 #include <fmt/core.h>
@@ -13,6 +15,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -34,6 +37,9 @@ struct Settings {
   std::string dropCommand, dropField;
   // How many such answers to drop; 0 drops every one.
   int drops = 1;
+  // "command:first field" of the request whose answers are held back, and for how long.
+  std::string delayCommand, delayField;
+  double delaySeconds = 0;
   double cutChance = 0;
   // Every line passed on is written to the log too, with its link and direction.
   bool logLines = false;
@@ -96,7 +102,9 @@ class Proxy {
         fds.push_back({link->client, POLLIN, 0});
         fds.push_back({link->server, POLLIN, 0});
       }
-      if (::poll(fds.data(), fds.size(), 100) <= 0) continue;
+      const int ready = ::poll(fds.data(), fds.size(), 100);
+      for (const auto& link : m_links) Release(*link);
+      if (ready <= 0) continue;
       const size_t polled = m_links.size();
       for (size_t i = 0; i < polled; ++i) {
         Link& link = *m_links[i];
@@ -109,11 +117,17 @@ class Proxy {
   }
 
  private:
+  using Clock = std::chrono::steady_clock;
+
   struct Link {
     int number = 0;
     int client = -1, server = -1;
     sixfold::LineReader up, down;
     bool awaitingDrop = false;
+    int awaitingDelay = 0;  // requests sent whose answers are to be held back
+    // Lines to the game held back, in order, until the first one is due; later lines wait behind it.
+    std::vector<std::string> held;
+    Clock::time_point heldUntil;
     bool shut = false;
   };
 
@@ -189,6 +203,23 @@ class Proxy {
     return true;
   }
 
+  static bool Matches(std::string_view line, const std::string& command, const std::string& field) {
+    if (command.empty()) return false;
+    const auto [c, f] = CommandAndField(line);
+    return c == command && (field.empty() || f == field);
+  }
+
+  // Passes the held lines on once they are due.
+  void Release(Link& link) {
+    if (link.shut || link.held.empty() || Clock::now() < link.heldUntil) return;
+    fmt::print(stderr, "linkcut: link {} answer passed late: {:.40}\n", link.number, link.held.front());
+    std::fflush(stderr);
+    std::vector<std::string> lines = std::move(link.held);
+    link.held.clear();
+    for (const std::string& line : lines)
+      if (!Forward(link, link.client, line, "to the game")) return;
+  }
+
   bool IsDropTarget(std::string_view line) const {
     if (m_settings.dropCommand.empty()) return false;
     if (m_settings.drops > 0 && m_dropped >= m_settings.drops) return false;
@@ -203,6 +234,7 @@ class Proxy {
     for (const std::string& line : lines) {
       if (!Forward(link, link.server, line, "to the server")) return;
       if (IsDropTarget(line)) link.awaitingDrop = true;
+      if (Matches(line, m_settings.delayCommand, m_settings.delayField)) ++link.awaitingDelay;
     }
   }
 
@@ -214,6 +246,20 @@ class Proxy {
         ++m_dropped;
         Shut(link, fmt::format("with the answer dropped: {:.40}", line));
         return;
+      }
+      if (link.awaitingDelay > 0 && !IsPush(line)) {
+        --link.awaitingDelay;
+        if (link.held.empty())
+          link.heldUntil = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(m_settings.delaySeconds));
+        fmt::print(stderr, "linkcut: link {} answer held back: {:.40}\n", link.number, line);
+        std::fflush(stderr);
+        link.held.push_back(line);
+        continue;
+      }
+      if (!link.held.empty()) {
+        link.held.push_back(line);
+        continue;
       }
       if (!Forward(link, link.client, line, "to the game")) return;
     }
@@ -234,12 +280,15 @@ int main(int argc, char** argv) {
   CLI::App app{"A loopback proxy to the game server that cuts links."};
   Settings settings;
   std::string server, drop;
+  std::pair<std::string, double> delay;
   uint16_t listen = 0;
   uint32_t seed = 1;
   app.add_option("--server", server, "HOST:PORT of the game server")->required();
   app.add_option("--listen", listen, "the port to listen on; 0 takes a free one");
   app.add_option("--drop-answer-to", drop, "COMMAND:FIELD of the request whose answer is dropped");
   app.add_option("--drops", settings.drops, "how many such answers to drop; 0 drops every one");
+  app.add_option("--delay-answer-to", delay,
+                 "COMMAND:FIELD SECONDS: the answers to that request are passed on that much later");
   app.add_option("--seed", seed, "the seed of the random cuts");
   app.add_option("--cut-chance", settings.cutChance, "the chance that a line cuts its link")
       ->check(CLI::Range(0.0, 1.0));
@@ -257,6 +306,13 @@ int main(int argc, char** argv) {
     const size_t sep = drop.find(':');
     settings.dropCommand = drop.substr(0, sep);
     if (sep != std::string::npos) settings.dropField = drop.substr(sep + 1);
+  }
+
+  if (!delay.first.empty()) {
+    const size_t sep = delay.first.find(':');
+    settings.delayCommand = delay.first.substr(0, sep);
+    if (sep != std::string::npos) settings.delayField = delay.first.substr(sep + 1);
+    settings.delaySeconds = delay.second;
   }
 
   Proxy proxy(settings, seed);

@@ -17,6 +17,7 @@
 #include "platform/store/install_stores.h"
 #include "platform/store/molpay_store.h"
 #include "platform/store/one_store.h"
+#include "platform/store/pay_log.h"
 
 namespace sixfold::testing {
 namespace {
@@ -44,6 +45,7 @@ class StoreFixture : public ClientFixture {
   }
   void TearDown() override {
     PaymentSheet::answer = StandInPayment::Sheet;
+    StoreHooks::delivered = nullptr;
     ClientFixture::TearDown();
   }
   void Frames(int n) {
@@ -182,6 +184,50 @@ TEST_F(BillingStore, APurchaseWithoutAVerdictIsDeliveredOnceByTheNextRestore) {
   EXPECT_FALSE(restored[0].IsSuccess) << "another payment holds the order id";
   Restore(restored, end, 900);
   EXPECT_TRUE(restored.empty()) << "a refused purchase is refunded";
+}
+
+// The server comes back within the minute after the buyer heard "not confirmed": the verdict of the same
+// queued pay log decides. Accepted, the pack goes to the game once and the purchase is finished; refused,
+// it is refunded and nothing is credited. Either way a later restore has nothing left to hand back.
+TEST_F(BillingStore, ALateVerdictWithinTheMinuteDecidesThePendingPurchase) {
+  std::vector<PaymentResult> delivered;
+  StoreHooks::delivered = [&](const PaymentResult& r) { delivered.push_back(r); };
+  PaymentSheet::answer = StandInPayment::Buy;
+  struct Case {
+    const char* orderIdTaken;  // another player's payment holds the order id: the server refuses it
+    size_t deliveries;
+  };
+  for (const Case& c : {Case{nullptr, 1}, Case{"SIM-BILL-LATE", 0}}) {
+    SCOPED_TRACE(c.orderIdTaken ? "refused" : "accepted");
+    delivered.clear();
+    if (c.orderIdTaken) TakeOrderId("google", c.orderIdTaken);
+    const size_t paymentsBefore = Payments().size();
+    StopServer();
+    const auto answers = Buy("star1100", 1500);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].IsSuccess);
+    EXPECT_TRUE(answers[0].IsPending) << answers[0].Message;
+    EXPECT_EQ(m_covers, 0);
+    EXPECT_TRUE(delivered.empty()) << "nothing before the verdict";
+    Frames(600);  // ten seconds more without a server, well inside the minute
+    StartServer();
+    Until([&] { return !delivered.empty(); }, 3000);
+    Frames(300);
+    ASSERT_EQ(delivered.size(), c.deliveries);
+    if (c.deliveries) {
+      EXPECT_TRUE(delivered[0].IsSuccess);
+      EXPECT_EQ(delivered[0].InAppProductKey, "star1100");
+      EXPECT_EQ(Payments().size(), paymentsBefore + 1) << "one payment for the queued log";
+    } else {
+      EXPECT_EQ(Payments().size(), paymentsBefore);
+    }
+    std::vector<RestoreProductParam> restored;
+    std::optional<StoreRestoreResult> end;
+    Restore(restored, end, 900);
+    ASSERT_TRUE(end && end->IsSuccess);
+    EXPECT_TRUE(restored.empty()) << "finished or refunded: nothing left unfinished";
+    EXPECT_EQ(delivered.size(), c.deliveries) << "the restore credits nothing more";
+  }
 }
 
 // A non-consumable is owned once bought; a restore asks the server about each restored purchase and reports
