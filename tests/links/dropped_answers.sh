@@ -18,8 +18,11 @@ fi
 drop=$(awk '{print $2}' <<<"$line")
 steps=$(cut -d' ' -f3- <<<"$line" | sed 's/^ *//; s/ ; /\n/g')
 
-# The menu, its daily check-in closed; at the end the menu again, and its sheet opened and closed by touch.
-script="$menu_opening
+# The menu, its daily check-in closed, unless the case closes that itself (its first step waits for it); at
+# the end the menu again, and its sheet opened and closed by touch.
+opening=$menu_opening
+if [ "$(head -n 1 <<<"$steps")" = "until ScriptPopupAttendance" ]; then opening="until SceneMain"; fi
+script="$opening
 $steps
 until SceneMain
 until Show_Ranking

@@ -5,6 +5,8 @@
 #include "net/client/net_st.h"
 #include "ui/hub/stm.h"
 #include "ui/options/stored_options.h"
+#include "ui/popups/popup_loading.h"
+#include "ui/popups/wait_failed.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
 #include "widgets/theme.h"
@@ -41,9 +43,26 @@ void ScriptPopupAttendance::Awake() {
 
 void ScriptPopupAttendance::Start() {
   if (m_check) m_check->SetActive(false);
-  Net_ST::I().Call_PublicValue(this, "login_goods");
+  Net_ST& net = Net_ST::I();
+  net.Call_PublicValue(this, "login_goods");
   LogInfo("[로그인 굿즈 콜]");
   m_UI_SATATE = CREATED;
+  StartTask(Watch(net.LastQueued()));
+}
+
+// The calendar is empty until both of its answers have come: the cover stands over it while each is awaited,
+// and an answer that never comes is said, its OK closing the calendar, which has nothing to show.
+Task ScriptPopupAttendance::Watch(Net_ST::Record record) {
+  const std::function<void()> closeCover = PopupLoading(gameObject());
+  auto result = std::make_shared<Net_ST::QueueObj>();
+  co_await Net_ST::I().Receive_Outcome(record, result);
+  closeCover();
+  // A calendar closed while it waited has nothing left to explain.
+  if (!EndedUnanswered(*result) || m_UI_SATATE >= CLOSE_ANI) co_return;
+  m_UI_SATATE = READY_TOUCH;
+  SayUnanswered(this, gameObject(), [self = Weak<ScriptPopupAttendance>(this)] {
+    if (self) self->Close();
+  });
 }
 
 void ScriptPopupAttendance::Init_Callback(Component* sender, const std::string& method,
@@ -140,7 +159,9 @@ void ScriptPopupAttendance::Event(int32_t type, MSG_paser* message) {
     LogInfo("[login_goods]:{}", message->Text);
     if (message->NextToken() != "login_goods") LogError("네트워크 에러 login_goods: 원하지않는값 전달");
     for (const Goods& goods : ReadGoods(*message)) ShowGoods(goods);
-    Net_ST::I().Call_PrivateValGet(this, "login_reward");
+    Net_ST& net = Net_ST::I();
+    net.Call_PrivateValGet(this, "login_reward");
+    StartTask(Watch(net.LastQueued()));
     return;
   }
   if (type == int32_t(MSG_TYPE::VALUE_GET)) {
@@ -149,6 +170,8 @@ void ScriptPopupAttendance::Event(int32_t type, MSG_paser* message) {
     ShowDays(days);
     return;
   }
+  // A request given up carries no code of the server's: its watch says so.
+  if (message->Text.empty()) return;
   STM::I().Default_Event(this, gameObject()->parent(), type, *message);
 }
 

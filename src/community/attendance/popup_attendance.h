@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/client/net_event.h"
+#include "net/client/net_st.h"
 #include "ui/hub/popup_base.h"
 
 namespace sixfold {
@@ -50,6 +51,7 @@ class ScriptPopupAttendance : public PopupController, public Net_Event {
 
  private:
   void Build();
+  Task Watch(Net_ST::Record record);
   GameObject* Slot(int32_t day) const;
   void ShowGoods(const Goods& goods);
   void ShowDays(int32_t days);

@@ -62,6 +62,7 @@ void ScriptPopupChat::Update() {
 void ScriptPopupChat::SendMsg() {
   if (!m_input) return;
   Net_ST::I().Chat_send(this, m_input->value);
+  m_unanswered = m_input->value;
   m_input->SetValue("");
 }
 
@@ -125,6 +126,7 @@ void ScriptPopupChat::Event(int32_t type, MSG_paser* message) {
       m_UI_SATATE = READY_TOUCH;
       return;
     case MSG_TYPE::CHAT_SEND: {
+      m_unanswered.reset();
       if (message->NextToken() != "send") return LogError("ScriptPopupChat Event send : 에러");
       const std::string answer = message->NextToken();
       if (answer == "block")
@@ -154,6 +156,15 @@ void ScriptPopupChat::Event(int32_t type, MSG_paser* message) {
       return;
     }
     default:
+      // A line given up after its tries carries no code of the server's: it is said as such at the break.
+      // The server may have taken it all the same, so it is not offered again.
+      if (message->Text.empty() && m_unanswered) {
+        if (!EndsWaitUnanswered(type)) return;
+        m_unanswered.reset();
+        SayUnanswered(this, gameObject());
+        m_UI_SATATE = READY_TOUCH;
+        return;
+      }
       if (EndsWaitUnanswered(type) && ActiveRows(m_list) == 0) SayLoadFailed(m_list.note);
       hub.Default_Event(this, gameObject(), type, *message);
       m_UI_SATATE = READY_TOUCH;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "base/dates.h"
@@ -41,6 +42,8 @@ class ScriptPopupChat : public PopupController, public Net_Event {
   std::map<GameObject*, std::string> m_dic_Items;  // row: nickname, "|" and text
   std::map<GameObject*, DateTime> m_dic_Items_time;
   std::string m_block_nick, m_block_text;
+  // The line sent last while its answer is awaited.
+  std::optional<std::string> m_unanswered;
   int m_tableRepaint = 0;
 
  private:

@@ -9,6 +9,8 @@
 #include "platform/device.h"
 #include "platform/g.h"
 #include "ui/hub/stm.h"
+#include "ui/popups/popup_loading.h"
+#include "ui/popups/wait_failed.h"
 #include "widgets/controls.h"
 
 namespace sixfold {
@@ -21,9 +23,11 @@ bool Answered(const QueueObj& result) {
   return result.IsError == QueueObj::ERR_TYPE::NONE && result.m_msg_receive != nullptr;
 }
 
-// A failed step: logged with its request and shown as the server's error.
+// A failed step: logged with its request and shown as the server's error, or, when the server gave no code,
+// said as a server that could not be reached.
 void Failed(ScriptPopupEmail& popup, GameObject* parent, const char* step, QueueObj& result) {
   LogWarning("네트워크 에러 {}: {} [{}]", step, result.m_netType, result.m_msg_send);
+  if (EndedUnanswered(result)) return SayUnanswered(&popup, parent);
   MSG_paser empty("");
   STM::I().Default_Event(&popup, parent, result.m_netType,
                          result.m_msg_receive ? *result.m_msg_receive : empty);
@@ -169,7 +173,13 @@ Task ScriptPopupEmail::Write_Email(std::string address) {
   auto sender = std::make_shared<ScriptNet>();
   net.Call_PrivateValSet(sender.get(), "pre_e_mail", address);
   auto result = std::make_shared<QueueObj>();
-  co_await net.Receive_Task(sender.get(), result);
+  // The address may wait behind a broken link: its own outcome is awaited under a cover, so that the mail
+  // that follows is never sent for an address the server has not kept.
+  {
+    const std::function<void()> closeCover = PopupLoading(gameObject());
+    co_await net.Receive_Outcome(net.LastQueued(), result);
+    closeCover();
+  }
   if (!Answered(*result)) {
     Failed(*this, gameObject(), "Write_Email", *result);
     co_return;

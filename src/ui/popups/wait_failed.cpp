@@ -16,4 +16,14 @@ void SayLoadFailed(Label* note) {
   note->gameObject()->SetActive(true);
 }
 
+bool EndedUnanswered(const Net_ST::QueueObj& result) {
+  if (result.IsError == Net_ST::QueueObj::ERR_TYPE::NONE && result.m_msg_receive) return false;
+  return !result.m_msg_receive || result.m_msg_receive->Text.empty();
+}
+
+void SayUnanswered(Component* sender, GameObject* parent, std::function<void()> then) {
+  STM::I().PopupOk(sender, parent, "서버 연결 실패", "연결 실패",
+                   then ? std::move(then) : std::function<void()>([] {}));
+}
+
 }  // namespace sixfold
