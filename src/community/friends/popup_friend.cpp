@@ -69,13 +69,19 @@ void ScriptPopupFriend::FRIEND_MAKE() {
 }
 
 void ScriptPopupFriend::FRIEND_ACCEPT(Label* nick) {
-  if (nick) Net_ST::I().Friend_accept(this, nick->text());
+  if (!nick) return;
+  m_actionWaiting = true;
+  Net_ST::I().Friend_accept(this, nick->text());
 }
 void ScriptPopupFriend::FRIEND_DENIED(Label* nick) {
-  if (nick) Net_ST::I().Friend_denied(this, nick->text());
+  if (!nick) return;
+  m_actionWaiting = true;
+  Net_ST::I().Friend_denied(this, nick->text());
 }
 void ScriptPopupFriend::FRIEND_DELETE(Label* nick) {
-  if (nick) Net_ST::I().Friend_delete(this, nick->text());
+  if (!nick) return;
+  m_actionWaiting = true;
+  Net_ST::I().Friend_delete(this, nick->text());
 }
 
 void ScriptPopupFriend::FRIEND_MSG(Label* nick) {
@@ -123,10 +129,12 @@ void ScriptPopupFriend::CallBack(const std::string& key) {
   const std::string typed = bar == std::string::npos ? "" : key.substr(bar + 1);
   Net_ST& net = Net_ST::I();
   if (action == "ok_닉네임_친구") {
+    m_actionWaiting = true;
     net.Friend_send(this, typed);
   } else if (action == "ok_배틀_친구") {
     net.Friend_msg(this, m_msg_target, "BATTLE|" + CPC(STD::I().m_myNick) + "|" + CPC(typed));
   } else if (action == "ok_메일_친구") {
+    m_actionWaiting = true;
     net.Call_MailSend_Nick(this, m_msg_target, STD::I().m_myNick, STM::I().Trans(kMailTitle), typed, "");
   }
 }
@@ -218,8 +226,9 @@ void ScriptPopupFriend::Event(int32_t type, MSG_paser* message) {
     case MSG_TYPE::FRIEND_SEND:
     case MSG_TYPE::FRIEND_ACCEPT:
     case MSG_TYPE::FRIEND_DENIED:
-    case MSG_TYPE::FRIEND_DELETE: return ShowAnswer(type, *message);
+    case MSG_TYPE::FRIEND_DELETE: m_actionWaiting = false; return ShowAnswer(type, *message);
     case MSG_TYPE::MAIL_SEND:
+      m_actionWaiting = false;
       if (message->NextToken() == "ok")
         STM::I().PopupOk(this, gameObject(), "발송 성공", "메일을 발송했습니다.", "", "");
       else
@@ -228,6 +237,15 @@ void ScriptPopupFriend::Event(int32_t type, MSG_paser* message) {
     case MSG_TYPE::FRIEND_MSG:
     case MSG_TYPE::FRIEND_MAX_ADD: return;
     default:
+      // An action given up after its tries carries no code of the server's: it is said as such at the
+      // break. The server may have done it all the same; the reload button shows what it holds.
+      if (message->Text.empty() && m_actionWaiting) {
+        if (!EndsWaitUnanswered(type)) return;
+        m_actionWaiting = false;
+        SayUnanswered(this, gameObject());
+        m_UI_SATATE = READY_TOUCH;
+        return;
+      }
       if (EndsWaitUnanswered(type) && ActiveRows(m_list) == 0) SayLoadFailed(m_list.note);
       STM::I().Default_Event(this, gameObject(), type, *message);
       m_UI_SATATE = READY_TOUCH;

@@ -49,6 +49,9 @@ class ScriptPopupFriend : public PopupController, public Net_Event {
   std::string m_msg_target;
   bool m_tableRepaint = false;
   SocialList m_list;
+  // A request, an answer to one, a removal or a mail sent and not yet answered: if it is given up after its
+  // tries, the player is told that the server could not be reached.
+  bool m_actionWaiting = false;
 
   // The title of a mail sent from here.
   static constexpr const char* kMailTitle = "친구의 메일";
