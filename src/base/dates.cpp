@@ -15,6 +15,11 @@ const bool WallClock::s_fresh = [] {
   return true;
 }();
 
+const bool SteadyClock::s_fresh = [] {
+  KeepInitialValues(s_offset);
+  return true;
+}();
+
 namespace {
 using namespace std::chrono;
 

@@ -2,7 +2,8 @@
 # Plays one journey script on the real game in a fresh data folder. A line "#! OPTIONS" at the top gives the
 # game's options, and options after the script's name are added to them; a script NAME.then.txt beside NAME.txt
 # is played next on the same folder (a restart), and NAME.then2.txt after it (a second restart). Each line of
-# NAME.expect beside it must appear, as it stands, in what the scripts printed (their `state` lines). NAME.switches beside it (a JSON object) is merged into the
+# NAME.expect beside it must appear, as it stands, in what the scripts printed (their `state` lines), and no line
+# of NAME.refuse may appear there. NAME.switches beside it (a JSON object) is merged into the
 # built-in server's "plinthar_json" switches for the run, on a copy of the assets.
 # Usage: run_journey.sh PLAYTEST SCRIPT [GAME OPTIONS...]
 set -euo pipefail
@@ -50,4 +51,14 @@ if [ -f "$expect" ]; then
       exit 1
     fi
   done <"$expect"
+fi
+refuse="${script%.txt}.refuse"
+if [ -f "$refuse" ]; then
+  while IFS= read -r unwanted; do
+    [ -z "$unwanted" ] && continue
+    if grep -qF -- "$unwanted" "$out"; then
+      echo "journey: expected not to see: $unwanted" >&2
+      exit 1
+    fi
+  done <"$refuse"
 fi

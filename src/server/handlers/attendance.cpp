@@ -1,6 +1,7 @@
 // The daily login reward. "login_reward" names the calendar slot of the player's current day, counted from 0;
-// the first login of a new day moves it on by one (back to 0 after the last slot) and grants that slot's
-// goods. Days are UTC days of the server's clock.
+// the first login of a day later than the last one paid moves it on by one (back to 0 after the last slot)
+// and grants that slot's goods. Days are UTC days of the server's clock, which the player may set back: a
+// day at or before the last one paid grants nothing and leaves the calendar as it stands.
 #include "base/log.h"
 #include "base/text.h"
 #include "server/handlers/handlers.h"
@@ -43,7 +44,7 @@ void MarkAttendance(RequestContext& ctx, int64_t account) {
   if (slots <= 0) return;
   const int64_t today = ctx.now / kDaySeconds;
   const auto lastDay = ParseInt64(ReadPlainValue(ctx, account, "login_day"));
-  if (lastDay && *lastDay == today) return;
+  if (lastDay && today <= *lastDay) return;
   int64_t slot = std::max<int64_t>(0, ParseInt64(ReadPlainValue(ctx, account, "login_reward")).value_or(0));
   if (lastDay) ++slot;
   if (slot >= slots) slot = 0;

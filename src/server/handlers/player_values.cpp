@@ -28,7 +28,8 @@ bool IsDaily(const RequestContext& ctx, std::string_view name) {
   return false;
 }
 
-// The day a daily value was last written, or none.
+// The day a daily value was last written, or none. A value reads as 0 only on a later day: on a clock set
+// back to the day it was written or before, it keeps what it holds.
 std::optional<int64_t> DailyDay(RequestContext& ctx, int64_t account, std::string_view name) {
   SQLite::Statement query(ctx.db.Sql(), "SELECT day FROM daily_values WHERE account = ? AND name = ?");
   query.bind(1, account);
@@ -37,9 +38,12 @@ std::optional<int64_t> DailyDay(RequestContext& ctx, int64_t account, std::strin
   return query.getColumn(0).getInt64();
 }
 
+// A write on a clock set back keeps the latest day the value was written on, so that it does not read as 0
+// again on a day it has already been used.
 void MarkDaily(RequestContext& ctx, int64_t account, std::string_view name) {
   SQLite::Statement set(ctx.db.Sql(),
-                        "INSERT OR REPLACE INTO daily_values(account, name, day) VALUES(?, ?, ?)");
+                        "INSERT INTO daily_values(account, name, day) VALUES(?, ?, ?) "
+                        "ON CONFLICT(account, name) DO UPDATE SET day = MAX(day, excluded.day)");
   set.bind(1, account);
   set.bind(2, std::string(name));
   set.bind(3, ctx.now / kDaySeconds);
@@ -90,7 +94,7 @@ std::string PlayerValues::Get(std::string_view name) {
   }
   if (IsDaily(m_ctx, name)) {
     const auto day = DailyDay(m_ctx, m_account, name);
-    if (!day || *day != m_ctx.now / kDaySeconds) return "0";
+    if (!day || m_ctx.now / kDaySeconds > *day) return "0";
   }
   std::string value = ReadPlainValue(m_ctx, m_account, name);
   // A score of a ranking board that was never set is a score of nothing.
