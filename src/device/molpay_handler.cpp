@@ -6,6 +6,8 @@
 
 #include "base/fresh_state.h"
 #include "base/log.h"
+#include "base/settings_store.h"
+#include "base/text.h"
 #include "device/payment_sheet.h"
 
 namespace sixfold {
@@ -16,16 +18,27 @@ int g_payments = 0;  // numbers the stand-in's payments, from 1 in each fresh st
 // What this part keeps for the program's life, put back for a fresh start.
 [[maybe_unused]] const bool kFreshValues = [] {
   KeepInitialValues(MolPayHandler::onEvent, MolPayHandler::pinStars, g_payments);
-  OnFreshState(FreshOrder::Values, &MolPayHandler::Reset);
   return true;
 }();
 }  // namespace
 
 namespace {
 
-std::set<std::string>& Paid() {
-  static std::set<std::string> paid;
+// The references of the settled payments, joined by "^": the service knows them for good, so they are kept
+// in the stored settings and outlive a restart.
+constexpr const char* kPaidKey = "Phone.MolPay.Paid";
+
+std::set<std::string> Paid() {
+  std::set<std::string> paid;
+  for (const std::string& reference : Split(SettingsStore::Current().GetString(kPaidKey, ""), '^'))
+    if (!reference.empty()) paid.insert(reference);
   return paid;
+}
+
+void SetPaid(const std::string& reference) {
+  std::set<std::string> paid = Paid();
+  if (!paid.insert(reference).second) return;
+  SettingsStore::Current().Set(kPaidKey, Join(std::vector<std::string>(paid.begin(), paid.end()), "^"));
 }
 
 std::string Arg(const std::vector<std::string>& args, size_t i) { return i < args.size() ? args[i] : ""; }
@@ -41,8 +54,6 @@ void Send(const std::string& event, bool ok, const std::string& info, const std:
 
 }  // namespace
 
-void MolPayHandler::Reset() { Paid().clear(); }
-
 void MolPayHandler::CallStatic(const std::string& method, const std::vector<std::string>& args) {
   if (method == "init" || method == "initTest") {
     LogInfo("MolPay stand-in started");
@@ -53,7 +64,7 @@ void MolPayHandler::CallStatic(const std::string& method, const std::vector<std:
     const std::string amount = Arg(args, 1), currency = Arg(args, 2), customer = Arg(args, 3);
     PaymentSheet::Ask("MolPay", Arg(args, 4), amount + " " + currency, [=](SheetAnswer answer) {
       const bool ok = answer == SheetAnswer::Bought;
-      if (ok) Paid().insert(reference);
+      if (ok) SetPaid(reference);
       Send("pay", ok, ok ? "Paid (simulated)" : "Not paid (simulated)", reference, currency, amount, "0",
            customer);
     });
@@ -62,7 +73,7 @@ void MolPayHandler::CallStatic(const std::string& method, const std::vector<std:
     const int stars = pinStars;
     PaymentSheet::Ask("MolPay PIN", fmt::format("{} {}", stars, name), "PIN card", [=](SheetAnswer answer) {
       const bool ok = answer == SheetAnswer::Bought;
-      if (ok) Paid().insert(reference);
+      if (ok) SetPaid(reference);
       Send("payWithOutAmount", ok, ok ? "Paid (simulated)" : "Not paid (simulated)", reference, "USD", "0",
            ok ? std::to_string(stars) : "0", customer);
     });

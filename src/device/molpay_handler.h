@@ -1,6 +1,7 @@
 // The MolPay payment plug-in, as a stand-in: its static methods, called by name with text parameters, and
 // its answers, sent as the text "event::f0||f1||...||f9" to the object that listens. Answers come on the
-// main thread, later than the call. No money moves.
+// main thread, later than the call. No money moves. The payments it settled stay in the stored settings, as
+// the service remembers them.
 #pragma once
 
 #include <functional>
@@ -18,8 +19,6 @@ class MolPayHandler {
 
   // "init", "initTest", "pay", "payWithOutAmount" and "paymentQuery".
   static void CallStatic(const std::string& method, const std::vector<std::string>& args);
-  // Forgets the payments it has settled (tests).
-  static void Reset();
 };
 
 }  // namespace sixfold

@@ -4,11 +4,18 @@
 # it is not confirmed yet and credits nothing. Started again on the same data folder with a plain link, the
 # game hands the unfinished purchase to the server again, which answers it as before, and credits the 100
 # stars once: the server holds one payment and the wallets agree. A third start credits nothing more.
-# Usage: lost_pay_verdict.sh PLAYTEST SERVER LINKCUT [SHOTS]
+# The edition names the store: the phone's billing (Plessimar), which keeps the unfinished purchase itself,
+# or MolPay (Brevantmolpay), whose payments the game keeps until the server has given its verdict.
+# Usage: lost_pay_verdict.sh PLAYTEST SERVER LINKCUT [EDITION [SHOTS]]
 set -euo pipefail
-playtest=$1 server=$2 linkcut=$3 shots=${4:-}
+playtest=$1 server=$2 linkcut=$3 edition=${4:-Plessimar} shots=${5:-}
 . "$(dirname "$0")/links.sh"
-begin_through_proxy "$server" "$linkcut" --drop-answer-to pay:sixfold_star_1100 --drops 0
+case $edition in
+  Plessimar) product=sixfold_star_1100 ;;
+  Brevantmolpay) product=star1100 ;;
+  *) echo "lost_pay_verdict: no edition $edition" >&2; exit 1 ;;
+esac
+begin_through_proxy "$server" "$linkcut" --drop-answer-to "pay:$product" --drops 0
 shot() { [ -n "$shots" ] && echo "shot $shots/$1.png" || true; }
 cat >"$data/buy" <<SCRIPT
 $menu_opening
@@ -48,7 +55,8 @@ settle
 state
 SCRIPT
 play() {  # play PORT SCRIPT OUT
-  "$playtest" --data-dir "$data/game" --server "127.0.0.1:$1" --language "${LINK_LANGUAGE:-en}" <"$2" >"$3" &
+  "$playtest" --data-dir "$data/game" --server "127.0.0.1:$1" --edition "$edition" --language "${LINK_LANGUAGE:-en}" \
+    <"$2" >"$3" &
   pids+=("$!")
   wait "$!"
 }
@@ -77,7 +85,7 @@ play "$proxy_port" "$data/buy" "$data/printed.buy"
 cat "$data/proxy.log"
 grep -q "answer dropped" "$data/proxy.log" || fail "no answer was dropped"
 echo "payments after the lost verdict: $(payments)"
-[ "$(payments)" = "sixfold_star_1100:1100" ] || fail "the server does not hold the one payment"
+[ "$(payments)" = "$product:1100" ] || fail "the server does not hold the one payment"
 before=$(gem "$data/printed.buy" 1)
 [ "$(gem "$data/printed.buy" 2)" = "$before" ] || fail "stars were credited without a verdict"
 grep -q "not confirmed" "$data/printed.buy" || [ "${LINK_LANGUAGE:-en}" != en ] ||
@@ -85,7 +93,7 @@ grep -q "not confirmed" "$data/printed.buy" || [ "${LINK_LANGUAGE:-en}" != en ] 
 
 play "$server_port" "$data/again" "$data/printed.again"
 echo "payments after the restart: $(payments)"
-[ "$(payments)" = "sixfold_star_1100:1100" ] || fail "the payment is not held once"
+[ "$(payments)" = "$product:1100" ] || fail "the payment is not held once"
 [ "$(gem "$data/printed.again" 1)" = "$((before + 100))" ] || fail "the 100 stars were not credited at the start"
 compare "$data/server.db" "$data/printed.again"
 

@@ -48,6 +48,7 @@ struct MolPinPayResult {
   bool IsSuccess = false;
   int32_t VirtualCurrencyAmount = 0;
   std::string Message;
+  bool IsPending = false;  // paid, with the server's verdict not in yet: the stars follow it
 };
 
 std::string GenerateReferenceId();

@@ -309,13 +309,73 @@ TEST_F(MolPayStore, ProductAndPinPaymentAreLoggedAndOnlyThePinCreditsStars) {
   EXPECT_EQ(FacebookStandIn::purchases.size(), 2u) << "a failed payment reports no purchase";
 }
 
-TEST_F(MolPayStore, ASilentServerFailsThePaymentWithoutCredit) {
+// A payment MolPay settled whose verdict never came is kept on the device: the buyer hears that it is not
+// confirmed yet, and the next restore reports it again and hands it over once. A PIN payment alike gets its
+// stars from the server once.
+TEST_F(MolPayStore, APaymentWithoutAVerdictIsKeptAndHandedOverOnceByTheNextRestore) {
   PaymentSheet::answer = StandInPayment::Buy;
   StopServer();
   auto answers = Buy("star1100", 1500);
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_FALSE(answers[0].IsSuccess);
-  EXPECT_EQ(answers[0].Message, "Server Failed");
+  EXPECT_TRUE(answers[0].IsPending) << answers[0].Message;
+  EXPECT_EQ(answers[0].InAppProductKey, "star1100");
+  std::vector<MolPay::MolPinPayResult> pins;
+  G::Store()->GetMolPayStore()->BuyMolPinPay(100, "Star",
+                                             [&](MolPay::MolPinPayResult r) { pins.push_back(r); });
+  ASSERT_TRUE(Until([&] { return !pins.empty(); }, 1500));
+  EXPECT_FALSE(pins[0].IsSuccess);
+  EXPECT_TRUE(pins[0].IsPending) << pins[0].Message;
+  Frames(3900);  // the late waits end without a verdict
+  StartServer();
+  ASSERT_TRUE(Until([] { return Net().Get_State() == SOCKET_STATE::MSGREADY; }, 900));
+  std::vector<RestoreProductParam> restored;
+  std::optional<StoreRestoreResult> end;
+  Restore(restored, end, 1500);
+  ASSERT_TRUE(end && end->IsSuccess);
+  std::vector<std::pair<std::string, bool>> got;
+  for (const auto& p : restored) got.emplace_back(p.InAppProductKey, p.IsSuccess);
+  EXPECT_EQ(got, (std::vector<std::pair<std::string, bool>>{{"star1100", true}, {"MolPinPayItem", true}}));
+  EXPECT_EQ(Payments(), (std::vector<std::string>{"star1100:1100:mol", "MolPinPayItem:2500:mol"}));
+  ASSERT_TRUE(Until([] { return Net().INVEN_GEM == 250; })) << "the PIN payment's stars, read back";
+  Restore(restored, end, 900);
+  EXPECT_TRUE(end && end->IsSuccess);
+  EXPECT_TRUE(restored.empty()) << "handed over once";
+  Frames(60);
+  Net().Call_InvenMoney(nullptr);
+  Frames(60);
+  EXPECT_EQ(Net().INVEN_GEM, 250) << "credited once";
+}
+
+// The server comes back within the minute after the buyer heard "not confirmed": the late verdict hands the
+// pack to the game once. A restore made while that verdict is awaited leaves the payment to it, and one after
+// it has nothing left to report.
+TEST_F(MolPayStore, ALateVerdictWithinTheMinuteHandsThePackOverOnce) {
+  std::vector<PaymentResult> delivered;
+  StoreHooks::delivered = [&](const PaymentResult& r) { delivered.push_back(r); };
+  PaymentSheet::answer = StandInPayment::Buy;
+  StopServer();
+  const auto answers = Buy("star1100", 1500);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].IsPending) << answers[0].Message;
+  EXPECT_TRUE(delivered.empty()) << "nothing before the verdict";
+  Frames(600);
+  StartServer();
+  std::vector<RestoreProductParam> restored;
+  std::optional<StoreRestoreResult> end;
+  Restore(restored, end, 3000);
+  ASSERT_TRUE(end && end->IsSuccess);
+  EXPECT_TRUE(restored.empty()) << "the payment is its report's to hand over";
+  Until([&] { return !delivered.empty(); }, 3000);
+  Frames(300);
+  ASSERT_EQ(delivered.size(), 1u);
+  EXPECT_TRUE(delivered[0].IsSuccess);
+  EXPECT_EQ(delivered[0].InAppProductKey, "star1100");
+  EXPECT_EQ(Payments(), std::vector<std::string>{"star1100:1100:mol"});
+  Restore(restored, end, 900);
+  ASSERT_TRUE(end && end->IsSuccess);
+  EXPECT_TRUE(restored.empty());
+  EXPECT_EQ(delivered.size(), 1u);
 }
 
 // A non-consumable counts as owned once MolPay confirms one of its recorded payments; a restore reports it
