@@ -9,6 +9,7 @@
 #include "ui/anim/anim_ids.h"
 #include "ui/hub/stm.h"
 #include "ui/options/stored_options.h"
+#include "ui/popups/wait_failed.h"
 #include "widgets/label.h"
 #include "widgets/scroll.h"
 #include "widgets/widget.h"
@@ -149,17 +150,10 @@ void ScriptPopupGacha::Event(int32_t type, MSG_paser* message) {
     m_drawing = false;
     const std::string result = message->NextToken();
     LogInfo("뽑기 결과 {}", result);
-    // The new wallet and hint count, before the next save writes over them.
+    // The new wallet, items and hint count, before the next save writes over them.
     Net_ST::I().Call_InvenMoney(nullptr);
-    auto values = std::make_shared<ValueMap>(ValueMap{{"hint", std::to_string(Net_ST::I().INVEN_HINT)}});
-    Component* owner = Net_ST::I().Socket() ? static_cast<Component*>(Net_ST::I().Socket()) : this;
-    owner->StartTask(Net_ST::I().OFF_Load(
-        values,
-        [values] {
-          if (const std::string* hint = values->Find("hint"))
-            if (const auto n = ParseInt(*hint)) Net_ST::I().INVEN_HINT = *n;
-        },
-        true));
+    Net_ST::I().Call_InvenNow(nullptr);
+    Net_ST::I().ReadBackHints();
     const std::string shown = ItemsText(result);
     const std::string title =
         (m_gacha_name ? m_gacha_name->text() : m_title) + " " + STM::I().Trans("뽑기 결과");
@@ -169,6 +163,15 @@ void ScriptPopupGacha::Event(int32_t type, MSG_paser* message) {
         detail->Init(title, shown.empty() ? result : shown);
     });
     Close();
+    return;
+  }
+  // A draw given up after its tries may well have been made: the player hears that it could not be
+  // confirmed (the client reads back the wallet, the items and the hints). The failure comes first, then
+  // the break.
+  if (m_drawing && message && message->Text.empty() && (type >= 1000 || EndsWaitUnanswered(type))) {
+    if (!EndsWaitUnanswered(type)) return;
+    m_drawing = false;
+    SayUnconfirmed(this, gameObject(), true);
     return;
   }
   if (message) STM::I().Default_Event(this, gameObject(), type, *message);

@@ -1,6 +1,7 @@
 #include "shop/store/install_shops.h"
 
 #include "core/stage/stage_hooks.h"
+#include "platform/store/molpay_store.h"
 #include "platform/store/pay_log.h"
 #include "screens/selection/select_scene_info.h"
 #include "shop/store/popup_shop.h"
@@ -29,8 +30,11 @@ void InstallShops() {
   SelectionHooks::openShop = [](GameObject* parent) { OpenShopLite(parent, nullptr); };
   StageHooks::showShopPopup = OpenShopLite;
   // A star pack whose payment the server confirmed after the buyer was told it was not confirmed yet.
+  // A PIN payment's stars were credited by the server, which the store read back.
   StoreHooks::delivered = [](const PaymentResult& result) {
-    if (!ScriptPopupShopLite::CreditStarPack(result.InAppProductKey)) return;
+    if (result.InAppProductKey != MolPayStoreManager::kPinPayItem &&
+        !ScriptPopupShopLite::CreditStarPack(result.InAppProductKey))
+      return;
     STM& stm = STM::I();
     stm.ShowToast(stm.Trans("결제 확인 완료: 별이 지급되었습니다"), stm.Trans("상품 구매"));
   };

@@ -11,6 +11,7 @@
 #include "shop/reward/fly_item.h"
 #include "shop/store/shop_catalogue.h"
 #include "ui/hub/stm.h"
+#include "ui/popups/wait_failed.h"
 #include "ui/sound/sound_manager.h"
 
 namespace sixfold {
@@ -55,6 +56,17 @@ void ShopBase::OnInvenBuy(MSG_paser& message) {
                 "CallBack", "ok_구입실패");
   }
   m_Buy_Target.reset();
+}
+
+bool ShopBase::OnBuyUnanswered(int32_t type, const MSG_paser& message) {
+  if (!m_buying || !message.Text.empty() || (type < 1000 && !EndsWaitUnanswered(type))) return false;
+  // The failure comes first, then the break: the notice waits for the break.
+  if (!EndsWaitUnanswered(type)) return true;
+  m_buying = false;
+  m_Buy_Target.reset();
+  SayUnconfirmed(this, gameObject());
+  Net_ST::I().Call_InvenNow(this);
+  return true;
 }
 
 void ShopBase::ShowInventoryFailure() {
@@ -162,7 +174,9 @@ void ScriptPopupShop::Event(int32_t type, MSG_paser* message) {
       m_UI_SATATE = READY_TOUCH;
       break;
     default:
-      m_buying = false;
+      if (OnBuyUnanswered(type, reply)) break;
+      // The link's own notices say nothing of the purchase.
+      if (type >= 1000) m_buying = false;
       STM::I().Default_Event(this, gameObject(), type, reply);
       if (m_UI_SATATE < CLOSE_ANI) m_UI_SATATE = READY_TOUCH;
       break;
@@ -256,7 +270,18 @@ void ScriptPopupShopDetail::CallBack(const std::string& key) {
 void ScriptPopupShopDetail::Event(int32_t type, MSG_paser* message) {
   MSG_paser empty("");
   MSG_paser& reply = message ? *message : empty;
-  m_buying = false;
+  // Given up after its tries: the package may well be bought. The failure comes first, then the break.
+  if (m_buying && reply.Text.empty() && (type >= 1000 || EndsWaitUnanswered(type))) {
+    if (!EndsWaitUnanswered(type)) return;
+    m_buying = false;
+    if (m_UI_SATATE < CLOSE_ANI) m_UI_SATATE = READY_TOUCH;
+    SayUnconfirmed(this, gameObject());
+    // The shop under it lays its rows out again from the items read back.
+    Net_ST::I().Call_InvenNow(m_popup_inven.Get());
+    return;
+  }
+  // The link's own notices say nothing of the purchase.
+  if (MSG_TYPE(type) == MSG_TYPE::PAKAGE_BUY || type >= 1000) m_buying = false;
   if (MSG_TYPE(type) != MSG_TYPE::PAKAGE_BUY) {
     STM::I().Default_Event(this, gameObject(), type, reply);
     if (m_UI_SATATE < CLOSE_ANI) m_UI_SATATE = READY_TOUCH;

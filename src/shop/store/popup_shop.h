@@ -40,6 +40,10 @@ class ShopBase : public PopupController, public Net_Event {
   bool ReadPackages(MSG_paser& message);
   // The reply to an item purchase.
   void OnInvenBuy(MSG_paser& message);
+  // A purchase given up after its tries: the player hears that it could not be confirmed, and the items are
+  // read back for the rows (the client reads the wallet and the hints). True when the notice was one of
+  // those.
+  bool OnBuyUnanswered(int32_t type, const MSG_paser& message);
   void ShowInventoryFailure();
   const std::string* FindPackage(const std::string& pid) const;
 

@@ -97,7 +97,9 @@ void ScriptPopupShopLite::Event(int32_t type, MSG_paser* message) {
       ready();
       break;
     default:
-      m_buying = false;
+      if (OnBuyUnanswered(type, reply)) break;
+      // The link's own notices say nothing of the purchase.
+      if (type >= 1000) m_buying = false;
       STM::I().Default_Event(this, gameObject(), type, reply);
       break;
   }
@@ -300,8 +302,10 @@ void ScriptPopupShopLite::Shop_Mol_PinPay() {
     if (!shop) return;
     shop->EndBusy();
     STM& stm = STM::I();
-    stm.PopupOk(shop, shop->gameObject(), stm.Trans("별 구매"),
-                result.IsSuccess ? std::to_string(result.VirtualCurrencyAmount) : stm.Trans("실패"), "", "");
+    const std::string said = result.IsSuccess   ? std::to_string(result.VirtualCurrencyAmount)
+                             : result.IsPending ? stm.Trans("결제 확인 중\n확인되면 별이 지급됩니다")
+                                                : stm.Trans("실패");
+    stm.PopupOk(shop, shop->gameObject(), stm.Trans("별 구매"), said, "", "");
   });
 }
 

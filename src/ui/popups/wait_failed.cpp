@@ -26,4 +26,16 @@ void SayUnanswered(Component* sender, GameObject* parent, std::function<void()> 
                    then ? std::move(then) : std::function<void()>([] {}));
 }
 
+void SayUnconfirmed(Component* sender, GameObject* parent, bool draw) {
+  static constexpr const char* kPurchase =
+      "서버의 응답이 오지 않아 구매를 확인하지 못했습니다.\n"
+      "지갑과 아이템은 서버의 기록으로 다시 맞춥니다.";
+  static constexpr const char* kDraw =
+      "서버의 응답이 오지 않아 뽑기 결과를 확인하지 못했습니다.\n"
+      "지갑과 아이템은 서버의 기록으로 다시 맞춥니다.";
+  STM& stm = STM::I();
+  stm.PopupOk(sender, parent, stm.Trans(draw ? "뽑기 확인 불가" : "구매 확인 불가"),
+              stm.Trans(draw ? kDraw : kPurchase), std::function<void()>([] {}));
+}
+
 }  // namespace sixfold

@@ -24,5 +24,8 @@ void SayLoadFailed(Label* note);
 bool EndedUnanswered(const Net_ST::QueueObj& result);
 // Tells the player, over the parent, that the server could not be reached; its OK runs `then`.
 void SayUnanswered(Component* sender, GameObject* parent, std::function<void()> then = {});
+// Tells the player, over the parent, that a purchase (or a prize draw) whose answer never came could not be
+// confirmed: the server may well have made it, and the wallet and items are read back from it.
+void SayUnconfirmed(Component* sender, GameObject* parent, bool draw = false);
 
 }  // namespace sixfold
