@@ -25,6 +25,7 @@
 #include "screens/selection/promo_hooks.h"
 #include "screens/selection/select_scene_info.h"
 #include "shop/reward/popup_reward.h"
+#include "ui/hub/stm.h"
 #include "ui/options/stored_options.h"
 #include "ui/popups/popup_policy.h"
 
@@ -202,6 +203,11 @@ void InstallAds() {
   };
   PromoHooks::addMoreGameList = [](GameObject* parent, Vec2 at, int depth) {
     AddMoreGameList(parent, at, depth);
+  };
+  STM::gotoMainSetUp = [](GameObject* popup, Component* sender, const std::string& title,
+                          const std::string& text, const std::string& method, const std::string& key) {
+    if (auto* exit = popup->GetComponent<ScriptPopupExit>())
+      exit->init_yes_no(sender, method, key, "", "", title, text, ScriptPopupExit::EXIT);
   };
   MenuHooks::openNotice = [](Component* menu, GameObject* parent) {
     return PopupBannerBig(menu, parent, "CallBack", "ok_전면팝업종료");

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kFamilies =
     "Quicksand, Noto Sans, Noto Sans CJK JP, Noto Sans Arabic, Noto Sans Thai, "
-    "Noto Sans Devanagari";
+    "Noto Sans Devanagari, Noto Sans Math, Noto Color Emoji";
 constexpr const char* kFontFiles[] = {
     "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
     "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf",
@@ -32,6 +32,10 @@ constexpr const char* kFontFiles[] = {
     "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf",
     "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Bold.ttf",
     "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf",
+    // Signs such as the tilde operator of a size range.
+    "/usr/share/fonts/truetype/noto/NotoSansMath-Regular.ttf",
+    // Text from the server or a player may carry emoji.
+    "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
 };
 
 PangoFontMap* g_font_map = nullptr;
@@ -116,6 +120,10 @@ PangoLayout* BuildLayout(std::string_view text, const TextStyle& style, bool wit
   if (style.wrapWidth > 0) {
     pango_layout_set_width(layout, int(style.wrapWidth / scale * PANGO_SCALE));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    if (style.ellipsizeLines > 0) {
+      pango_layout_set_height(layout, -style.ellipsizeLines);
+      pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    }
   } else if (style.ellipsizeWidth > 0) {
     pango_layout_set_width(layout, int(style.ellipsizeWidth / scale * PANGO_SCALE));
     pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);

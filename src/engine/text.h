@@ -18,6 +18,8 @@ struct TextStyle {
   float wrapWidth = 0;  // pixels; 0 keeps one line
   // pixels; a single line longer than this is cut and ends with an ellipsis (0: never)
   float ellipsizeWidth = 0;
+  // With a wrap width: text that takes more lines than this ends with an ellipsis on the last (0: never)
+  int ellipsizeLines = 0;
   enum class Align { Left, Center, Right } align = Align::Center;
   std::string language;  // "ko", "ja", "zh-cn", "ar"...: Han forms, Korean word breaks, Arabic line height
   float lineSpacing = 1.0f;

@@ -78,9 +78,19 @@ void Label::Layout(bool stretchAllowed, bool withinBudget) {
       return good(measured);
     };
     if (!shrinkUntil(fitsWhole)) shrinkUntil(fits);
-    if (ellipsis && maxLines == 1 && !fits(measured)) {
-      style.ellipsizeWidth = boxW;
+    if (ellipsis && !fits(measured)) {
+      if (maxLines == 1) {
+        style.ellipsizeWidth = boxW;
+      } else if (maxLines > 1) {
+        // Lines as wide as the box with their outline, as many as the box holds, at most maxLines.
+        style.wrapWidth = std::max(1.f, style.wrapWidth - 2 * style.outline);
+        style.ellipsizeLines = maxLines;
+      }
       measured = MeasureText(m_text, style);
+      while (style.ellipsizeLines > 1 && !fits(measured)) {
+        --style.ellipsizeLines;
+        measured = MeasureText(m_text, style);
+      }
     }
     m_overflows = !fits(measured);
     m_brokenWord = measured.brokenWord;

@@ -18,7 +18,9 @@ class Label : public Widget {
   explicit Label(std::string text) : m_text(std::move(text)) {}
 
   const std::string& text() const { return m_text; }
-  virtual void SetText(std::string text) { m_text = std::move(text); }
+  virtual void SetText(std::string text) { m_text = translates ? ShownText(text) : std::move(text); }
+  // A label of the translating component: a text it is given shows translated at once, from the first frame.
+  bool translates = false;
 
   float fontSize = 32;  // layout units
   bool bold = true;
@@ -29,8 +31,8 @@ class Label : public Widget {
   TextStyle::Align align = TextStyle::Align::Center;
   float lineSpacing = 1.0f;
   bool markup = true;  // false for text a player typed
-  // A one-line text that does not fit even at half its size ends with an ellipsis where the box ends (text of
-  // any length, such as a player's chat line).
+  // A text that does not fit even at half its size ends with an ellipsis where the box or its last line ends
+  // (text of any length, such as a player's chat line or a title from the server).
   bool ellipsis = false;
 
   // The language whose conventions (Han forms, Korean breaks, Arabic line height) labels follow.

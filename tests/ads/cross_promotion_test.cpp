@@ -24,6 +24,7 @@
 #include "screens/screen_fixture.h"
 #include "ui/hub/stm.h"
 #include "ui/popups/popup_ok.h"
+#include "widgets/button.h"
 #include "widgets/label.h"
 #include "widgets/scroll.h"
 #include "widgets/sprite.h"
@@ -33,6 +34,12 @@
 
 namespace sixfold {
 namespace {
+
+// Time that passes, as the player waits: both clocks move on.
+void Elapse(std::chrono::seconds by) {
+  WallClock::Move(by);
+  SteadyClock::Advance(by);
+}
 
 TEST(OfferWall, TheStoredListReadsItsGamesAndNoMore) {
   struct Case {
@@ -162,7 +169,11 @@ TEST_F(PromotionFixture, AVisitOfTheMakersPagePaysTwentyStarsOnceADay) {
   exit->OnResume();  // no visit, no reward
   EXPECT_EQ(Find<ScriptPopupOk>(), nullptr);
   exit->Click_OUR_COMPANY();
-  WallClock::Move(std::chrono::seconds(6));
+  WallClock::Move(std::chrono::hours(1));  // a date set on during the visit is no time spent on the page
+  exit->OnResume();
+  EXPECT_EQ(Find<ScriptPopupOk>(), nullptr);
+  exit->Click_OUR_COMPANY();
+  Elapse(std::chrono::seconds(6));
   exit->OnResume();
   Frames(30);
   auto* ok = Find<ScriptPopupOk>();
@@ -173,14 +184,14 @@ TEST_F(PromotionFixture, AVisitOfTheMakersPagePaysTwentyStarsOnceADay) {
   EXPECT_EQ(Net_ST::I().INVEN_GEM, 20);
   // Within the day a second visit offers nothing.
   exit->Click_OUR_COMPANY();
-  WallClock::Move(std::chrono::seconds(10));
+  Elapse(std::chrono::seconds(10));
   exit->OnResume();
   Frames(10);
   EXPECT_EQ(Find<ScriptPopupOk>(), nullptr);
   // A day later the same popup offers again, but it has paid its reward already.
   WallClock::Move(std::chrono::hours(24));
   exit->Click_OUR_COMPANY();
-  WallClock::Move(std::chrono::seconds(10));
+  Elapse(std::chrono::seconds(10));
   exit->OnResume();
   Frames(30);
   ok = Find<ScriptPopupOk>();
@@ -193,6 +204,43 @@ TEST_F(PromotionFixture, AVisitOfTheMakersPagePaysTwentyStarsOnceADay) {
   Frames(30);
   EXPECT_EQ(opener->answers, std::vector<std::string>{"ok_추천게임창닫음"});
   EXPECT_EQ(banner->ShowRefCount(), 0);
+}
+
+// The way back to the menu asks in the exit face, from its own template, always at depth 100, under the
+// rectangle ad; OK answers the key, while the back key, cancel and the shade only close it.
+TEST_F(PromotionFixture, TheWayToTheMenuAsksInTheExitFaceUnderTheRectangle) {
+  uiRoot->GetComponent<Panel>()->depth = 140;  // a deep parent does not change its depth
+  enum class Way { Ok, BackKey, Shade };
+  for (Way way : {Way::Ok, Way::BackKey, Way::Shade}) {
+    opener->answers.clear();
+    GameObject* popup = STM::I().PopupGotoMain(opener, uiRoot, "일시 정지", "게임 초기화면으로 이동합니다.",
+                                               "CallBack", "ok_메인화면");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->name(), "PopupGotoMain");
+    EXPECT_EQ(popup->GetComponent<Panel>()->depth, STM::kGotoMainDepth);
+    auto* face = popup->GetComponent<ScriptPopupExit>();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->m_popup_type, ScriptPopupExit::EXIT);
+    Frames(30);
+    EXPECT_TRUE(banner->IsShowSingle()) << "the rectangle stands at the top while it is open";
+    EXPECT_TRUE(face->m_textLabel->ActiveInHierarchy());
+    EXPECT_TRUE(face->m_BtnOk->ActiveInHierarchy());
+    EXPECT_TRUE(face->m_BtnCancel->ActiveInHierarchy());
+    const Weak<GameObject> alive(popup);
+    switch (way) {
+      case Way::Ok: face->ClickOk(); break;
+      case Way::BackKey:
+        Input::BackKey();
+        Frames(2);
+        break;
+      case Way::Shade: popup->Find("Shade")->GetComponent<Button>()->OnClick(); break;
+    }
+    Frames(30);
+    EXPECT_FALSE(alive.Get());
+    EXPECT_FALSE(banner->IsShowSingle());
+    EXPECT_EQ(opener->answers,
+              way == Way::Ok ? std::vector<std::string>{"ok_메인화면"} : std::vector<std::string>{});
+  }
 }
 
 TEST_F(PromotionFixture, TheBannerStaysHiddenThroughOverlappingTransitionsAndPopups) {

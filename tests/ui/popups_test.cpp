@@ -246,6 +246,31 @@ TEST_F(PopupTest, RatingAnswersItsKeyHoweverItClosesAndOnlyItsButtonsStoreTheCho
   ScriptPopupFiveStar::openStorePage = nullptr;
 }
 
+// A strip at the side of a list answers its errors under itself: the message still stands whole on the
+// screen, and so do the other common popups opened under a holder off the middle.
+TEST_F(PopupTest, MessagesOpenInsideTheScreenWhereverTheirParentStands) {
+  GameObject* strip = root->AddChild("Strip");
+  strip->SetLocalPosition(-280, -420);
+  MSG_paser none("");
+  STM::I().Default_Event(opener, strip, 1010, none);
+  STM::I().PopupYesNo(opener, strip, "알림", "구매하시겠습니까?", "CallBack", "ok", "CallBack", "no");
+  STM::I().PopupText(opener, strip, "CallBack", "ok", "닉네임", "", "", false);
+  Frames(25);
+  ASSERT_EQ(strip->ChildCount(), 3u);
+  for (size_t i = 0; i < strip->ChildCount(); ++i) {
+    GameObject* popup = strip->Child(i);
+    auto* body = popup->FindDeep("Body")->GetComponent<Sprite>();
+    Vec2 c[4];
+    body->WindowCorners(c);
+    for (const Vec2& corner : c) {
+      EXPECT_GE(corner.x, 0) << popup->name();
+      EXPECT_LE(corner.x, float(Screen::windowWidth)) << popup->name();
+      EXPECT_GE(corner.y, 0) << popup->name();
+      EXPECT_LE(corner.y, float(Screen::windowHeight)) << popup->name();
+    }
+  }
+}
+
 TEST_F(PopupTest, ServerErrorsShowTheirTextAndTheFatalOnesLeadBackToTheStart) {
   int starts = 0;
   Engine::Get().RegisterScene("CiScene", [&] {
@@ -279,8 +304,9 @@ TEST_F(PopupTest, ServerErrorsShowTheirTextAndTheFatalOnesLeadBackToTheStart) {
     ASSERT_EQ(popup != nullptr, !c.text.empty()) << c.type;
     if (!popup) continue;
     auto* ok = popup->GetComponent<ScriptPopupOk>();
-    EXPECT_EQ(ok->m_titleLabel->GetComponent<Label>()->text(), "오류") << c.type;
-    EXPECT_EQ(ok->m_textLabel->GetComponent<Label>()->text(), c.text) << c.type;
+    // Already in the player's language when it opens.
+    EXPECT_EQ(ok->m_titleLabel->GetComponent<Label>()->text(), STM::I().Trans("오류")) << c.type;
+    EXPECT_EQ(ok->m_textLabel->GetComponent<Label>()->text(), STM::I().Trans(c.text)) << c.type;
     Frames(20);
     const Vec2 beside{float(Screen::windowWidth) / 2, 40};  // on the shade, above the card
     ASSERT_EQ(TouchInput::Pick(beside), popup->Find("Shade")) << c.type;
@@ -338,15 +364,20 @@ TEST_P(PopupLanguages, ShowTranslatedTexts) {
   STM::I().Lang_X();
   const std::string lang = GetParam();
   const auto shoot = [&](GameObject* popup, const std::string& kind) {
+    std::vector<Label*> labels;
+    popup->GetComponentsInChildren<Label>(labels);
+    // What the first frame draws is already translated.
+    for (Label* l : labels)
+      if (lang != "ko")
+        for (const char* button : {"확인", "취소"})
+          EXPECT_EQ(l->text().find(button), std::string::npos) << kind << ": an untranslated button";
     Frames(25);
     Shot("popup_" + kind + "_" + lang + ".png");
-    std::vector<Label*> labels;
+    labels.clear();
     popup->GetComponentsInChildren<Label>(labels);
     for (Label* l : labels) {
       l->Refresh();
       EXPECT_FALSE(l->missingGlyphs()) << kind << " " << l->text();
-      if (lang != "ko")
-        EXPECT_EQ(l->text().find("확인"), std::string::npos) << kind << ": an untranslated button";
     }
     popup->Destroy();
     Frames(1);

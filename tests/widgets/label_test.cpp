@@ -70,5 +70,33 @@ TEST(Label, ACaptionShrinksRatherThanCutAWordAndSaysSoWhenItCannot) {
   Engine::Get().Quit();
 }
 
+// Text from the server: a title far longer than its box of two lines, with an outline, ends with an ellipsis
+// on its last line and keeps within the box; a sign and emoji have their glyphs.
+TEST(Label, ALongTitleEndsWithAnEllipsisWithinItsLinesAndEverySignHasAGlyph) {
+  std::string error;
+  HostConfig config;
+  config.headless = true;
+  auto host = Host::Open(config, &error);
+  ASSERT_TRUE(host) << error;
+  InitFonts();
+  GameObject* root = MakeUiRoot("Titles");
+  std::string title;
+  while (title.size() < 130) title += "A long weekend of double stars on every chapter ";
+  Label* l = AddLabel(root, "Title", title + "\U0001F389", 44, Color::White(), {380, 76}, 1, 2);
+  l->outline = 2;
+  l->ellipsis = true;
+  l->Refresh();
+  EXPECT_FALSE(l->overflows());
+  EXPECT_LE(l->drawnSize().x, 381.f);
+  EXPECT_LE(l->drawnSize().y, 77.f);
+  for (const char* text : {"Size 13 \u223C 17", "New chapters \U0001F389\U0001F9E9"}) {
+    l->SetText(text);
+    l->Refresh();
+    EXPECT_FALSE(l->missingGlyphs()) << text;
+  }
+  root->Destroy();
+  Engine::Get().Quit();
+}
+
 }  // namespace
 }  // namespace sixfold

@@ -33,7 +33,8 @@ void ScriptPopupBannerBig::Build() {
                                        ->gameObject()
                                        ->SetLocalPosition(0, 110);
                                    m_label_noPicture = AddLabel(o, "NoPictureTitle", "", 44, theme::kInk,
-                                                                {kPoster.x - 60, 200}, depth, 3);
+                                                                {kPoster.x - 60, 200}, depth, 5);
+                                   m_label_noPicture->ellipsis = true;
                                    m_label_noPicture->gameObject()->SetLocalPosition(0, -80);
                                    AddTouchArea(o, kPoster);
                                    o->AddComponent<Button>()->onClick.push_back(HANDLER(Click_URL));
@@ -58,10 +59,14 @@ void ScriptPopupBannerBig::Build() {
                     24),
              600);
   layout.Build(card, 10);
-  // The ribbon carries the banner's own title, as the server wrote it: it is not translated.
+  // The ribbon carries the banner's own title, as the server wrote it: it is not translated. A long one
+  // takes two lines, and one longer still ends with an ellipsis.
   if (GameObject* title = card->FindDeep("Title")) {
     m_label_title = title->GetComponent<Label>();
     title->SetName("BannerTitle");
+    m_label_title->maxLines = 2;
+    m_label_title->ellipsis = true;
+    m_label_title->size.y = 76;  // two lines at the smallest size, within the ribbon
   }
   TranslateLabels(card);
 }

@@ -64,7 +64,7 @@ void ScriptPopupExit::Start() {
         if (auto* panel = list->view->GetComponent<Panel>()) panel->depth = own->depth + 1;
   const auto stored = DateTime::ParseCompact(Net_ST::LOADTEXT(kNextRewardKey, ""));
   m_reloadTime = stored.value_or(DateTime::Now());  // a time that does not read counts as none
-  m_clickTime = DateTime::Now().AddDays(1);
+  m_clickTime.reset();
   if (m_popup_type == EXIT)
     if (CustomBannerAd* banner = Banner()) {
       banner->ShowSingle(BannerAdPositionType::Top, CustomBannerAd::DefaultHeight, AdSize::MediumRectangle());
@@ -165,16 +165,16 @@ void ScriptPopupExit::Click_URL(GameObject* row) {
 void ScriptPopupExit::Press_URL() { m_scrollStopped = true; }
 
 void ScriptPopupExit::Click_OUR_COMPANY() {
-  m_clickTime = DateTime::Now();
+  m_clickTime = SteadyClock::Now();
   const BuildSettings* build = G::BuildSettings();
   const std::string page = build ? build->LinkUrl_OUR_COMPANY : std::string();
   if (!page.empty()) Device::OpenURL(page + "?referrer=" + offer_wall::Referrer());
 }
 
-// Back from the maker's page: a visit of more than 5 s earns the reward, when one is due.
+// Back from the maker's page: a visit of more than 5 s of elapsed time earns the reward, when one is due.
 void ScriptPopupExit::OnResume() {
   const DateTime now = DateTime::Now();
-  if (m_reloadTime <= now && now.SecondsSince(m_clickTime) > 5) {
+  if (m_reloadTime <= now && m_clickTime && -SteadyClock::SecondsUntil(*m_clickTime) > 5) {
     m_reloadTime = now.AddDays(1);
     Net_ST::SAVETEXT(kNextRewardKey, m_reloadTime.Compact());
     m_rewardPaid = false;
@@ -184,7 +184,7 @@ void ScriptPopupExit::OnResume() {
     if (GameObject* card = offer && m_singleShown ? offer->Find("Card") : nullptr)
       card->SetLocalPosition(0, kBelowTheAd);
   }
-  m_clickTime = now.AddDays(1);
+  m_clickTime.reset();
 }
 
 bool ScriptPopupExit::OnMessage(std::string_view method, std::string_view argument) {

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "ads/promo_rows.h"
+#include "base/clock.h"
 #include "base/dates.h"
 #include "net/client/net_event.h"
 #include "ui/hub/popup_base.h"
@@ -68,7 +70,7 @@ class ScriptPopupExit : public PopupController, public Net_Event {
   std::string m_Ok_return, m_Cancel_return;
   std::map<std::string, std::string> m_dicProduct;  // row name to product; both lists share the names
   bool m_tableRepaint = false;
-  DateTime m_clickTime;
+  std::optional<SteadyClock::Point> m_clickTime;  // when the maker's page was opened, on the steady clock
   DateTime m_reloadTime;
   int m_addGem = kVisitReward;
   bool m_rewardPaid = false;

@@ -69,14 +69,13 @@ void ScriptPopupExit::Build(const std::string& title, const std::string& text) {
     m_3_item = AddRowList(icons, "List", {0, 0}, kIconList, kIconCell, true, 12);
   }
   if (auto* shade = gameObject()->Find("Shade"))
-    shade->GetComponent<Button>()->onClick.push_back(Delegate::Bound("ClickCancel", this, [this] {
-      if (m_cancelReply.Set() || m_popup_type == OTHERS) ClickCancel();
-    }));
+    shade->GetComponent<Button>()->onClick.push_back(HANDLER(ClickCancel));
   m_built = true;
 }
 
 void RegisterPopupExitTemplate() {
   RegisterPopupTemplate<ScriptPopupExit>(ScriptPopupExit::kTemplate, "PopupExit");
+  RegisterPopupTemplate<ScriptPopupExit>(STM::kGotoMainTemplate, "PopupGotoMain");
 }
 
 }  // namespace sixfold

@@ -176,8 +176,8 @@ void GameManager::OpenPausePopup() {
   m_isStopped = true;
   STM& stm = STM::I();
   GameObject* popup =
-      stm.PopupYesNo(this, m_PopupParent, stm.Trans("일시 정지"), stm.Trans("게임 초기화면으로 이동합니다."),
-                     "CallBack", "ok_메인화면", "", "");
+      stm.PopupGotoMain(this, m_PopupParent, stm.Trans("일시 정지"),
+                        stm.Trans("게임 초기화면으로 이동합니다."), "CallBack", "ok_메인화면");
   if (!popup) {
     m_isStopped = false;
     return;

@@ -274,8 +274,8 @@ Task SceneMain::RankTask() {
   }
   if (m_rank_now) {
     m_rank_now->SetText(text);
-    // The pill on the ranking button shows only a real rank.
-    if (GameObject* pill = m_rank_now->gameObject()->parent()) pill->SetActive(text != "-");
+    // The pill on the ranking button shows the rank, or "-" when there is none to show.
+    if (GameObject* pill = m_rank_now->gameObject()->parent()) pill->SetActive(true);
   }
   co_await WaitFrame{};
   if (m_rank_now) m_rank_now->Refresh();

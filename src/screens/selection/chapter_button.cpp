@@ -54,7 +54,7 @@ void ChapterButton::InitializeChapterButton(int32_t chapterId, Callback callback
   if (const ChapterList::Chapter* chapter = ChapterList::GetChapter(chapterId)) {
     if (m_ChapterName) m_ChapterName->SetText(ChapterDisplayName(chapter->m_ChapterName, Net_ST::I().m_LANG));
     if (m_ChapterExplain)
-      m_ChapterExplain->SetText("Size " + std::to_string(chapter->MinMapSize()) + " ~ " +
+      m_ChapterExplain->SetText("Size " + std::to_string(chapter->MinMapSize()) + " ∼ " +
                                 std::to_string(chapter->MaxMapSize()));
   }
   UpdateButton(chapterId);

@@ -68,8 +68,8 @@ void MainSceneManager::OnBackKeyClicked() {
   if (SubSceneManagerBase* manager = ActiveManager(); manager && manager->OnBackKey()) return;
   if (!m_PopupParent || m_PopupParent->ChildCount() > 0) return;
   STM& hub = STM::I();
-  hub.PopupYesNo(this, m_PopupParent, hub.Trans("일시 정지"), hub.Trans("게임 초기화면으로 이동합니다."),
-                 "CallBack", kGotoMainKey, "", "");
+  hub.PopupGotoMain(this, m_PopupParent, hub.Trans("일시 정지"), hub.Trans("게임 초기화면으로 이동합니다."),
+                    "CallBack", kGotoMainKey);
 }
 
 void MainSceneManager::DoBackButton() {

@@ -12,6 +12,7 @@ void LocalizationLabelExtension::Start() {
     SetEnabled(false);
     return;
   }
+  m_target->translates = true;
   Translate();
 }
 
@@ -31,7 +32,10 @@ void TranslateLabels(GameObject* root) {
   root->GetComponentsInChildren<Label>(labels, true);
   for (Label* l : labels) {
     if (l->gameObject()->GetComponent<LocalizationLabelExtension>()) continue;
-    l->gameObject()->AddComponent<LocalizationLabelExtension>()->m_target = l;
+    auto* translation = l->gameObject()->AddComponent<LocalizationLabelExtension>();
+    translation->m_target = l;
+    l->translates = true;
+    translation->Translate();
   }
 }
 

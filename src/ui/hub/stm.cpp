@@ -16,8 +16,9 @@ namespace sixfold {
 namespace {
 // What this part keeps for the program's life, put back for a fresh start.
 [[maybe_unused]] const bool kFreshValues = [] {
-  KeepInitialValues(STM::toastSink, ShopPopups::blockGacha, ShopPopups::blockSelect, ShopPopups::roulette,
-                    ShopPopups::inventory, ShopPopups::serverGacha, ShopPopups::coinBurst);
+  KeepInitialValues(STM::toastSink, STM::gotoMainSetUp, ShopPopups::blockGacha, ShopPopups::blockSelect,
+                    ShopPopups::roulette, ShopPopups::inventory, ShopPopups::serverGacha,
+                    ShopPopups::coinBurst);
   return true;
 }();
 }  // namespace

@@ -41,6 +41,18 @@ class STM {
   GameObject* PopupText(Component* sender, GameObject* parent, const std::string& method,
                         const std::string& key, const std::string& title, const std::string& text,
                         const std::string& placeholder, bool multiLine);
+  // Asks whether to go back to the main menu: the exit popup in its exit face, from a template of its own,
+  // always at depth 100; OK answers the key, cancel and the shade only close it. None without its template.
+  GameObject* PopupGotoMain(Component* sender, GameObject* parent, const std::string& title,
+                            const std::string& text, const std::string& method, const std::string& key);
+  static constexpr const char* kGotoMainTemplate = "Prefabs/Popup/PopupGotoMain";
+  static constexpr int kGotoMainDepth = 100;
+  // Sets a go-to-main popup up; the exit popup, which lives with the cross-promotion, fills it in with its
+  // template.
+  static inline std::function<void(GameObject* popup, Component* sender, const std::string& title,
+                                   const std::string& text, const std::string& method,
+                                   const std::string& key)>
+      gotoMainSetUp;
   // Places an object built from a template as a popup: child of the parent, the parent's scale, the parent's
   // position plus the offset, and its panel `depthStep` above the parent's (or at `fixedDepth` when set).
   GameObject* PlacePopup(const std::string& templatePath, GameObject* parent, Vec3 offset, int depthStep,

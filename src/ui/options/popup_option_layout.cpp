@@ -74,8 +74,10 @@ void ScriptPopupOption::Build() {
   m_Label_version = m_appVersionText;
   // The version is no text to translate.
   if (m_appVersionText)
-    if (auto* translate = m_appVersionText->gameObject()->GetComponent<LocalizationLabelExtension>())
+    if (auto* translate = m_appVersionText->gameObject()->GetComponent<LocalizationLabelExtension>()) {
       translate->SetEnabled(false);
+      m_appVersionText->translates = false;
+    }
   if (GameObject* shade = gameObject()->Find("Shade"))
     shade->GetComponent<Button>()->onClick.push_back(HANDLER(ClickClose));
 }

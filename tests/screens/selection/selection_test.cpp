@@ -208,10 +208,22 @@ TEST_F(SelectionTest, TheBackKeyIsThePanelsAndAnUnknownPanelLeavesTheButtonsIner
   root->DoBackButton();
   EXPECT_TRUE(switches.empty());
   for (int i = 0; i < 600 && root->m_PopupParent->ChildCount() > 0; ++i) Frames(1);  // the cover goes
+  Engine::Get().RegisterTemplate(STM::kGotoMainTemplate, [] {
+    auto o = std::make_unique<GameObject>("PopupGotoMain");
+    o->AddComponent<Panel>();
+    return o;
+  });
+  std::vector<std::string> asked;
+  STM::gotoMainSetUp = [&](GameObject*, Component* sender, const std::string&, const std::string&,
+                           const std::string& method, const std::string& key) {
+    EXPECT_EQ(sender, root);
+    asked = {method, key};
+  };
   root->OnBackKeyClicked();
   Frames(1);
-  EXPECT_TRUE(root->m_PopupParent->FindDeep("PopupOk"))
+  EXPECT_TRUE(root->m_PopupParent->FindDeep("PopupGotoMain"))
       << "with no panel, the back key asks to go to the menu";
+  EXPECT_EQ(asked, (std::vector<std::string>{"CallBack", "ok_메인화면"}));
   root->CallBack("ok_메인화면|more");
   EXPECT_EQ(switches, std::vector<SceneRoot>{SceneRoot::MainMenu});
 }

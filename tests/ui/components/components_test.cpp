@@ -40,7 +40,7 @@ class Components : public testing::Test {
   GameObject* Make() { return Engine::Get().CreateRoot("Thing"); }
 };
 
-TEST_F(Components, ALabelShowsItsTranslationAFrameAfterItsTextChanges) {
+TEST_F(Components, ALabelShowsItsTranslationAsSoonAsItsTextChanges) {
   for (const auto& [language, shown] : {std::pair{"en", "Paused"}, std::pair{"ko", "일시 정지"}}) {
     CurrentLanguage() = language;
     STM::I().SetLang_X(-1);
@@ -48,6 +48,7 @@ TEST_F(Components, ALabelShowsItsTranslationAFrameAfterItsTextChanges) {
     label->gameObject()->AddComponent<LocalizationLabelExtension>();
     Step();
     label->SetText("일시 정지");
+    EXPECT_EQ(label->text(), shown) << language << ": the frame that set it draws it translated";
     Step();
     EXPECT_EQ(label->text(), shown) << language;
     label->SetText("Level 3");  // no row: stays as it is
