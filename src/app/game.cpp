@@ -39,6 +39,7 @@
 #include "net/store/guarded_store.h"
 #include "platform/device.h"
 #include "platform/files/path_helper.h"
+#include "screens/menu/player_data.h"
 #include "screens/menu/scene_main.h"
 #include "screens/scenes.h"
 #include "shop/economy_setup.h"
@@ -94,6 +95,7 @@ bool Game::Boot(const Options& options, bool headless, std::string* error) {
   ConnectServiceHooks();
   Device::services().captureScreen = [this] { return CaptureScreen(); };
   NetHooks::toast = [](const std::string& text) { STM::I().ShowToast(text); };
+  NetHooks::recordMerged = ApplyPlayerValue;
   SoundManager::Init();
   RegisterScenes();
   RegisterRewardTemplate();

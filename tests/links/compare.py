@@ -22,15 +22,20 @@ def main():
     items = {str(i): c for i, c in db.execute("SELECT id, count FROM inventory WHERE account = ? AND count > 0",
                                                (number,))}
     server = {"gem": gem, "gold": gold, "hint": int(hint[0]) if hint else 0, "items": items}
-    shown = {"gem": game["gem"], "gold": game["gold"], "hint": game["hint"],
-             "items": {k: v for k, v in game["items"].items() if v > 0}}
+    shown = {"gem": game["gem"], "gold": game["gold"], "hint": game["hint"]}
+    # The items are compared once the game has read them (the screens that show them do).
+    if game["items"] is not None:
+        shown["items"] = {k: v for k, v in game["items"].items() if v > 0}
+    else:
+        del server["items"]
     print(f"server: {server}\ngame:   {shown}")
     failed = shown != server
     if failed:
         print("compare: the game's wallet or items differ from the server's")
     for key, value in want.items():
-        if str(server.get(key) if key in server else server["items"].get(key)) != value:
-            print(f"compare: the server holds {key} = {server.get(key, server['items'].get(key))}, not {value}")
+        held = server[key] if key in ("gem", "gold", "hint") else items.get(key)
+        if str(held) != value:
+            print(f"compare: the server holds {key} = {held}, not {value}")
             failed = True
     return 1 if failed else 0
 

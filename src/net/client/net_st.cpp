@@ -20,7 +20,7 @@ namespace sixfold {
 namespace {
 // What this part keeps for the program's life, put back for a fresh start.
 [[maybe_unused]] const bool kFreshValues = [] {
-  KeepInitialValues(NetHooks::toast, NetHooks::setNick, NetHooks::setNewMail);
+  KeepInitialValues(NetHooks::toast, NetHooks::setNick, NetHooks::setNewMail, NetHooks::recordMerged);
   return true;
 }();
 }  // namespace
@@ -43,6 +43,10 @@ Net_ST::QueueObj& Net_ST::QueueObj::Init(Net_Event* sender, int32_t type, std::s
   IsError = ERR_TYPE::NONE;
   m_tries = 0;
   m_guardRead = false;
+  m_build = nullptr;
+  m_skipIsDone = false;
+  m_outcome = nullptr;
+  m_lost = false;
   return *this;
 }
 
@@ -127,15 +131,14 @@ SOCKET_STATE Net_ST::Get_State() const {
   return socket ? socket->STATE : SOCKET_STATE::DISCONNECT;
 }
 
+// The window is a span of elapsed time: a wall clock set back while it runs does not lengthen it.
 void Net_ST::SetDisConnect(float minutes) {
   m_forcedForever = minutes < 0;
-  m_Must_DisConnect = DateTime::Now().AddSeconds(double(minutes) * 60);
+  m_Must_DisConnect = SteadyClock::Now() + std::chrono::duration_cast<SteadyClock::Point::duration>(
+                                               std::chrono::duration<double>(std::max(0.f, minutes) * 60.0));
 }
 
-// Asked many times a frame: the clock (and the time zone behind it) is read only when a pause was set.
-bool Net_ST::InForcedOffline() const {
-  return m_forcedForever || (m_Must_DisConnect != DateTime{} && m_Must_DisConnect > DateTime::Now());
-}
+bool Net_ST::InForcedOffline() const { return m_forcedForever || m_Must_DisConnect > SteadyClock::Now(); }
 
 bool Net_ST::IsConnect() {
   if (InForcedOffline() || Get_State() == SOCKET_STATE::DISCONNECT) return false;
@@ -207,6 +210,18 @@ void Net_ST::Get_Send_Msg() {
   NetSocket* socket = m_netSocket.Get();
   if (m_msgQueue.empty() || !socket) return;
   Record head = m_msgQueue.front();
+  if (head->m_build) {
+    const auto build = std::exchange(head->m_build, nullptr);
+    std::optional<std::string> text = build(*head);
+    if (!text) {
+      m_msgQueue.pop_front();
+      head->IsError = head->m_skipIsDone ? QueueObj::ERR_TYPE::NONE : QueueObj::ERR_TYPE::ERR;
+      head->m_msg_receive = std::make_shared<MSG_paser>(head->m_skipIsDone ? "ok" : "");
+      Receive_Copy(head->m_skipIsDone ? head->m_netType : 1000 + int32_t(ServerCode::Fail), head);
+      return;
+    }
+    head->m_msg_send = std::move(*text);
+  }
   const bool savedLogin = IsSavedLogin(*head);
   // The server answers a request sent again right after the saved login with the answer it gave before. A
   // new request that it could take for such a one waits behind a read of the wallet.
@@ -228,15 +243,55 @@ void Net_ST::AnswerLost() {
   m_msgQueue.pop_front();
   LogWarning("Net_ST: no answer to {} after {} tries; it fails", FirstField(record->m_msg_send),
              record->m_tries);
-  // The server may have done it before the answer was lost: the wallet is asked for first.
+  // The server may have done it before the answer was lost: what it may have changed is asked for first.
   const bool savedLogin = record->m_netType == int32_t(MSG_TYPE::NONE);
-  if (!savedLogin && record->m_netType != int32_t(MSG_TYPE::INVEN_MONEY) && !m_Q_LoginMsg.empty())
-    m_msgQueue.push_front(std::make_shared<QueueObj>(nullptr, int32_t(MSG_TYPE::INVEN_MONEY),
-                                                     RequestText("inven", Fields().Text("money"))));
+  const bool aRead = record->m_netType == int32_t(MSG_TYPE::INVEN_MONEY) ||
+                     record->m_netType == int32_t(MSG_TYPE::INVEN_NOW);
+  if (!savedLogin && !aRead) ReadBackPlayer();
   record->IsError = QueueObj::ERR_TYPE::ERR;
+  record->m_lost = true;
   record->m_msg_receive = std::make_shared<MSG_paser>("");
   Receive_Copy(1000 + int32_t(ServerCode::Fail), record);
   Receive_Copy(int32_t(MSG_TYPE::CONNECT_BREAK), record);
+}
+
+void Net_ST::ReadBackHints(Record after) {
+  NetSocket* socket = Socket();
+  if (!socket) return;
+  socket->StartTask([](Record first) -> Task {
+    // Read on a link that has just ended, the count would be the device's own: the read waits for the
+    // request before it to be answered, or, when a later read of the same took its place, for a link.
+    const auto linked = [&first] {
+      Net_ST& net = I();
+      if (!first || first->IsDone()) return true;
+      const bool queued =
+          std::find(net.m_msgQueue.begin(), net.m_msgQueue.end(), first) != net.m_msgQueue.end();
+      return !queued && net.Get_State() == SOCKET_STATE::MSGREADY;
+    };
+    for (double waited = 0; !linked(); waited += 0.5) {
+      if (waited >= kReadBackWaitSeconds) co_return;
+      co_await WaitRealSeconds{0.5};
+    }
+    auto values = std::make_shared<ValueMap>(ValueMap{{"hint", std::to_string(I().INVEN_HINT)}});
+    co_await I().OFF_Load(
+        values,
+        [values] {
+          if (const std::string* hint = values->Find("hint"))
+            if (const auto n = ParseInt(*hint)) I().INVEN_HINT = *n;
+        },
+        true);
+  }(std::move(after)));
+}
+
+void Net_ST::ReadBackPlayer() {
+  if (m_Q_LoginMsg.empty()) return;
+  // Ahead of whatever waits, the wallet first.
+  m_msgQueue.push_front(std::make_shared<QueueObj>(nullptr, int32_t(MSG_TYPE::INVEN_NOW),
+                                                   RequestText("inven", Fields().Text("now"))));
+  const Record money = std::make_shared<QueueObj>(nullptr, int32_t(MSG_TYPE::INVEN_MONEY),
+                                                  RequestText("inven", Fields().Text("money")));
+  m_msgQueue.push_front(money);
+  ReadBackHints(money);
 }
 
 std::string Net_ST::OutstandingCommand() const {
@@ -264,6 +319,7 @@ bool Net_ST::OfflineException(Net_Event* sender, int32_t type, const std::string
 
 void Net_ST::Receive_Copy(int32_t type, const Record& record) {
   record->m_netType = type;
+  if (record->m_outcome) std::exchange(record->m_outcome, nullptr)(*record);
   // A receiver that has died is skipped; the filing below still lets a waiting task see the reply.
   if (Net_Event* sender = record->m_sender.Get()) sender->Event(type, record->m_msg_receive.get());
   if (std::find(m_replyQueue.begin(), m_replyQueue.end(), record) == m_replyQueue.end())
@@ -274,7 +330,10 @@ void Net_ST::Receive_Copy(int32_t type, const Record& record) {
 void Net_ST::Receive_Parse(const std::string& line) {
   Record record;
   if (m_msgQueue.empty()) {
-    LogError("Net_ST.Receive_Parse : 메세지큐에 발신 Obj 가 하나도 남아있지 않습니다. 뭔가 잘못된듯함...");
+    // The server tells a phone unasked that the account signed in on another one; any other line with
+    // nothing asked is out of step.
+    if (line != ResultLine(ServerCode::DuplicateLogin))
+      LogError("Net_ST.Receive_Parse : 메세지큐에 발신 Obj 가 하나도 남아있지 않습니다. 뭔가 잘못된듯함...");
     record = std::make_shared<QueueObj>();
   } else {
     record = m_msgQueue.front();
@@ -361,7 +420,10 @@ void Net_ST::ParseReply(const Record& record, MSG_paser& parser, const std::stri
     case MSG_TYPE::LOGIN:
     case MSG_TYPE::LOGIN_SOCIAL:
     case MSG_TYPE::LOGIN_LOSTPASS: {
-      m_Q_LoginMsg = m_login_msg;
+      // The login kept for new links is the one answered, not the last one asked: two may be on their way.
+      const std::string& sent = record->m_msg_send;
+      const size_t version = sent.rfind("|ver_");
+      m_Q_LoginMsg = version == std::string::npos ? m_login_msg : sent.substr(0, version);
       SAVETEXT("Q_LOGIN_MSG", m_Q_LoginMsg);
       MSG_paser fields(parser.GetText());
       m_LoginId = fields.NextToken();

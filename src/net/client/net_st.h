@@ -9,11 +9,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "base/clock.h"
 #include "base/dates.h"
 #include "engine/task.h"
 #include "net/client/net_battle.h"
@@ -32,12 +34,18 @@ struct NetHooks {
   // The nickname and the new-mail count of the stored options.
   static inline std::function<void(const std::string&)> setNick;
   static inline std::function<void(const std::string&)> setNewMail;
+  // A progress record merged with the server's on upload came back richer than the device's: the screens'
+  // copy of it takes the merged text.
+  static inline std::function<void(const std::string& name, const std::string& text)> recordMerged;
 };
 
 // The answer of the quick account tasks.
 struct Net_Result {
   bool IsSuccess = false;
   std::string Token;
+  // A failure for want of an answer (a wait that ran out, a request given up after its tries), not the
+  // server's refusal: the same step may be tried again once the link is back.
+  bool Unanswered = false;
 };
 
 // Player values by name, in the order the caller gave them.
@@ -75,6 +83,14 @@ class Net_ST {
     int32_t m_tries = 0;
     // The read that goes before a new request alike to a line the server may remember.
     bool m_guardRead = false;
+    // Makes the text when the request is first written, from what the requests before it answered; none
+    // takes the request back unsent (its sender gets an error, or a plain "ok" when `m_skipIsDone`).
+    std::function<std::optional<std::string>(QueueObj&)> m_build;
+    bool m_skipIsDone = false;
+    // Told once of the request's outcome, whoever waits for it: its answer, a refusal, or an answer lost
+    // after its last try (`m_lost`).
+    std::function<void(const QueueObj&)> m_outcome;
+    bool m_lost = false;
 
     QueueObj() = default;
     QueueObj(Net_Event* sender, int32_t type, std::string text) { Init(sender, type, std::move(text)); }
@@ -246,6 +262,10 @@ class Net_ST {
   // --- offline player values and the wallet
   Task OFF_Save(std::shared_ptr<ValueMap> data, std::function<void()> completeAction, bool isHush);
   Task OFF_Load(std::shared_ptr<ValueMap> data, std::function<void()> completeAction, bool isHush);
+  // Reads the hint count back from the server (a hint count waiting for upload stays as it is); with a
+  // request given, once that one is answered, given up when it is not within kReadBackWaitSeconds.
+  void ReadBackHints(Record after = nullptr);
+  static constexpr double kReadBackWaitSeconds = 60;
   void Inven_DataUpdate(MSG_paser& message);
   int32_t INVEN_HEART_SEC();
   void SetINVEN_HEART_SEC(int32_t seconds);
@@ -258,6 +278,8 @@ class Net_ST {
   // --- the quick device account
   Task QUICK_JOIN(std::function<void(Net_Result)> action);
   Task QUICK_LOGIN(std::function<void(Net_Result)> action);
+  // A join is on its way: the account it makes is the one to log in to.
+  bool JoinRunning() const { return m_joinsRunning > 0; }
 
   // --- state that screens read
   std::string& m_LANG;
@@ -265,7 +287,7 @@ class Net_ST {
   std::string m_login_msg;
   std::string m_Q_LoginMsg;
   std::string m_LoginId;
-  DateTime m_Must_DisConnect;
+  SteadyClock::Point m_Must_DisConnect;  // the end of the forced-offline window, on the steady clock
   bool _isProcessingConnectTimeOut = false;
   std::map<int32_t, std::string> DIC_JSON_PRICE_DB;  // item uid to its JSON text
   std::string JSON_INVEN_NOW;                        // the inventory last received, as JSON text
@@ -284,6 +306,10 @@ class Net_ST {
   NetBattle PVP_INFO;
 
  private:
+  // After an exchange whose outcome the game never learnt (its request just taken off the queue): the
+  // wallet, the items and the hints are read back ahead of the rest, as the server may have changed any of
+  // them. Logged out there is nothing to read.
+  void ReadBackPlayer();
   Net_ST();
   void Request(Net_Event* sender, MSG_TYPE type, std::string_view command, const Fields& payload);
   // Closes the link and opens a new one, for the replies that end a link.
@@ -304,6 +330,7 @@ class Net_ST {
   std::deque<Record> m_msgQueue;
   std::deque<Record> m_replyQueue;
   Record m_lastQueued;
+  int32_t m_joinsRunning = 0;
   ReplayGuard m_replayGuard;
   SenderRef m_last_sender, m_alert_receiver, m_pvp_receiver, m_chat_receiver, m_chat_w_receiver;
   bool m_forcedForever = false;

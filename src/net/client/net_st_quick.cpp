@@ -27,14 +27,24 @@ const char* PlatformWord(const char* iphone, const char* android, const char* ot
   }
 }
 
-void Answer(const std::function<void(Net_Result)>& action, bool success) {
-  if (action) action(Net_Result{success, ""});
+void Answer(const std::function<void(Net_Result)>& action, bool success, bool unanswered = false) {
+  if (action) action(Net_Result{success, "", unanswered});
+}
+
+// The wait ended without a line of the server's: it ran out, or the request was given up or taken back.
+bool Unanswered(const Net_ST::QueueObj& result) {
+  return !result.m_msg_receive || result.m_msg_receive->Text.empty();
 }
 
 }  // namespace
 
 Task Net_ST::QUICK_JOIN(std::function<void(Net_Result)> action) {
   Net_ST& net = I();
+  struct Running {
+    int32_t& count;
+    explicit Running(int32_t& c) : count(c) { ++count; }
+    ~Running() { --count; }
+  } running(net.m_joinsRunning);
   const std::string password = StoredPassword();
   auto sender = std::make_shared<ScriptNet>();
   auto result = std::make_shared<QueueObj>();
@@ -42,7 +52,7 @@ Task Net_ST::QUICK_JOIN(std::function<void(Net_Result)> action) {
   co_await net.Receive_Task(sender.get(), result);
   if (result->IsError != QueueObj::ERR_TYPE::NONE) {
     LogError("네트워크 에러 Check_Join_1: {}[{}]", result->m_netType, result->m_msg_send);
-    co_return Answer(action, false);
+    co_return Answer(action, false, Unanswered(*result));
   }
   MSG_paser& reply = *result->m_msg_receive;
   if (reply.NextToken() != "my_name") LogError("네트워크 에러 my_name: 원하지않는값 전달");
@@ -62,10 +72,19 @@ Task Net_ST::QUICK_JOIN(std::function<void(Net_Result)> action) {
   net.Call_Join(sender.get(), id, SentPassword(password), "", "", storeType, *referrer);
   // The join makes the account: its answer is awaited until it comes or its link gives it up, so that an
   // account made is never left unknown to the device.
-  co_await net.Receive_Outcome(net.LastQueued(), result);
+  const Record join = net.LastQueued();
+  co_await net.Receive_Outcome(join, result);
+  if (result->m_netType == int32_t(MSG_TYPE::SERVER_MSG_ALREADY_USE_VAL) && join->m_tries > 1) {
+    // Written again after a lost answer: the first try may have made the account. The password tells whether
+    // it is this device's; the login it takes is the one that follows the join anyway.
+    net.Call_Login(sender.get(), id, SentPassword(password),
+                   PlatformWord("ios_free", "android_free", "pc_web"));
+    co_await net.Receive_Outcome(net.LastQueued(), result);
+    if (result->IsError == QueueObj::ERR_TYPE::NONE) result->m_msg_receive = std::make_shared<MSG_paser>(id);
+  }
   if (result->IsError != QueueObj::ERR_TYPE::NONE) {
     LogError("네트워크 에러 Check_Join_2: {}", result->m_netType);
-    co_return Answer(action, false);
+    co_return Answer(action, false, Unanswered(*result));
   }
   SAVETEXT("LOGIN_UID", result->m_msg_receive->NextToken());
   SAVETEXT("LOGIN_PASS", password);
@@ -91,7 +110,7 @@ Task Net_ST::QUICK_LOGIN(std::function<void(Net_Result)> action) {
       SAVETEXT("LOGIN_PASS", "");
     }
     LogError("네트워크 에러 Check_Login_2: {}", result->m_netType);
-    co_return Answer(action, false);
+    co_return Answer(action, false, Unanswered(*result));
   }
   MSG_paser& reply = *result->m_msg_receive;
   reply.Skip(4);

@@ -3,10 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <climits>
+#include <map>
+#include <optional>
 
 #include "base/log.h"
 #include "base/text.h"
 #include "net/client/net_st.h"
+#include "net/client/value_merge.h"
 
 namespace sixfold {
 namespace {
@@ -25,40 +29,146 @@ const char* ErrorKindName(Net_ST::QueueObj::ERR_TYPE kind) {
   }
 }
 
-// The values of the pending names as they go out, so that a success can tell which are still current.
-struct UploadBatch {
-  std::vector<std::pair<std::string, std::string>> sent;
-  std::string text;
-};
-
-UploadBatch BuildUpload() {
-  UploadBatch batch;
-  Fields pairs;
-  for (const std::string& name : Net_ST::UploadList()) {
-    std::string value = Net_ST::LOADTEXT(LocalKey(name), "");
-    pairs.Text(name).Text(value);
-    batch.sent.emplace_back(name, std::move(value));
-  }
-  batch.text = pairs.Str();
-  return batch;
-}
-
-// Only the names whose local copy still equals what went out leave the list: a save made while the upload
-// was in flight waits for the next one.
-void AfterUpload(const UploadBatch& batch) {
-  std::vector<std::string> names = Net_ST::UploadList();
-  std::erase_if(names, [&](const std::string& name) {
-    const auto it =
-        std::find_if(batch.sent.begin(), batch.sent.end(), [&](const auto& p) { return p.first == name; });
-    return it != batch.sent.end() && Net_ST::LOADTEXT(LocalKey(name), "") == it->second;
-  });
-  StoreUploadList(names);
-}
-
 bool SetInt(int32_t& field, std::string_view text) {
   const auto value = ParseInt(text);
   if (value) field = *value;
   return value.has_value();
+}
+
+// A counted value's change made on this device and not yet on the server.
+std::string ChangeKey(std::string_view name) { return "PRIVATE_CHANGE_" + std::string(name); }
+// An upload whose outcome is not known yet: a counted value's figure sent and the change it carried, or a
+// record's text sent.
+std::string SentKey(std::string_view name) { return "PRIVATE_SENT_" + std::string(name); }
+// A record's text as the server held it when this device last read or wrote it.
+std::string BaseKey(std::string_view name) { return "PRIVATE_BASE_" + std::string(name); }
+
+int64_t Change(std::string_view name) {
+  return ParseInt64(Net_ST::LOADTEXT(ChangeKey(name), "0")).value_or(0);
+}
+void SetChange(std::string_view name, int64_t change) {
+  if (change != Change(name)) Net_ST::SAVETEXT(ChangeKey(name), std::to_string(change));
+}
+
+struct Sent {
+  int64_t value = 0, change = 0;
+};
+std::optional<Sent> LoadSent(std::string_view name) {
+  const auto parts = Split(Net_ST::LOADTEXT(SentKey(name), ""), ':');
+  const auto value = parts.size() == 2 ? ParseInt64(parts[0]) : std::nullopt;
+  const auto change = parts.size() == 2 ? ParseInt64(parts[1]) : std::nullopt;
+  if (!value || !change) return std::nullopt;
+  return Sent{*value, *change};
+}
+// This device's change still to go up, beside a server figure: an upload whose answer never came counts
+// as still to go when the server does not hold the figure it sent.
+int64_t PendingChange(std::string_view name, int64_t held) {
+  const auto sent = LoadSent(name);
+  return Change(name) + (sent && sent->value != held ? sent->change : 0);
+}
+void ForgetSent(std::string_view name) {
+  if (!Net_ST::LOADTEXT(SentKey(name), "").empty()) Net_ST::SAVETEXT(SentKey(name), "");
+}
+
+int32_t* WalletField(Net_ST& net, std::string_view name) {
+  if (name == "gem") return &net.INVEN_GEM;
+  if (name == "gold") return &net.INVEN_GOLD;
+  if (name == "hint") return &net.INVEN_HINT;
+  return nullptr;
+}
+
+int32_t ToCount(int64_t value) { return int32_t(std::clamp<int64_t>(value, 0, INT32_MAX)); }
+
+// One pending value as it goes out, so that its outcome can tell what the server now holds.
+struct UploadItem {
+  std::string name, local, value;
+  int64_t change = 0;
+};
+using UploadBatch = std::vector<UploadItem>;
+
+// The upload's text, made when it is written, right after the read of the server's figures that went
+// before it: the counted values as the server's figure and this device's change, the records merged with
+// the server's, the others as saved here.
+std::optional<std::string> BuildUpload(const Net_ST::Record& read, const std::vector<std::string>& readNames,
+                                       bool isHush, UploadBatch& batch, Net_ST::QueueObj& upload) {
+  std::map<std::string, std::string, std::less<>> server;
+  if (!readNames.empty()) {
+    if (!read || !read->IsDone() || read->IsError != Net_ST::QueueObj::ERR_TYPE::NONE) return std::nullopt;
+    MSG_paser reply = *read->m_msg_receive;
+    for (const std::string& name : readNames) server[name] = reply.NextToken();
+  }
+  const std::vector<std::string> names = Net_ST::UploadList();
+  Fields pairs;
+  for (const std::string& name : names) {
+    UploadItem item{name, Net_ST::LOADTEXT(LocalKey(name), ""), {}, 0};
+    const auto there = server.find(name);
+    // Saved after the read was asked for: it goes with the next upload, which reads it first.
+    if ((IsCountedValue(name) || IsMergedRecord(name)) && there == server.end()) continue;
+    if (IsCountedValue(name)) {
+      const int64_t held = ParseInt64(there->second).value_or(0);
+      const int64_t change = PendingChange(name, held);
+      item.change = change;
+      item.value = std::to_string(ToCount(held + change));
+      Net_ST::SAVETEXT(SentKey(name), item.value + ":" + std::to_string(change));
+      SetChange(name, 0);
+    } else if (IsMergedRecord(name)) {
+      // After an upload whose answer never came, the server's record is the base only if it was made.
+      std::string base = Net_ST::LOADTEXT(BaseKey(name), "");
+      if (const std::string sent = Net_ST::LOADTEXT(SentKey(name), ""); !sent.empty()) {
+        if (sent == there->second) base = sent;
+        ForgetSent(name);
+      }
+      item.value = MergeRecord(name, base, there->second, item.local);
+    } else {
+      item.value = item.local;
+    }
+    pairs.Text(name).Text(item.value);
+    batch.push_back(std::move(item));
+  }
+  // An upload before it took everything: there is nothing left to send.
+  upload.m_skipIsDone = batch.empty();
+  if (batch.empty()) return std::nullopt;
+  return RequestText(isHush ? "se_hush" : "se", Fields().Raw(pairs.Str()));
+}
+
+// What the server answered to the upload. A name leaves the list once the server holds what this device
+// has; a value changed while the upload was out waits for the next one.
+void UploadAnswered(const Net_ST::QueueObj& upload, const UploadBatch& batch) {
+  Net_ST& net = Net_ST::I();
+  const bool made = upload.IsError == Net_ST::QueueObj::ERR_TYPE::NONE;
+  // Lost with its link, or refused when it went again after a link that may have carried it: the next
+  // upload finds out from the server's figure whether it was made.
+  const bool unsure = upload.m_lost || (!made && upload.m_tries > 1);
+  std::vector<std::string> names = Net_ST::UploadList();
+  for (const UploadItem& item : batch) {
+    if (IsCountedValue(item.name) && !Net_ST::LOADTEXT(SentKey(item.name), "").empty()) {
+      if (unsure) continue;
+      ForgetSent(item.name);
+      const int64_t change = Change(item.name);
+      if (!made) {
+        SetChange(item.name, change + item.change);
+        continue;
+      }
+      const std::string local = std::to_string(ToCount(*ParseInt64(item.value) + change));
+      Net_ST::SAVETEXT(LocalKey(item.name), local);
+      if (int32_t* field = WalletField(net, item.name)) SetInt(*field, local);
+      if (change == 0) std::erase(names, item.name);
+      continue;
+    }
+    if (unsure && IsMergedRecord(item.name)) Net_ST::SAVETEXT(SentKey(item.name), item.value);
+    if (!made) continue;
+    const bool unchanged = Net_ST::LOADTEXT(LocalKey(item.name), "") == item.local;
+    if (IsMergedRecord(item.name)) {
+      Net_ST::SAVETEXT(BaseKey(item.name), item.value);
+      if (!unchanged) continue;
+      if (item.value != item.local) {
+        Net_ST::SAVETEXT(LocalKey(item.name), item.value);
+        if (NetHooks::recordMerged) NetHooks::recordMerged(item.name, item.value);
+      }
+    }
+    if (unchanged) std::erase(names, item.name);
+  }
+  StoreUploadList(names);
 }
 
 }  // namespace
@@ -90,23 +200,36 @@ Task Net_ST::WaitOwn(std::shared_ptr<ScriptNet> sender, std::string command,
   }
 }
 
-// Sends the pending values and waits for the answer; the list keeps its names on error or time-out.
+// Reads the server's figures of the pending counted values and records, then sends the pending values
+// right behind that read, and waits for the answer. What the answer means is taken in when it comes, even
+// after the wait has given up.
 Task Net_ST::Upload(bool isHush, std::string failureText) {
-  const UploadBatch batch = BuildUpload();
-  if (batch.sent.empty()) co_return;
+  const std::vector<std::string> pending = UploadList();
+  if (pending.empty()) co_return;
+  std::vector<std::string> readNames;
+  for (const std::string& name : pending)
+    if (IsCountedValue(name) || IsMergedRecord(name)) readNames.push_back(name);
   auto sender = std::make_shared<ScriptNet>();
+  Record read;
+  if (!readNames.empty()) {
+    Fields joined;
+    for (const std::string& name : readNames) joined.Text(name);
+    Call_PrivateValGet(sender.get(), joined.Str());
+    read = m_lastQueued;
+  }
   if (isHush)
-    I().Call_PrivateValSet_Hush(sender.get(), batch.text);
+    Call_PrivateValSet_Hush(sender.get(), "");
   else
-    I().Call_PrivateValSet(sender.get(), batch.text);
+    Call_PrivateValSet(sender.get(), "");
+  auto batch = std::make_shared<UploadBatch>();
+  m_lastQueued->m_build = [read, readNames, isHush, batch](QueueObj& upload) {
+    return BuildUpload(read, readNames, isHush, *batch, upload);
+  };
+  m_lastQueued->m_outcome = [batch](const QueueObj& upload) { UploadAnswered(upload, *batch); };
   auto result = std::make_shared<QueueObj>();
   co_await I().WaitOwn(sender, isHush ? "se_hush|" : "se|", result);
-  if (!result->IsDone()) co_return;
-  if (result->IsError != QueueObj::ERR_TYPE::NONE) {
+  if (result->IsDone() && result->IsError != QueueObj::ERR_TYPE::NONE)
     LogError("{}{}", failureText, result->m_netType);
-    co_return;
-  }
-  AfterUpload(batch);
 }
 
 Task Net_ST::OFF_Save(std::shared_ptr<ValueMap> data, std::function<void()> completeAction, bool isHush) {
@@ -114,6 +237,12 @@ Task Net_ST::OFF_Save(std::shared_ptr<ValueMap> data, std::function<void()> comp
   std::vector<std::string> names = UploadList();
   if (data) {
     for (const auto& [name, value] : data->Items()) {
+      // A counted value keeps the change this save makes, to go up on top of the server's figure. Without
+      // a local copy nothing was ever read or saved here: the figure grew from nothing on this device.
+      if (const auto next = ParseInt64(value); next && IsCountedValue(name)) {
+        const auto previous = ParseInt64(LOADTEXT(LocalKey(name), ""));
+        SetChange(name, Change(name) + *next - previous.value_or(0));
+      }
       SAVETEXT(LocalKey(name), value);
       if (name == "gem") SetInt(net.INVEN_GEM, value);
       if (name == "gold") SetInt(net.INVEN_GOLD, value);
@@ -148,7 +277,14 @@ Task Net_ST::OFF_Load(std::shared_ptr<ValueMap> data, std::function<void()> comp
         const std::vector<std::string> pending = UploadList();
         for (auto& [name, value] : data->Items()) {
           const std::string field = reply.NextToken();
-          // A value still waiting for upload is newer here than on the server.
+          if (IsMergedRecord(name)) SAVETEXT(BaseKey(name), field);
+          // A counted value is the server's figure and this device's change still to go up.
+          if (const auto held = ParseInt64(field); held && IsCountedValue(name)) {
+            value = std::to_string(ToCount(*held + PendingChange(name, *held)));
+            SAVETEXT(LocalKey(name), value);
+            continue;
+          }
+          // Any other value still waiting for upload is newer here than on the server.
           if (std::find(pending.begin(), pending.end(), name) != pending.end()) {
             value = LOADTEXT(LocalKey(name), value);
             continue;
@@ -194,18 +330,12 @@ void Net_ST::LocalFill(ValueMap& data) {
   }
 }
 
-// A money reply keeps the local copies of the currencies in step, unless they wait for upload: a reward
-// that the server granted is not overwritten by an older local value after an offline start.
-// The server's money becomes the local copy, unless a local value waits for upload: that one is what the
-// server will hold once it goes, so the wallet keeps showing it. A money answer to a request queued before
-// the local save would otherwise put back the figure the save replaced.
+// The server's money becomes the wallet and its local copy, with this device's change still to go up on
+// top: that is what the server will hold once it goes.
 void Net_ST::RefreshLocalMoney() {
-  const auto pending = UploadList();
   const auto keep = [&](std::string_view name, int32_t& field) {
-    if (std::find(pending.begin(), pending.end(), name) == pending.end())
-      SAVETEXT(LocalKey(name), std::to_string(field));
-    else
-      SetInt(field, LOADTEXT(LocalKey(name), std::to_string(field)));
+    field = ToCount(int64_t(field) + PendingChange(name, field));
+    SAVETEXT(LocalKey(name), std::to_string(field));
   };
   keep("gem", INVEN_GEM);
   keep("gold", INVEN_GOLD);

@@ -68,14 +68,16 @@ std::shared_ptr<ValueMap> PlayerDataKeys() {
                                              {"daily_roulette", ""}});
 }
 
-int ApplyPlayerData(const ValueMap& values) {
-  Net_ST& net = Net_ST::I();
-  using Apply = std::function<void(const std::string&)>;
-  const std::vector<std::pair<std::string, Apply>> steps = {
+namespace {
+
+using Apply = std::function<void(const std::string&)>;
+
+const std::vector<std::pair<std::string, Apply>>& ApplySteps() {
+  static const std::vector<std::pair<std::string, Apply>> steps = {
       {"nick", [](const std::string& v) { STD::I().m_myNick = v; }},
-      {"gem", [&](const std::string& v) { ReadCount(v, [&](int32_t n) { net.INVEN_GEM = n; }); }},
-      {"gold", [&](const std::string& v) { ReadCount(v, [&](int32_t n) { net.INVEN_GOLD = n; }); }},
-      {"hint", [&](const std::string& v) { ReadCount(v, [&](int32_t n) { net.INVEN_HINT = n; }); }},
+      {"gem", [](const std::string& v) { ReadCount(v, [](int32_t n) { Net_ST::I().INVEN_GEM = n; }); }},
+      {"gold", [](const std::string& v) { ReadCount(v, [](int32_t n) { Net_ST::I().INVEN_GOLD = n; }); }},
+      {"hint", [](const std::string& v) { ReadCount(v, [](int32_t n) { Net_ST::I().INVEN_HINT = n; }); }},
       {"roulette_value", [](const std::string& v) { ReadCount(v, PlayerInfo::SetRouletteValue); }},
       {"chapter_info",
        [](const std::string& v) { ReadJson(v, [](const std::string& t) { PlayerInfo::Parse(t); }); }},
@@ -84,26 +86,43 @@ int ApplyPlayerData(const ValueMap& values) {
       {"stage_info",
        [](const std::string& v) { ReadJson(v, [](const std::string& t) { StageInfo::Parse(t); }); }},
       {"daily_roulette",
-       [&](const std::string& v) { ReadCount(v, [&](int32_t n) { net.Daily_Roulette = n; }); }},
-      {"block_buy", [&](const std::string& v) { net.INVEN_BLOCK.m_blockbuy = ReadBlockBuy(v); }},
+       [](const std::string& v) { ReadCount(v, [](int32_t n) { Net_ST::I().Daily_Roulette = n; }); }},
+      {"block_buy", [](const std::string& v) { Net_ST::I().INVEN_BLOCK.m_blockbuy = ReadBlockBuy(v); }},
       {"achiev_info",
        [](const std::string& v) {
          ReadJson(v, [](const std::string& t) { ScriptPopupAchievement::Parse(t); });
        }},
   };
+  return steps;
+}
+
+// Answers false when the value is unreadable, after logging it.
+bool ApplyOne(const std::string& key, const Apply& apply, const std::string& value) {
+  try {
+    apply(value);
+    return true;
+  } catch (const std::exception& e) {
+    LogError("player data: {} is unreadable ({}); skipped", key, e.what());
+    if (key == "block_buy") Net_ST::I().INVEN_BLOCK.m_blockbuy = ReadBlockBuy("");
+    return false;
+  }
+}
+
+}  // namespace
+
+int ApplyPlayerData(const ValueMap& values) {
   int skipped = 0;
-  for (const auto& [key, apply] : steps) {
+  // One unreadable value must not hold the menu: it is skipped, the rest applies.
+  for (const auto& [key, apply] : ApplySteps()) {
     const std::string* value = values.Find(key);
-    try {
-      apply(value ? *value : std::string());
-    } catch (const std::exception& e) {
-      // One unreadable value must not hold the menu: it is skipped, the rest applies.
-      LogError("player data: {} is unreadable ({}); skipped", key, e.what());
-      if (key == "block_buy") net.INVEN_BLOCK.m_blockbuy = ReadBlockBuy("");
-      ++skipped;
-    }
+    if (!ApplyOne(key, apply, value ? *value : std::string())) ++skipped;
   }
   return skipped;
+}
+
+void ApplyPlayerValue(const std::string& name, const std::string& value) {
+  for (const auto& [key, apply] : ApplySteps())
+    if (key == name) ApplyOne(key, apply, value);
 }
 
 void SceneMain::Show_OffLine_GET(std::function<void()> completion) {

@@ -240,9 +240,9 @@ void ClientFixture::Frame() {
   Time::realtime += kFrame;
   ++Time::frameCount;
   Engine::Get().Frame();
-  // A connection refused while the server restarts opens the one-minute offline window: the wall clock
-  // jumps over it, as a player would wait.
-  if (Net_ST::I().InForcedOffline()) WallClock::Move(std::chrono::seconds(61));
+  // A connection refused while the server restarts opens the one-minute offline window: time jumps over it,
+  // as a player would wait.
+  if (Net_ST::I().InForcedOffline()) SteadyClock::Advance(std::chrono::seconds(61));
   std::this_thread::sleep_for(std::chrono::microseconds(500));
 }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "base/random.h"
+#include "base/text.h"
 #include "engine/device.h"
 #include "net/client/client_fixture.h"
 #include "net/client/net_st.h"
@@ -110,6 +112,71 @@ TEST_F(ClientLoopback, AMoneyReplyRefreshesTheLocalCurrenciesUnlessTheyWait) {
   ASSERT_TRUE(Until([&] { return answered; }));
   EXPECT_EQ(Net().INVEN_GEM, 40);
   EXPECT_EQ(Net_ST::LOADTEXT("PRIVATE_VALUE_gem", ""), "40");
+}
+
+// What this device earned offline goes up as its own change: the gold, hints and clears that the server
+// gained meanwhile (another phone's purchase, its clears) stay.
+TEST_F(ClientLoopback, OfflineChangesGoUpOnTopOfWhatTheServerGainedMeanwhile) {
+  ASSERT_TRUE(Connected());
+  ASSERT_TRUE(JoinAndLogin());
+  const ValueMap start = Load({{"gold", "0"}, {"hint", "0"}});
+  const int64_t gold = ParseInt64(*start.Find("gold")).value_or(0);
+  const int64_t hints = ParseInt64(*start.Find("hint")).value_or(0);
+  DeviceFacts::reachable = false;
+  Until([] { return !Net().IsConnect(); }, 120);
+  ASSERT_TRUE(Save({{"gold", std::to_string(gold + 3)},
+                    {"hint", std::to_string(hints + 1)},
+                    {"stage_info", R"({"version":"2","StarCount":[{"ChapterId":"1","Data":"3"}]})"}}));
+  DeviceFacts::reachable = true;
+  ASSERT_TRUE(Until([] { return Net().IsConnect(); }));
+  KeepLoggedIn();
+  // The other phone, meanwhile: 100 gold, 2 hints and the next two stages.
+  Net().Call_PrivateValAdd(nullptr, "gold", 100);
+  Net().Call_PrivateValAdd(nullptr, "hint", 2);
+  Net().Call_PrivateValSet(nullptr, "stage_info",
+                           R"({"version":"2","StarCount":[{"ChapterId":"1","Data":"023"}]})");
+  ASSERT_TRUE(Save({}));
+  EXPECT_TRUE(Net_ST::UploadList().empty());
+  EXPECT_EQ(Net().INVEN_GOLD, gold + 103) << "the wallet shows what the server holds";
+  EXPECT_EQ(Net().INVEN_HINT, hints + 3);
+  RestartClient({"gold", "hint", "stage_info"});
+  Net().OFF_Set_Quick_Login();
+  ASSERT_TRUE(Run(Net().QUICK_LOGIN(nullptr)));
+  const ValueMap loaded = Load({{"gold", ""}, {"hint", ""}, {"stage_info", ""}});
+  EXPECT_EQ(*loaded.Find("gold"), std::to_string(gold + 103));
+  EXPECT_EQ(*loaded.Find("hint"), std::to_string(hints + 3));
+  EXPECT_EQ(nlohmann::json::parse(*loaded.Find("stage_info"))["StarCount"][0]["Data"], "323");
+}
+
+// An upload whose answer never came (its link lost three times, or the game killed) is kept as sent; the next
+// upload counts its change once, by whether the server holds the figure it sent.
+TEST_F(ClientLoopback, AnUploadWhoseAnswerNeverCameCountsOnceWhetherOrNotItWasMade) {
+  ASSERT_TRUE(Connected());
+  ASSERT_TRUE(JoinAndLogin());
+  struct Case {
+    const char* what;
+    const char* sent;  // the figure sent and its change
+    int64_t wanted;
+  };
+  // The server holds 60 gold each time, and this device saved 5 more since.
+  for (const Case& c : {Case{"it was made", "60:10", 65}, Case{"it was not", "75:15", 80}}) {
+    SCOPED_TRACE(c.what);
+    bool answered = false;
+    struct Receiver : ScriptNet {
+      bool* flag;
+      void Event(int32_t, MSG_paser*) override { *flag = true; }
+    } receiver;
+    receiver.flag = &answered;
+    Net().Call_PrivateValSet(&receiver, "gold", "60");
+    ASSERT_TRUE(Until([&] { return answered; }));
+    Net_ST::SAVETEXT("PRIVATE_SENT_gold", c.sent);
+    Net_ST::SAVETEXT("PRIVATE_CHANGE_gold", "5");
+    Net_ST::SAVETEXT("PRIVATE_UP_LIST", "gold");
+    ASSERT_TRUE(Save({}));
+    EXPECT_TRUE(Net_ST::UploadList().empty());
+    Net_ST::SAVETEXT("PRIVATE_VALUE_gold", "stale");
+    EXPECT_EQ(*Load({{"gold", ""}}).Find("gold"), std::to_string(c.wanted));
+  }
 }
 
 // A seeded run of saves through a relay that splits and delays lines, cuts connections part way through a

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/clock.h"
 #include "base/settings_store.h"
 #include "engine/device.h"
 #include "engine/engine.h"
@@ -211,11 +212,20 @@ TEST_F(NetSocketPump, AFailedConnectionTellsTheLastSenderAndKeepsTheClientOfflin
   ASSERT_TRUE(Until([&] { return asker.Got(MSG_TYPE::SERVER_NOTFOUND); }));
   EXPECT_FALSE(net.IsConnect());
   EXPECT_TRUE(net.InForcedOffline());
-  EXPECT_NEAR(net.m_Must_DisConnect.SecondsSince(DateTime::Now()), 60, 2);
+  EXPECT_NEAR(SteadyClock::SecondsUntil(net.m_Must_DisConnect), 60, 2);
   EXPECT_EQ(net.OutstandingCommand(), "m_l") << "the request waits for the next connection";
   const size_t notices = asker.types.size();
   for (int i = 0; i < 120; ++i) Frame(0.1f);
   EXPECT_EQ(asker.types.size(), notices) << "no attempt and no notice inside the offline minute";
+  // The minute is elapsed time: the phone's date set back a day or on an hour neither lengthens nor ends it.
+  WallClock::Move(std::chrono::hours(-24));
+  SteadyClock::Advance(std::chrono::seconds(50));
+  EXPECT_TRUE(net.InForcedOffline());
+  WallClock::Move(std::chrono::hours(25));
+  EXPECT_TRUE(net.InForcedOffline());
+  WallClock::Move(std::chrono::hours(-25));
+  SteadyClock::Advance(std::chrono::seconds(11));
+  EXPECT_FALSE(net.InForcedOffline()) << "a minute has passed, whatever the date says";
 }
 
 constexpr const char* kSavedLogin = "login||u|p|en|pc_web";
@@ -305,8 +315,9 @@ TEST_F(NetSocketPump, ARequestWhoseAnswerIsCutEveryTimeFailsAfterItsTriesAndTheQ
             (std::vector<int32_t>{int32_t(MSG_TYPE::SERVER_MSG_FAIL), int32_t(MSG_TYPE::CONNECT_BREAK)}))
       << "the failure reaches the purchase's sender alone, once";
 
-  // The next link asks for the wallet first, since the purchase may have been made, then goes on. The
-  // server may still hold the first link's wallet read as its last line, so another read goes before it.
+  // The next link asks for the wallet and the items first, since the purchase may have been made, then goes
+  // on; the hints are read once the wallet has come. The server may still hold the first link's wallet read
+  // as its last line, so another read goes before it.
   const int next = Net_ST::kRequestTries + 1;
   ASSERT_TRUE(LinesOn(server, next, 1));
   server.Send(loginReply);
@@ -317,10 +328,18 @@ TEST_F(NetSocketPump, ARequestWhoseAnswerIsCutEveryTimeFailsAfterItsTriesAndTheQ
   EXPECT_EQ(server.LinesOf(next)[2], Sealed("inven||money"));
   server.Send(Reply("inven", kMoney));
   ASSERT_TRUE(LinesOn(server, next, 4));
-  EXPECT_EQ(server.LinesOf(next)[3], Sealed("m_l||0|10"));
+  EXPECT_EQ(server.LinesOf(next)[3], Sealed("inven||now"));
+  server.Send(Reply("inven", R"(now|0|70|5:0:5:3:0:3|{"max":30,"item_list":[{"id":101,"count":4}]})"));
+  ASSERT_TRUE(LinesOn(server, next, 5));
+  EXPECT_EQ(server.LinesOf(next)[4], Sealed("m_l||0|10"));
   server.Send(Reply("m_l", "0"));
   ASSERT_TRUE(Until([&] { return reader.Got(MSG_TYPE::MAIL_LIST); }));
   EXPECT_EQ(net.INVEN_GOLD, 70);
+  EXPECT_NE(net.JSON_INVEN_NOW.find(R"("count":4)"), std::string::npos) << net.JSON_INVEN_NOW;
+  ASSERT_TRUE(LinesOn(server, next, 6));
+  EXPECT_EQ(server.LinesOf(next)[5], Sealed("ge||hint"));
+  server.Send(Reply("ge", "4"));
+  EXPECT_TRUE(Until([&] { return net.INVEN_HINT == 4; }));
 }
 
 TEST_F(NetSocketPump, ARequestUnansweredOnALinkThatStaysOpenEndsTheLinkAndGoesAgainOnTheNext) {

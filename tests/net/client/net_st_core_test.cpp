@@ -112,6 +112,18 @@ TEST_F(NetCore, ADeadSenderIsSkippedButTheClientStillCaches) {
   EXPECT_EQ(Net_ST::LOADTEXT("Q_LOGIN_MSG", ""), "login||u|p|" + net.m_LANG + "|pc_web");
 }
 
+// Two logins on their way (the start's and the menu's): the one kept for new links is the one the server
+// answered, not the one asked last, which the server may refuse.
+TEST_F(NetCore, TheLoginKeptForNewLinksIsTheOneAnswered) {
+  Net_ST& net = Net_ST::I();
+  Net_ST::I().Socket()->ChunkKey = 5;
+  net.Call_Login(nullptr, "u", "p", "pc_web");
+  net.Call_SocialLogin(nullptr, "google", "g1", "token", "pc_web");
+  net.Receive_Parse(Reply("login", "u7|a|b|c|nick|f|3|4|5:0:5:3:0:3|x|y|0"));
+  EXPECT_EQ(net.m_Q_LoginMsg, "login||u|p|" + net.m_LANG + "|pc_web");
+  EXPECT_EQ(Net_ST::LOADTEXT("Q_LOGIN_MSG", ""), net.m_Q_LoginMsg);
+}
+
 TEST_F(NetCore, OfflineNoticesAndPublicValuesComeFromTheStoredCopies) {
   Net_ST& net = Net_ST::I();
   Net_ST::SAVETEXT("PUBLIC_VALUE_ver_and", "ver_and|120");
@@ -201,6 +213,24 @@ TEST_F(NetCore, AnUnsentWalletReadNobodyWaitsForGivesWayToTheNextOne) {
   EXPECT_EQ(r.types.back(), int32_t(MSG_TYPE::INVEN_MONEY));
 }
 
+// The server tells a phone, unasked, that the account signed in on another one: its alert is shown, and it
+// is no fault of the queue's; any other line that nothing asked for is.
+TEST_F(NetCore, ASignInElsewhereIsToldUnaskedWithoutAFaultOfTheQueue) {
+  Net_ST& net = Net_ST::I();
+  Recorder alert;
+  net.Regist_AlertForm(&alert);
+  std::vector<LogLevel> errors;
+  const int observer = AddLogObserver([&](LogLevel level, std::string_view) {
+    if (level == LogLevel::Error) errors.push_back(level);
+  });
+  net.Receive_Parse("MSG|15");
+  EXPECT_EQ(errors.size(), 1u);
+  net.Receive_Parse("MSG|4");
+  RemoveLogObserver(observer);
+  EXPECT_EQ(alert.types, std::vector<int32_t>{int32_t(MSG_TYPE::SERVER_MSG_DUPLICATE_LOGIN)});
+  EXPECT_EQ(errors.size(), 1u);
+}
+
 TEST_F(NetCore, LeavingForgetsTheSavedLoginBeforeTheNextGreeting) {
   Net_ST& net = Net_ST::I();
   for (const auto& leave : std::vector<std::function<void()>>{[&] { net.Call_Logout(nullptr); },
@@ -250,16 +280,16 @@ TEST_F(NetCore, TheMoneyLayoutFillsTheWallet) {
   EXPECT_EQ(net.INVEN_GEM, 7) << "fields before the broken one keep their new values";
 }
 
-TEST_F(NetCore, AMoneyAnswerLeavesAWalletValueWaitingForUploadAsSavedLocally) {
+TEST_F(NetCore, AMoneyAnswerShowsTheServersFigureWithTheChangeStillToGoUp) {
   Net_ST& net = Net_ST::I();
-  // Offline, so the save stays pending; the money answer to a request queued before it comes after.
+  // Offline, so the save of 15 gold earned here stays pending; then the server tells of its 30.
   net.Socket()->StartTask(net.OFF_Save(std::make_shared<ValueMap>(ValueMap{{"gold", "15"}}), nullptr, false));
   ASSERT_EQ(Net_ST::UploadList(), std::vector<std::string>{"gold"});
   MSG_paser money("4|30|3:120:5:1:60:2|");
   net.Inven_DataUpdate(money);
-  EXPECT_EQ(net.INVEN_GOLD, 15) << "the value the upload will give the server";
+  EXPECT_EQ(net.INVEN_GOLD, 45) << "the figure the upload will give the server";
   EXPECT_EQ(net.INVEN_GEM, 4);
-  EXPECT_EQ(Net_ST::LOADTEXT("PRIVATE_VALUE_gold", ""), "15");
+  EXPECT_EQ(Net_ST::LOADTEXT("PRIVATE_VALUE_gold", ""), "45");
   EXPECT_EQ(Net_ST::LOADTEXT("PRIVATE_VALUE_gem", ""), "4");
 }
 

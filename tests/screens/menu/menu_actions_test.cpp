@@ -151,7 +151,11 @@ TEST_F(MenuTest, TheRatingPromptComesEverySixthCallUntilItEnds) {
   }
 }
 
-TEST_F(MenuTest, ARankReadByTheRankingPopupsShowsOnTheMenuAtOnce) {
+TEST_F(MenuTest, TheRankShowsADashOfflineAndARankReadByTheRankingPopupsAtOnce) {
+  ASSERT_FALSE(Net_ST::I().IsConnect());
+  Frames(3);
+  EXPECT_EQ(menu->m_rank_now->text(), "-");
+  EXPECT_TRUE(menu->m_rank_now->gameObject()->parent()->activeSelf()) << "the pill shows the dash";
   STD::I().SetPLAYING_RANK(22);
   Frames(2);
   EXPECT_EQ(menu->m_rank_now->text(), "22nd");
@@ -208,7 +212,12 @@ TEST_F(MenuTest, TheDailyQuestBadgeCountsTheOpenQuestsThatCanBePlayedAgain) {
   WallClock::Move(std::chrono::hours(24));
   EXPECT_EQ(badge(), "3") << "after local midnight they can be played again";
   EXPECT_FLOAT_EQ(menu->m_btnQuest->color.r, 1.f);
+  // Set back to the day they were played, or before it, the date opens none of them again.
   WallClock::Move(-std::chrono::hours(24));
+  EXPECT_EQ(badge(), "hidden");
+  WallClock::Move(-std::chrono::hours(24));
+  EXPECT_EQ(badge(), "hidden");
+  WallClock::Move(std::chrono::hours(24));
 }
 
 TEST(MainMenuWeeklyReward, TheNextRewardIsTheNearerWednesdayOrSaturdayAtHalfPastTwelve) {
@@ -238,6 +247,14 @@ TEST_F(MenuTest, TheWeeklyRewardIsGivenOnceItsTimeHasComeAndNotOnTheFirstCheck) 
   menu->StartTask(menu->WeekAttendCheck());
   Frames(30);
   EXPECT_EQ(Net_ST::I().INVEN_GEM, GlobalDefine::Public_Push_Reward()) << "once";
+  // The phone's date set back and then on again to the day already paid pays nothing more.
+  for (const auto move : {-std::chrono::hours(24 * 4), std::chrono::hours(24 * 4)}) {
+    WallClock::Move(move);
+    SceneMain::ResetWeeklyCheck();
+    menu->StartTask(menu->WeekAttendCheck());
+    Frames(30);
+    EXPECT_EQ(Net_ST::I().INVEN_GEM, GlobalDefine::Public_Push_Reward()) << move.count();
+  }
   WallClock::Move(-std::chrono::hours(24 * 4));
 }
 
