@@ -22,15 +22,24 @@ start_listening() {
 }
 
 # Makes the folder $data, removed at the end with the programs listed in $pids, and starts the server given
-# in it on a free port ($server_port).
+# in it on a free port ($server_port). A check that defines `server_content` has the server run on the
+# content that function prints (see `shipped_content`).
 begin() {
   data=$(mktemp -d "${TMPDIR:-/tmp}/sixfold-links.XXXXXX")
   pids=()
   trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$data"' EXIT
   trap 'exit 1' INT TERM
-  start_listening server_port server_pid "$data/server.log" "$1" --port 0 --db "$data/server.db"
+  local _content=()
+  if declare -F server_content >/dev/null; then
+    server_content >"$data/content.json"
+    _content=(--content "$data/content.json")
+  fi
+  start_listening server_port server_pid "$data/server.log" "$1" --port 0 --db "$data/server.db" "${_content[@]}"
   pids+=("$server_pid")
 }
+
+# The server's shipped content.
+shipped_content="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/assets/server/content.json"
 
 # begin, then the link-cutting proxy before that server, with the options given after the two programs; its
 # port is $proxy_port.

@@ -79,12 +79,13 @@ bool Reachable(GameObject* o) {
 }
 
 // The exit popup's confirmation ends the program, and with it the run: the monkey and the sweep play on
-// instead.
+// instead. The same popup asking whether to go back to the main screen only leads to the menu.
 bool LeavesTheGame(GameObject* button) {
   if (button->name() != "ClickOk") return false;
   for (GameObject* o = button->parent(); o; o = o->parent())
     for (const auto& c : o->components())
-      if (const char* n = c->ControllerName(); n && std::string_view(n) == "ScriptPopupExit") return true;
+      if (const char* n = c->ControllerName(); n && std::string_view(n) == "ScriptPopupExit")
+        return o->name() != "PopupGotoMain";
   return false;
 }
 
@@ -185,7 +186,11 @@ void Driver::Frames(double seconds) {
 }
 
 bool Driver::Until(const std::function<bool()>& condition, double seconds) {
-  for (double t = 0; t < seconds && !m_quit; t += kFrame) {
+  return Until(condition, [seconds](double elapsed) { return elapsed < seconds; });
+}
+
+bool Driver::Until(const std::function<bool()>& condition, const std::function<bool(double)>& goOn) {
+  for (double t = 0; goOn(t) && !m_quit; t += kFrame) {
     if (condition()) return true;
     m_quit = !Step();
   }
@@ -446,8 +451,9 @@ std::string Driver::Command(const std::string& raw) {
     return solveHook(*this);
   } else if (cmd == "settle") {
     if (!settleHook || !waitingHook) return "settle: the game offers no way to tell";
-    // Asked again every few seconds: an upload whose answer was lost waits for the next one.
-    double sinceAsked = 0;
+    // Asked again every few seconds: an upload whose answer was lost waits for the next one. The limit is
+    // 120 s of time in which the game may use its link, and 240 s in all.
+    double sinceAsked = 0, heldBack = 0;
     settleHook();
     if (!Until(
             [&] {
@@ -455,9 +461,10 @@ std::string Driver::Command(const std::string& raw) {
                 sinceAsked = 0;
                 settleHook();
               }
+              if (holdingBackHook && holdingBackHook() && heldBack < 120) heldBack += kFrame;
               return waitingHook().empty();
             },
-            120))
+            [&](double elapsed) { return elapsed < 120 + heldBack; }))
       return "the game still waits after 120 s: " + waitingHook();
   } else if (cmd == "network") {
     if (rest != "on" && rest != "off") return "network takes on or off";

@@ -43,6 +43,9 @@ class Driver {
   // then tells what the game still waits for: empty once nothing is pending, queued or outstanding.
   static inline std::function<void()> settleHook;
   static inline std::function<std::string()> waitingHook;
+  // True while the game holds its link back by rule (the offline minute after a failed connection): such
+  // time does not count toward `settle`'s limit.
+  static inline std::function<bool()> holdingBackHook;
   // What the sweep reads of the game besides the screen (the wallet, the stored settings, the last request).
   static inline std::function<void(std::map<std::string, std::string>&)> fingerprintHook;
   // Why a button's press rightly changes nothing now; empty when it should change something.
@@ -53,6 +56,8 @@ class Driver {
 
   void Frames(double seconds);
   bool Until(const std::function<bool()>& condition, double seconds = 30);
+  // Steps until the condition holds, for as long as goOn(seconds stepped) says.
+  bool Until(const std::function<bool()>& condition, const std::function<bool(double)>& goOn);
   void Tap(Vec2 windowPixel);
   void Drag(Vec2 from, Vec2 to, double seconds = 0.35);
   GameObject* FindOnScreen(const std::string& name, bool reachable);

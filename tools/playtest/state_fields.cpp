@@ -58,7 +58,9 @@ std::string AdLog() {
 }
 
 // The items of the inventory last received, as "id": count.
+// null while the game has read no inventory: only the screens that show items read it.
 std::string Items() {
+  if (Net_ST::I().JSON_INVEN_NOW.empty()) return "null";
   nlohmann::json items = nlohmann::json::object();
   const auto record = nlohmann::json::parse(Net_ST::I().JSON_INVEN_NOW, nullptr, false);
   if (record.is_object() && record.contains("item_list") && record["item_list"].is_array())
@@ -222,7 +224,9 @@ GameObject* AnsweringScreen(const std::string& action, GameObject* button) {
 
 const bool kRegistered = (Driver::stateHook = WalletFields, Driver::invariantHook = WalletNotNegative,
                           Driver::sourceTextShown = KoreanChosen, Driver::settleHook = Settle,
-                          Driver::waitingHook = WaitingFor, Driver::fingerprintHook = GameFingerprint,
+                          Driver::waitingHook = WaitingFor,
+                          Driver::holdingBackHook = [] { return Net_ST::I().InForcedOffline(); },
+                          Driver::fingerprintHook = GameFingerprint,
                           Driver::inertHook = InertByDesign, Driver::answeringHook = AnsweringScreen, true);
 
 }  // namespace

@@ -122,7 +122,8 @@ void SceneMain::Update() {
 }
 
 // A link that returns to a player who is logged in refreshes the wallet; one that returns to a player who
-// never logged in (a start without a network) runs the logins, once the menu is ready and no popup stands.
+// is not logged in (a start without a network, or one whose login lost a line) runs the logins, once the
+// menu is ready and no popup stands. A login step that got no answer asks for the same.
 void SceneMain::WatchConnection() {
   Net_ST& net = Net_ST::I();
   const bool connected = net.IsConnect();

@@ -11,6 +11,7 @@
 #include "ui/hub/stm.h"
 #include "ui/options/forget_account.h"
 #include "ui/options/stored_options.h"
+#include "ui/popups/wait_failed.h"
 
 namespace sixfold {
 namespace {
@@ -148,6 +149,13 @@ Task SceneMain::Check_Login_Social(uint32_t entry) {
     StartTask(Check_Login(entry));
     co_return;
   }
+  // No answer is no refusal: the game goes on with the device's data and logs in once the link is back.
+  if (EndedUnanswered(*result)) {
+    LogWarning("Check_Login_Social: 응답 없음, 연결이 돌아오면 다시 로그인");
+    m_loginDue = true;
+    SetState(GET_DATA);
+    co_return;
+  }
   // The request carries the account's id: the log names the failure only.
   LogWarning("네트워크 에러 Check_Login_2: {}", result->m_netType);
   if (result->m_msg_receive)
@@ -157,10 +165,19 @@ Task SceneMain::Check_Login_Social(uint32_t entry) {
 }
 
 Task SceneMain::Check_Login(uint32_t entry) {
+  // A join still on its way (begun by a chain that a lost link overtook, or by the start) makes the account
+  // to log in to.
+  while (m_joinRunning || Net_ST::I().JoinRunning()) co_await WaitFrame{};
+  if (Overtaken(entry)) co_return;
   Net_ST& net = Net_ST::I();
   auto outcome = std::make_shared<Net_Result>();
   co_await net.QUICK_LOGIN([outcome](Net_Result r) { *outcome = r; });
   if (Overtaken(entry)) co_return;
+  if (!outcome->IsSuccess && outcome->Unanswered) {
+    m_loginDue = true;  // tried again once the link is back
+    SetState(GET_DATA);
+    co_return;
+  }
   if (!outcome->IsSuccess) {
     // The old guest is given up: a new one is made only when the login has forgotten it, once an entry.
     const bool join = Net_ST::LOADTEXT("LOGIN_UID", "").empty() && !m_joinedThisEntry;
@@ -173,7 +190,12 @@ Task SceneMain::Check_Login(uint32_t entry) {
 }
 
 Task SceneMain::Login_Fix_SeverChanger(uint32_t entry) {
-  m_joinedThisEntry = true;
+  // Marks a join on its way for as long as this task lives, however it ends.
+  struct Running {
+    bool& flag;
+    explicit Running(bool& f) : flag(f) { flag = true; }
+    ~Running() { flag = false; }
+  } running(m_joinRunning);
   auto loaded = std::make_shared<bool>(false);
   Show_OffLine_GET([loaded] { *loaded = true; });
   while (!*loaded) co_await WaitFrame{};
@@ -181,6 +203,12 @@ Task SceneMain::Login_Fix_SeverChanger(uint32_t entry) {
   Net_ST& net = Net_ST::I();
   auto outcome = std::make_shared<Net_Result>();
   co_await net.QUICK_JOIN([outcome](Net_Result r) { *outcome = r; });
+  // A join the server answered counts, made or refused; one whose answer never came is tried again once the
+  // link is back.
+  if (outcome->Unanswered)
+    m_loginDue = true;
+  else
+    m_joinedThisEntry = true;
   auto values = std::make_shared<ValueMap>(ValueMap{
       {"gem", std::to_string(net.INVEN_GEM)},
       {"gold", std::to_string(net.INVEN_GOLD)},

@@ -234,9 +234,12 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   Task ReadPlatformAccount(ServiceType type, std::shared_ptr<SocialInfo> info);
 
   bool m_lastConnectState = false;
-  bool m_loginDue = false;  // the link returned to a player who is not logged in
+  // The link returned to a player who is not logged in, or a login step got no answer: the chain runs again
+  // once the menu is ready and the link is up.
+  bool m_loginDue = false;
   uint32_t m_chainEntry = 0;
-  bool m_joinedThisEntry = false;
+  bool m_joinedThisEntry = false;  // a join of this entry got the server's answer
+  bool m_joinRunning = false;      // a join task is on its way
   bool m_dataLoaded = false;
   int m_entries = 0;  // how many times the menu has been entered in this life
   uint32_t m_questLoop = 0;

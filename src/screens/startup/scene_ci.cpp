@@ -195,7 +195,13 @@ Task SceneCi::CheckVer() {
   const std::string social = Net_ST::LOADTEXT("SOCIAL_TYPE", "");
   const std::string uid = Net_ST::LOADTEXT("LOGIN_UID", "");
   if (social.empty()) {
-    if (uid.empty()) co_await net.QUICK_JOIN(nullptr);
+    // The join runs on the link's object: one whose answer is on its way when a lost line moves the start
+    // on to the menu still ends and keeps the account it made, which the menu then logs in to.
+    if (uid.empty()) {
+      NetSocket* link = net.Socket();
+      TaskRef join = link ? link->StartTask(net.QUICK_JOIN(nullptr)) : StartTask(net.QUICK_JOIN(nullptr));
+      while (join.Running()) co_await WaitFrame{};
+    }
     co_await net.QUICK_LOGIN(nullptr);
   } else {
     Net_ST::SAVETEXT("IS_FIRST_PLAY", "false");
