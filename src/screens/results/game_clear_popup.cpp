@@ -382,10 +382,18 @@ bool GameClearPopup::CheckAdShow() {
     isChecked = false;
     return false;
   }
-  if (const auto stored = SettingsStore::Current().Get(kLastAdShowTime))
-    if (const auto ticks = ParseInt64(*stored))
-      if (DateTime{*ticks}.AddSeconds(GlobalDefine::Public_Ad_Second()).ticks >= DateTime::Now().ticks)
-        return false;
+  SettingsStore& store = SettingsStore::Current();
+  if (const auto stored = store.Get(kLastAdShowTime))
+    if (auto ticks = ParseInt64(*stored)) {
+      // A time ahead of the clock (the date was set back since) counts from now: the pause between two ads
+      // never lasts longer than its length.
+      const DateTime now = DateTime::Now();
+      if (*ticks > now.ticks) {
+        ticks = now.ticks;
+        store.Set(kLastAdShowTime, std::to_string(*ticks));
+      }
+      if (DateTime{*ticks}.AddSeconds(GlobalDefine::Public_Ad_Second()).ticks >= now.ticks) return false;
+    }
   isChecked = true;
   return true;
 }
