@@ -167,7 +167,7 @@ Task SceneMain::Check_Login_Social(uint32_t entry) {
 Task SceneMain::Check_Login(uint32_t entry) {
   // A join still on its way (begun by a chain that a lost link overtook, or by the start) makes the account
   // to log in to.
-  while (m_joinRunning || Net_ST::I().JoinRunning()) co_await WaitFrame{};
+  while (m_joinRunning.Busy() || Net_ST::I().JoinRunning()) co_await WaitFrame{};
   if (Overtaken(entry)) co_return;
   Net_ST& net = Net_ST::I();
   auto outcome = std::make_shared<Net_Result>();
@@ -191,11 +191,7 @@ Task SceneMain::Check_Login(uint32_t entry) {
 
 Task SceneMain::Login_Fix_SeverChanger(uint32_t entry) {
   // Marks a join on its way for as long as this task lives, however it ends.
-  struct Running {
-    bool& flag;
-    explicit Running(bool& f) : flag(f) { flag = true; }
-    ~Running() { flag = false; }
-  } running(m_joinRunning);
+  const InFlight::Hold joining = m_joinRunning.Take();
   auto loaded = std::make_shared<bool>(false);
   Show_OffLine_GET([loaded] { *loaded = true; });
   while (!*loaded) co_await WaitFrame{};

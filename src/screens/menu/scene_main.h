@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/dates.h"
+#include "base/in_flight.h"
 #include "core/stage/scene_handler.h"
 #include "engine/game_object.h"
 #include "net/client/net_event.h"
@@ -239,7 +240,7 @@ class SceneMain : public Component, public Net_Event, public ISceneHandler {
   bool m_loginDue = false;
   uint32_t m_chainEntry = 0;
   bool m_joinedThisEntry = false;  // a join of this entry got the server's answer
-  bool m_joinRunning = false;      // a join task is on its way
+  InFlight m_joinRunning;          // a join task is on its way
   bool m_dataLoaded = false;
   int m_entries = 0;  // how many times the menu has been entered in this life
   uint32_t m_questLoop = 0;
